@@ -1,0 +1,17 @@
+# boxcar_embed(<target> <name>=<file>...): compiles the files into a library that implements
+# platform/runtime/EmbeddedFiles.hpp.
+function(boxcar_embed target)
+    set(index 0)
+    foreach(entry IN LISTS ARGN)
+        string(REGEX MATCH "^([^=]+)=(.+)$" matched "${entry}")
+        string(APPEND BLOBS "EMBED(blob${index}, \"${CMAKE_MATCH_2}\")\n")
+        string(APPEND ROWS "        {\"${CMAKE_MATCH_1}\", {blob${index}, blob${index}End}},\n")
+        list(APPEND files ${CMAKE_MATCH_2})
+        math(EXPR index "${index} + 1")
+    endforeach()
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/EmbeddedFiles.cpp.in ${source} @ONLY)
+    set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS "${files}")
+    add_library(${target} STATIC ${source})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+endfunction()
