@@ -19,3 +19,10 @@ function(boxcar_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(${name} REUSE_FROM boxcar-precompiled)
 endfunction()
+
+# boxcar_package(<name> <module>...): the target PkgConfig::<name>, without the modules' own compiler switches,
+# which would set the precompiled header aside.
+function(boxcar_package name)
+    pkg_check_modules(${name} REQUIRED IMPORTED_TARGET GLOBAL ${ARGN})
+    set_property(TARGET PkgConfig::${name} PROPERTY INTERFACE_COMPILE_OPTIONS)
+endfunction()
