@@ -1,0 +1,72 @@
+#include "platform/animation/Tween.hpp"
+
+#include "platform/display/DisplayObject.hpp"
+
+#include <algorithm>
+
+namespace boxcar {
+
+namespace {
+
+struct DisplayProperty {
+    std::optional<double> TweenVars::*end;
+    double (DisplayObject::*get)() const;
+    void (DisplayObject::*set)(double);
+};
+
+constexpr DisplayProperty DISPLAY_PROPERTIES[] = {
+    {&TweenVars::x, &DisplayObject::x, &DisplayObject::setX},
+    {&TweenVars::y, &DisplayObject::y, &DisplayObject::setY},
+    {&TweenVars::rotation, &DisplayObject::rotation, &DisplayObject::setRotation},
+    {&TweenVars::width, &DisplayObject::width, &DisplayObject::setWidth},
+    {&TweenVars::height, &DisplayObject::height, &DisplayObject::setHeight},
+    {&TweenVars::scaleX, &DisplayObject::scaleX, &DisplayObject::setScaleX},
+    {&TweenVars::scaleY, &DisplayObject::scaleY, &DisplayObject::setScaleY},
+    {&TweenVars::alpha, &DisplayObject::alpha, &DisplayObject::setAlpha},
+};
+
+} // namespace
+
+Tween::Tween(Owner owner, const Object* target, double seconds, TweenVars vars)
+    : _owner(std::move(owner)), _target(target), _duration(seconds), _delay(vars.delay),
+      _ease(vars.ease.value_or(Ease::LINEAR)), _onComplete(std::move(vars.onComplete)) {}
+
+Ptr<Tween> Tween::of(Owner owner, DisplayObject& target, double seconds, TweenVars vars) {
+    auto tween = create<Tween>(std::move(owner), &target, seconds, vars);
+    for (const auto& property : DISPLAY_PROPERTIES)
+        if (const auto& end = vars.*property.end)
+            tween->animate([&] { return (target.*property.get)(); },
+                           [&](double value) { (target.*property.set)(value); }, *end);
+    return tween;
+}
+
+void Tween::animate(std::function<double()> get, std::function<void(double)> set, double endValue) {
+    _properties.push_back({std::move(get), std::move(set), endValue});
+}
+
+void Tween::seek(double time) {
+    if (isFinished())
+        return;
+    const auto keptAlive = _target.retain();
+    const bool hasEnded = time >= totalTime();
+    const double progress = time <= _delay ? 0 : applyEase(_ease, (time - _delay) / _duration);
+    for (auto& property : _properties) {
+        if (!property.start && time >= _delay)
+            property.start = property.get();
+        if (property.start)
+            property.set(hasEnded ? property.end : *property.start + (property.end - *property.start) * progress);
+    }
+}
+
+void Tween::advanceTime(double seconds) {
+    _time += seconds;
+    seek(_time);
+    if (_time < totalTime() || isFinished())
+        return;
+    _isFinished = true;
+    const auto keptAlive = std::pair(_owner.retain(), _target.retain());
+    if (const auto onComplete = std::exchange(_onComplete, {}))
+        onComplete();
+}
+
+} // namespace boxcar

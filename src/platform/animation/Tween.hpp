@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/animation/Animatable.hpp"
+#include "platform/animation/Ease.hpp"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace boxcar {
+
+class DisplayObject;
+
+/// Where a tween takes a display object, and how: `{.x = 10, .alpha = 0, .delay = 0.2, .onComplete = ...}`.
+struct TweenVars {
+    std::optional<double> x, y, rotation, width, height, scaleX, scaleY, alpha;
+    double delay = 0;
+    std::optional<Ease> ease;
+    std::function<void()> onComplete;
+};
+
+/// Moves numbers of a target to new values. The start values are taken when the delay has run out.
+class Tween final : public Animatable {
+public:
+    /// A tween of any object; give it its numbers with `animate`. Of `vars` it takes the delay, ease and callback.
+    Tween(Owner owner, const Object* target, double seconds, TweenVars vars = {});
+
+    /// A tween of the display properties named in `vars`.
+    static Ptr<Tween> of(Owner owner, DisplayObject& target, double seconds, TweenVars vars);
+
+    /// `get` and `set` are only called while the target is alive.
+    void animate(std::function<double()> get, std::function<void(double)> set, double endValue);
+
+    /// Stops where it is, without completing.
+    void kill() { _isFinished = true; }
+
+    /// Shows the state at `time`, counted from the start of the delay. Completes nothing.
+    void seek(double time);
+    double totalTime() const { return _delay + _duration; }
+
+    void advanceTime(double seconds) override;
+    bool isFinished() const override { return _isFinished || !_owner.isAlive() || !_target.isAlive(); }
+    bool animates(const Object* target) const override { return _target.is(target); }
+
+private:
+    struct Property {
+        std::function<double()> get;
+        std::function<void(double)> set;
+        double end;
+        std::optional<double> start;
+    };
+
+    Owner _owner;
+    Owner _target;
+    double _duration;
+    double _delay;
+    Ease _ease;
+    std::function<void()> _onComplete;
+    std::vector<Property> _properties;
+    double _time = 0;
+    bool _isFinished = false;
+};
+
+} // namespace boxcar

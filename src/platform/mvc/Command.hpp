@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/mvc/Facade.hpp"
+
+namespace boxcar {
+
+/// Made afresh for each notification that it is bound to, and gone afterwards: a delayed call that it makes
+/// takes `Owner::none()`, or a proxy, as its owner.
+class Command {
+public:
+    virtual ~Command() = default;
+    virtual void execute(const Notification& notification) = 0;
+};
+
+} // namespace boxcar

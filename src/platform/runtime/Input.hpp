@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/Geometry.hpp"
+
+namespace boxcar {
+
+/// The keys that the game tells apart. Escape is `BACK`.
+enum class Key { BACK, ENTER, BACKSPACE };
+
+/// `CANCELLED` ends a touch without a tap.
+enum class TouchPhase { BEGAN, MOVED, ENDED, CANCELLED };
+
+/// The mouse with its button held, or a finger.
+struct PointerInput {
+    TouchPhase phase;
+    /// In pixels of the screen (`Runtime::screenSize`).
+    Point position;
+};
+
+} // namespace boxcar

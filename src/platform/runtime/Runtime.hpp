@@ -1,0 +1,145 @@
+#pragma once
+
+#include "base/EventDispatcher.hpp"
+#include "base/Geometry.hpp"
+#include "base/Random.hpp"
+#include "platform/runtime/Input.hpp"
+
+#include <filesystem>
+#include <optional>
+
+namespace boxcar {
+
+class Window;
+
+/// Everything that enters the game from outside. A test fixes it; what is left unset comes from the system.
+struct RuntimeOptions {
+    Size windowSize{1280, 720};
+    bool isFullscreen = false;
+    /// No window on the desktop and no sound device; time passes only through `Runtime::turn`.
+    bool isHeadless = false;
+    std::optional<std::filesystem::path> applicationDirectory;
+    std::optional<std::filesystem::path> storageDirectory;
+    std::optional<std::uint64_t> seed;
+    /// Milliseconds since the epoch at the start; the wall clock then follows the turns.
+    std::optional<double> startTime;
+    std::optional<std::vector<std::string>> languages;
+};
+
+/// What `data/descriptor.json` says about the application.
+struct Descriptor {
+    std::string id;
+    std::string name;
+    std::string versionNumber;
+
+    static Descriptor read();
+};
+
+struct DeviceInfo {
+    std::string osName;
+    std::string osVersion;
+    std::string manufacturer;
+    std::string model;
+};
+
+/// The application's surroundings: the window, the main loop, focus, input, time, chance and directories.
+/// There is one at a time, and every `appScoped` object ends with it.
+class Runtime final : public EventDispatcher {
+public:
+    static constexpr std::string_view ACTIVATE = "activate";
+    static constexpr std::string_view DEACTIVATE = "deactivate";
+    static constexpr std::string_view EXITING = "exiting";
+    /// Data: a `Key`. The back key ends the app unless a listener prevents that.
+    static constexpr std::string_view KEY_DOWN = "keyDown";
+    /// Data: the typed text.
+    static constexpr std::string_view TEXT_INPUT = "textInput";
+    /// Data: a `PointerInput`.
+    static constexpr std::string_view POINTER = "pointer";
+    /// Once per turn, also in the background. Data: the seconds that have passed, a double.
+    static constexpr std::string_view TURN = "turn";
+    /// The GPU context was lost and a new one exists.
+    static constexpr std::string_view CONTEXT_RECREATED = "contextRecreated";
+
+    /// Throws when no window can be opened.
+    explicit Runtime(RuntimeOptions options);
+    ~Runtime() override;
+
+    /// Throws when there is no runtime.
+    static Runtime& instance();
+
+    /// Activates the app, runs turns until it exits, and returns the exit code.
+    int run();
+
+    /// One turn of the loop without input or drawing: posted calls, the ticker, `TURN`, and the end of the frame.
+    void turn(double seconds);
+
+    /// Runs `call` in a later turn, also while the stage is stopped. A call posted by such a call need not wait for
+    /// the next frame.
+    void post(Owner owner, std::function<void()> call);
+
+    /// Ends the loop after the current event. A code other than 0 is never replaced by 0.
+    void exit(int code = 0);
+    /// Raises `EXITING`, once per run, and exits.
+    void raiseExiting();
+    /// Set once the app has been asked to exit.
+    std::optional<int> exitCode() const { return _exitCode; }
+
+    // What the system reports. The loop calls these, and so may a test; input is dropped in the background.
+    void setActive(bool isActive);
+    void pressKey(Key key);
+    void typeText(std::string_view text);
+    void movePointer(PointerInput input);
+    void loseGpuContext();
+
+    bool isActive() const { return _isActive; }
+    bool isHeadless() const { return _options.isHeadless; }
+    Window& window() const { return *_window; }
+    /// The size in pixels of the screen that the window stood for at the start; it never changes.
+    Size screenSize() const;
+
+    Random& random() { return _random; }
+    /// The wall clock, in milliseconds since the epoch.
+    double now() const;
+    /// The seconds that the turns have added up to.
+    double uptime() const { return _uptime; }
+
+    const Descriptor& descriptor() const { return _descriptor; }
+    const std::filesystem::path& applicationDirectory() const { return *_options.applicationDirectory; }
+    /// Need not exist yet.
+    const std::filesystem::path& storageDirectory() const { return *_options.storageDirectory; }
+    /// Best first, like "de-DE"; never empty.
+    const std::vector<std::string>& preferredLanguages() const { return *_options.languages; }
+    static DeviceInfo deviceInfo();
+
+    void setKeepAwake(bool keepsAwake);
+    bool keepsAwake() const { return _keepsAwake; }
+    /// Opens a web link in the browser, and tells whether that worked. Headless, it is only noted.
+    bool openLink(const std::string& url);
+    const std::vector<std::string>& openedLinks() const { return _openedLinks; }
+    void setClipboardText(const std::string& text);
+    std::string clipboardText() const;
+
+private:
+    struct PostedCall {
+        Owner owner;
+        std::function<void()> call;
+    };
+
+    void runPostedCalls();
+    /// Returns whether a listener prevented the default.
+    bool dispatchGuarded(std::string_view type, Payload data = {});
+
+    RuntimeOptions _options;
+    Descriptor _descriptor;
+    std::unique_ptr<Window> _window;
+    SeededRandom _random;
+    std::vector<PostedCall> _postedCalls;
+    std::vector<std::string> _openedLinks;
+    std::optional<int> _exitCode;
+    double _uptime = 0;
+    bool _isActive = false;
+    bool _keepsAwake = false;
+    bool _hasRaisedExiting = false;
+};
+
+} // namespace boxcar
