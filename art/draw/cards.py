@@ -1,0 +1,58 @@
+"""Card faces and backs."""
+
+from kit import motifs
+from kit.palette import BRASS, DUSK, OXBLOOD, PARCHMENT, SHADOW, SUNSET, WALNUT, ramp
+from kit.svg import Folder, at, circle, line, linear, pattern, rect, sloped
+
+BOX = 91, 105
+WIDTH, HEIGHT = 68, 92
+# The game draws a face a little to the right of a back and above it; these corners make the two coincide.
+FACE_CORNER = 2.5, 10.3
+BACK_CORNER = 9.5, 1
+HELD_CORNER = 9.5, 10.3
+
+SUIT_COLOURS = {"clubs": "#1c1a1a", "diamonds": "#c22f20", "hearts": "#b3261e", "spades": "#1c1a1a"}
+
+LATTICE = "M0 0L12 12M12 0L0 12"
+ZIGZAG = "M0 9L6 3L12 9"
+SCALES = "M0 0A6 6 0 0 0 12 0M-6 6A6 6 0 0 0 6 6A6 6 0 0 0 18 6"
+DECKS = [
+    (DUSK, LATTICE, motifs.lone_star),
+    (OXBLOOD, SCALES, motifs.horseshoe),
+    (ramp("#1f6f78"), ZIGZAG, motifs.longhorn),
+    (ramp("#a82e26"), LATTICE, motifs.locomotive),
+    (ramp("#63386f"), SCALES, motifs.sheriff_star),
+    (WALNUT, LATTICE, motifs.wheel),
+    (ramp(SUNSET.dark), ZIGZAG, motifs.cactus),
+    (ramp("#35313a"), SCALES, motifs.sun),
+    (ramp("#2c5d9c"), ZIGZAG, motifs.pickaxes),
+]
+
+
+def card(corner, *printing):
+    paper = linear("#fffdf5", PARCHMENT.light, "#f3e6c4", end=(0.6, 1))
+    return at(*corner,
+              [rect(1, 1, WIDTH + spread, HEIGHT + spread / 2.5, SHADOW, rx=9, opacity=0.18) for spread in (2, 4)],
+              rect(0, 0, WIDTH, HEIGHT, paper, rx=7, stroke=WALNUT.dark, stroke_width=1.8), printing)
+
+
+def back(colours, weave, emblem):
+    panel = 5.5, 5.5, WIDTH - 11, HEIGHT - 11
+    return [rect(*panel, sloped(colours), rx=3),
+            rect(*panel, pattern(12, 12, line(weave, PARCHMENT.light, 1.5, opacity=0.3)), rx=3),
+            rect(9, 9, WIDTH - 18, HEIGHT - 18, "none", rx=2, stroke=BRASS.light, stroke_width=1.5),
+            at(WIDTH / 2, HEIGHT / 2, circle(0, 0, 21, colours.dark, stroke=BRASS.light, stroke_width=2),
+               at(0, 0, emblem(PARCHMENT.light), scale=0.72))]
+
+
+def main():
+    folder = Folder()
+    for name, colour in SUIT_COLOURS.items():
+        # The upper half is left to the rank, which the game sets as text.
+        folder.save(f"card_bg_{name}", *BOX, card(FACE_CORNER, at(41, 66.5, motifs.suit(name, colour), scale=0.98)))
+    for number, deck in enumerate(DECKS):
+        folder.save(f"deck_{number}", *BOX, card(BACK_CORNER, back(*deck)))
+    folder.save("card_bg_back", *BOX, card(HELD_CORNER, back(*DECKS[3])))
+
+
+main()
