@@ -37,12 +37,12 @@ POISED = Pose(elbow=59 + 22j, wrist=47 + 42j, heading=30, curl=0.4, spread=0.6, 
 FIST_UP = Pose(elbow=58 + 22j, wrist=48 + 40j, heading=26, curl=1, spread=0, lift=1)
 FIST_DOWN = FIST_UP._replace(elbow=56 + 25j, wrist=45 + 48j, heading=22, lift=0, knock=1)
 BRACED = REST._replace(curl=0.05, spread=0.7)
-HOLDING_DECK = Pose(elbow=56 + 24j, wrist=40 + 41j, heading=66, curl=0.5, spread=0.1)
+HOLDING_DECK = Pose(elbow=58 + 25j, wrist=45 + 45j, heading=66, curl=0.5, spread=0.1)
 
 # A move is its key poses by frame, at 15 frames a second. Play waits for the last frame.
 CALL = {
     0: REST,
-    3: Pose(34 - 2j, 55 + 18j, 33 + 31j, heading=62, curl=0.65, spread=0.1, lift=0.6),
+    3: Pose(34 - 2j, 60 + 19j, 42 + 38j, heading=58, curl=0.65, spread=0.1, lift=0.6),
     5: Pose(34 + 3j, 45 + 31j, 22 + 52j, heading=36, curl=0.5, spread=0.2, lift=0.1),
     8: Pose(33 + 8j, 31 + 44j, 13 + 77j, heading=17, curl=0.1, spread=0.5),
     9: Pose(33 + 8j, 31 + 44j, 13 + 78j, heading=15, curl=0, spread=0.9, lift=0.3),
@@ -59,8 +59,8 @@ RAISE = {
 }
 FOLD = {
     0: REST,
-    2: Pose(34 + 1j, 50 + 27j, 24 + 45j, heading=52, curl=0.3, spread=0.2, lift=0.4),
-    4: Pose(34 + 1j, 47 + 28j, 18 + 44j, heading=74, curl=0.7, spread=0, lift=0.2),
+    2: Pose(34 + 1j, 50 + 30j, 27 + 54j, heading=42, curl=0.3, spread=0.2, lift=0.4),
+    4: Pose(34 + 1j, 47 + 31j, 20 + 53j, heading=66, curl=0.7, spread=0, lift=0.2),
     6: Pose(34 + 6j, 40 + 40j, 28 + 72j, heading=-6, curl=0, spread=1, lift=0.9),
     8: Pose(34 + 6j, 44 + 39j, 40 + 71j, heading=-26, curl=0.05, spread=1.1, lift=1),
     13: REST,
@@ -70,7 +70,7 @@ CHECK = {0: REST, 2: FIST_UP, 3: FIST_DOWN, 5: FIST_UP, 6: FIST_DOWN, 8: FIST_DO
 TAP = {0: REST, 3: POISED._replace(drum=0.5, beat=-0.25), **{4 + i: POISED._replace(beat=i / 4) for i in range(5)}}
 # During the deal only the first two frames are shown, so they hold the whole flick.
 DEAL = {
-    0: Pose(34 + 1j, 44 + 29j, 15 + 45j, heading=72, curl=0.6, spread=0, lift=0.3),
+    0: Pose(34 + 1j, 45 + 30j, 20 + 49j, heading=62, curl=0.6, spread=0, lift=0.3),
     1: Pose(34 + 5j, 40 + 37j, 20 + 66j, heading=12, curl=0.05, spread=0.8, lift=0.7),
     3: Pose(34 + 6j, 40 + 39j, 26 + 71j, heading=-8, curl=0, spread=1, lift=0.8),
     8: REST,
@@ -236,7 +236,8 @@ def jacket_trimmings(upper, fore):
 
 def dress_trimmings(upper, fore):
     puff = Bone(upper.start, upper.start + upper.direction * 9, 13, 12)
-    gathers = [("M", puff.point(0.2, across), "Q", puff.point(1.3, across * 1.1), puff.point(2.1 - abs(across), across * 0.7))
+    gathers = [("M", puff.point(0.2, across), "Q", puff.point(1.3, across * 1.1),
+                puff.point(2.1 - abs(across), across * 0.7))
                for across in (-0.6, -0.2, 0.2, 0.6)]
     lace = "M-8-3L-10 2" + "a2 2.3 0 0 0 4 .6a2 2.3 0 0 0 4 .3a2 2.3 0 0 0 4 0a2 2.3 0 0 0 4-.3a2 2.3 0 0 0 4-.6L8-3Z"
     return [path(puff.outline(), PLUM.mid, **INK), circle(*puff.point(0.6, 0.2), 7.5, PLUM.light, opacity=0.6),
@@ -250,7 +251,8 @@ def dress_trimmings(upper, fore):
 def dealer_trimmings(upper, fore):
     stripes = [("M", upper.point(-0.12, across), "L", upper.point(0.9, across), fore.point(0.2, across),
                 fore.point(0.95, across)) for across in (-0.7, -0.24, 0.24, 0.7)]
-    garter = polygon([upper.point(0.46, -1.12), upper.point(0.46, 1.12), upper.point(0.6, 1.12), upper.point(0.6, -1.12)])
+    garter = polygon([upper.point(0.46, -1.12), upper.point(0.46, 1.12), upper.point(0.6, 1.12),
+                      upper.point(0.6, -1.12)])
     x, y = xy(upper.start)
     waistcoat = words("M -3 -22 Q 20 -22", x, y - 13, "Q", x + 5, y, x - 5, y + 13, "Q 15 17 -3 17")
     return [line(stripes, OXBLOOD.light, 1.7, opacity=0.9), path(garter, "#2e2a30", **FINE_INK),
@@ -259,7 +261,7 @@ def dealer_trimmings(upper, fore):
 
 
 DENIM = Ramp("#35557c", "#4f769f", "#83a6c6")
-PLUM = Ramp("#6c3a6c", "#96589a", "#c48cbd")
+PLUM = Ramp("#66385f", "#90588a", "#bf8cb0")
 LINEN = Ramp("#cdb78c", "#f4e8c8", "#fffdf5")
 MANS_HAND = Hand(Ramp("#b0714a", "#dea072", "#f2c396"), (1.06, 1), "#f7d9bb")
 WOMANS_HAND = Hand(Ramp("#c58660", "#efbb93", "#fbd9b8"), (0.88, 0.95), "#c02f35")

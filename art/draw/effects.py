@@ -30,13 +30,15 @@ def steam(time):
                   for dx, dy, size in ((0, 0, 0.8), (-0.5, 0.45, 0.52), (0.45, -0.5, 0.55))]
     return group([circle(x, y, radius + 0.9, "#7d8ea3") for x, y, radius in puffs],
                  [circle(x, y, radius, "#cfdbe6") for x, y, radius in puffs],
-                 [circle(x - radius * 0.12, y - radius * 0.16, radius * 0.8, "#fff") for x, y, radius in puffs], opacity=0.92)
+                 [circle(x - radius * 0.12, y - radius * 0.16, radius * 0.8, "#fff") for x, y, radius in puffs],
+                 opacity=0.92)
 
 
 def tongue(x, width, height, phase):
     sway = math.sin(math.tau * phase) * width * 0.45
     height *= 1 + 0.14 * math.sin(math.tau * 2 * phase + x)
-    return words("M", x, 0, "C", x - width * 1.5, 0, x - width * 1.1, -height * 0.36, x - width * 0.45 - sway * 0.5, -height * 0.58,
+    return words("M", x, 0, "C", x - width * 1.5, 0, x - width * 1.1, -height * 0.36, x - width * 0.45 - sway * 0.5,
+                 -height * 0.58,
                  "Q", x - sway * 0.4, -height * 0.78, x + sway, -height,
                  "Q", x + width * 0.45 - sway * 0.2, -height * 0.76, x + width * 0.7 - sway * 0.5, -height * 0.52,
                  "C", x + width * 1.2, -height * 0.28, x + width * 1.3, 0, x, 0, "Z")
@@ -50,7 +52,8 @@ def fire(time):
 
     sparks = [(x + 3 * math.sin(age * 6), -34 - 38 * age, 1.9 * (1 - age))
               for x, age in ((-16, time), (15, (time + 0.4) % 1), (-7, (time + 0.7) % 1))]
-    return at(32, 76, glow(0, -24, 31, 27, SUNSET.mid, 0.4, core=0.3), layer(1, OXBLOOD.mid, stroke=OXBLOOD.mid, stroke_width=2.4),
+    return at(32, 76, glow(0, -24, 31, 27, SUNSET.mid, 0.4, core=0.3),
+              layer(1, OXBLOOD.mid, stroke=OXBLOOD.mid, stroke_width=2.4),
               layer(1, "#e2511f"), layer(0.78, "#f8922c"), layer(0.55, "#ffd257"), layer(0.3, "#fff8d6"),
               [circle(*spark, "#ffd257") for spark in sparks])
 
@@ -61,7 +64,8 @@ def logo(number, town):
     return at(LOGO_BOX[0] / 2, 0,
               at(0, 26, line(oval(23, 23), ink, 1.6), at(0, 0, emblem(ink), scale=0.78),
                  mirrored(line("M29 4H62M29 9H50", ink, 1.2), at(68, 4, motifs.lone_star(ink), scale=0.2))),
-              lettering(0, 68, town.upper(), 16, ink), lettering(0, 81, "SALOON", 9, ink, letter_spacing=4), opacity=0.35)
+              lettering(0, 68, town.upper(), 16, ink), lettering(0, 81, "SALOON", 9, ink, letter_spacing=4),
+              opacity=0.35)
 
 
 def main():

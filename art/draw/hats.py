@@ -6,8 +6,8 @@ from typing import NamedTuple
 
 from kit import motifs
 from kit.palette import BRASS, FELT, OUTLINE, OXBLOOD, PARCHMENT, SHADOW, SILVER, SUNSET, Ramp, mix, ramp
-from kit.svg import (FINE_INK, INK, Folder, around, at, circle, clip, glow, group, line, mirrored, oval, path,
-                     polar, rect, rounded, scalloped, sloped, star, words)
+from kit.svg import (FINE_INK, INK, Folder, around, at, circle, clip, glow, group, line, linear, mirrored, oval,
+                     path, polar, rect, rounded, scalloped, sloped, star, words)
 
 BOX = 104
 MINI_BOX = 20, 18
@@ -53,10 +53,11 @@ def flat_brim(hat):
 
 
 def curled_brim(hat):
-    curl = "M20-35C34-28 38-12 38 0C38 14 33 29 18 39C27 26 30.5 12 30.5 0C30.5-12 28-26 20-35Z"
-    return [piping(hat, 0.95, hat.felt.light, 1.2, opacity=0.6),
-            mirrored(at(-3, 0, path(curl, SHADOW, opacity=0.17)),
-                     path(curl, sloped((hat.felt.mid, hat.felt.light), (0, hat.light[1])), **FINE_INK))]
+    curl = "M27-35C37-29 41-17 40-4C39 12 33 29 22 40C26 27 29 12 30-3C31-15 30-27 27-35Z"
+    underside = linear(hat.felt.dark, hat.felt.mid, hat.felt.light, end=(1, 0.15))
+    return [piping(hat, 0.95, hat.felt.light, 1.2, opacity=0.6), piping(hat, 0.89, hat.felt.dark, 0.6),
+            mirrored([at(-step, 0, path(curl, SHADOW, opacity=0.1)) for step in (2, 4)],
+                     path(curl, underside, stroke=OUTLINE, stroke_width=1.2))]
 
 
 def rolled_brim(hat):
@@ -81,10 +82,12 @@ def pleated_brim(hat):
 
 
 def creased_crown(hat):
-    return [hollow("M0-18C7-18 7.5-6 5 5Q3 18 0 18Q-3 18-5 5C-7.5-6-7-18 0-18Z", hat),
-            line("M0-13V13", OUTLINE, 0.9, opacity=0.55),
-            mirrored(path("M15 1Q8.5 6 8 18Q13.5 12 15 1Z", hat.felt.dark, opacity=0.8),
-                     line("M10-13Q11.5-3 6.5 11", hat.felt.light, 1.6, opacity=0.75))]
+    top = "M0-19C10-19 14-13 14-7C14 1 5 7 3 19H-3C-5 7-14 1-14-7C-14-13-10-19 0-19Z"
+    pinch = "M17.5 1C11 6 7.5 13 6.5 21.5C12 17 16 9 17.5 1Z"
+    return [mirrored(path(pinch, linear(mix(hat.felt.dark, OUTLINE, 0.3), hat.felt.mid, end=(1, 0.6)))),
+            path(top, hat.felt.light, stroke=hat.felt.dark, stroke_width=0.8),
+            hollow("M0-15.5C7.5-15.5 10.5-11 10.5-7C10.5-2 4 2 0 8C-4 2-10.5-2-10.5-7C-10.5-11-7.5-15.5 0-15.5Z", hat,
+                   opacity=0.75)]
 
 
 def telescope_crown(hat):
@@ -108,7 +111,8 @@ def coiled_crown(hat):
 
 
 def peaked_crown(hat):
-    return [at(*polar(10.5, turn), hollow(oval(5.8, 6.2), hat)) for turn in (45, 135, 225, 315)]
+    dent = "M2.5 2.5L17 3.5Q15 15 3.5 17Z"
+    return around(4, path(dent, linear(hat.felt.dark, hat.felt.mid, end=(1, 1))), line("M0 0H18", hat.felt.light, 2))
 
 
 CURLED_PROFILE = "M.8 8.5Q4 12.5 10 12.5T19.2 8.5Q19.5 16 10 16T.8 8.5Z"
@@ -116,7 +120,8 @@ FLAT_PROFILE = "M.8 13.5Q10 9.5 19.2 13.5Q10 18.5 .8 13.5Z"
 BOX_PROFILE = "M5.5 13V6.5Q10 4.5 14.5 6.5V13Z"
 DOME_PROFILE = "M5 13C4 1.5 16 1.5 15 13Z"
 
-CATTLEMAN = Shape("M0-43C24-43 38-24 38 0C38 26 20 45 0 45C-20 45-38 26-38 0C-38-24-24-43 0-43Z",
+CATTLEMAN = Shape("M0-44Q15-44 27-35C37-29 41-17 40-4C39 12 33 29 22 40Q11 46 0 46"
+                  "Q-11 46-22 40C-33 29-39 12-40-4C-41-17-37-29-27-35Q-15-44 0-44Z",
                   "M0-24C13-24 19-13 19-3C19 11 10 25 0 25C-10 25-19 11-19-3C-19-13-13-24 0-24Z", 20,
                   curled_brim, creased_crown, CURLED_PROFILE, "M5 13L6 4Q7.5 1.5 10 3.8Q12.5 1.5 14 4L15 13Z")
 GAMBLER = Shape(oval(39, 42), oval(20, 22), 21, flat_brim, telescope_crown, FLAT_PROFILE, BOX_PROFILE)
@@ -186,11 +191,12 @@ def flowers(hat):
 
 
 def bow(hat):
-    paint = sloped(hat.band, hat.light)
+    ribbon = CREAM if hat.band == CHARCOAL else hat.band
+    paint = sloped(ribbon, hat.light)
     return on_band(hat, -90, mirrored(path("M0 0Q8-10 10-23L5-20L1.5-24Q2-10-1-1Z", paint, **FINE_INK),
                                       path("M0 0C6-11 17-10 16-2C15 5 6 3 0 0Z", paint, **FINE_INK),
-                                      line("M3-1L9-3", hat.band.dark, 1)),
-                   circle(0, -0.5, 3, hat.band.light, **FINE_INK))
+                                      line("M3-1L9-3", ribbon.dark, 1)),
+                   circle(0, -0.5, 3, ribbon.light, **FINE_INK))
 
 
 CREAM, STRAW, TAN, BROWN, CHARCOAL, GREY = map(ramp, ("#ecdcb4", "#e0b662", "#bd8a50", "#7c4d2b", "#3c3840", "#8a8580"))
@@ -198,11 +204,11 @@ RED, ROSE, TEAL, NAVY, MOSS, VIOLET = map(ramp, ("#b8372d", "#dd8b8b", "#2f9090"
 
 # The hats at the lesson table.
 CAST = {
-    16: Hat(BOWLER, GREY, RED, (), 180),
-    33: Hat(CATTLEMAN, CREAM, BROWN, (conchos,)),
-    67: Hat(CATTLEMAN, RED, CREAM, (stitching, badge, bow), -110),
+    16: Hat(BOWLER, GREY, CHARCOAL, (feather,), 180),
+    33: Hat(CATTLEMAN, CREAM, BROWN, (badge,)),
+    67: Hat(CATTLEMAN, ramp("#dd7430"), CHARCOAL, (conchos, stitching, bow), -110),
     73: Hat(FRILLED, TEAL, VIOLET, (plume, flowers), -45),
-    18: Hat(GAMBLER, CHARCOAL, RED, (conchos, ace), 45),
+    18: Hat(GAMBLER, CHARCOAL, RED, (ace, badge), 45),
     12: Hat(SOMBRERO, STRAW, RED, (), 110),
     79: Hat(CATTLEMAN, CREAM, ROSE, (flowers,)),
 }
@@ -221,7 +227,8 @@ def from_above(hat):
     shape, (x, y) = hat.shape, hat.light
     brim_paint = sloped((mix(hat.felt.mid, hat.felt.dark, 0.6), hat.felt.mid, hat.felt.light), hat.light)
     return at(BOX / 2, BOX / 2,
-              [at(-x * step, -y * step, path(shape.brim, SHADOW, opacity=0.11), scale=1 + step / 90) for step in (1, 2.5, 4)],
+              [at(-x * step, -y * step, path(shape.brim, SHADOW, opacity=0.11), scale=1 + step / 90)
+               for step in (1, 2.5, 4)],
               path(shape.brim, brim_paint), shape.draw_brim(hat), path(shape.brim, "none", **INK),
               glow(-5 * x, -5 * y, shape.crown_radius + 9, shape.crown_radius + 11, opacity=0.42),
               at(0, 0, path(shape.crown, sloped(hat.band, hat.light), **FINE_INK), scale=1.22),

@@ -3,10 +3,11 @@
 import random
 
 from kit import motifs
-from kit.palette import (BRASS, DUSK, FELT, IRON, OUTLINE, OXBLOOD, PARCHMENT, SHADOW, SILVER, SUNSET, WALNUT, Ramp, mix,
+from kit.palette import (BRASS, DUSK, FELT, IRON, OUTLINE, OXBLOOD, PARCHMENT, SHADOW, SILVER, SUNSET, WALNUT, Ramp,
+                         mix,
                          ramp)
 from kit.svg import (FINE_INK, INK, Folder, around, at, blur, circle, clip, glow, group, lettering, line, linear,
-                     mirrored, oval, path, pattern, polar, polygon, radial, rect, rounded, scalloped, sloped, star, words)
+                     mirrored, oval, path, pattern, polar, polygon, radial, rect, rounded, sloped, star, words)
 
 SIZE = 1067, 600
 TABLE_CENTRE = 398, 262
@@ -23,6 +24,8 @@ TABLE_RADIUS = 172
 TABLE_STRAIGHT = 68
 RAIL_WIDTH = 21
 FELT_RADIUS = 145
+SLEEPERS = 412, 456, 500, 544
+RAILS = -122, 122
 WINDOWS = -285, -150, 150, 285
 
 SUNLIGHT = "#ffc566"
@@ -36,7 +39,8 @@ def box(half_width, half_height):
 
 
 def stadium(radius):
-    return words("M", -TABLE_STRAIGHT, -radius, "H", TABLE_STRAIGHT, "A", radius, radius, "0 0 1", TABLE_STRAIGHT, radius,
+    return words("M", -TABLE_STRAIGHT, -radius, "H", TABLE_STRAIGHT, "A", radius, radius, "0 0 1", TABLE_STRAIGHT,
+                 radius,
                  "H", -TABLE_STRAIGHT, "A", radius, radius, "0 0 1", -TABLE_STRAIGHT, -radius, "Z")
 
 
@@ -54,9 +58,11 @@ def plank(x, y, length, width, wood):
     def streak():
         start = dice.uniform(2, length * 0.6)
         run = dice.uniform(0.3, 1) * (length - start - 2)
-        return "M", x + start, y + dice.uniform(2.5, width - 2.5), "q", run / 4, dice.uniform(-1.5, 1.5), run / 2, 0, "t", run / 2, 0
+        level, wave = dice.uniform(2.5, width - 2.5), dice.uniform(-1.5, 1.5)
+        return "M", x + start, y + level, "q", run / 4, wave, run / 2, 0, "t", run / 2, 0
 
-    parts = [rect(x, y, length, width, mix(wood.mid, dice.choice((wood.dark, wood.light, wood.light)), dice.uniform(0, 0.6)),
+    parts = [rect(x, y, length, width,
+                  mix(wood.mid, dice.choice((wood.dark, wood.light, wood.light)), dice.uniform(0, 0.6)),
                   **FINE_INK),
              line(("M", x + 1, y + 1.2, "h", length - 2), PARCHMENT.dark, 0.8, opacity=0.2),
              line([streak() for _ in range(5)], wood.dark, 0.7, opacity=0.5),
@@ -79,23 +85,27 @@ def ground():
         x = dice.choice((-1, 1)) * dice.uniform(385, 540)
         size = dice.uniform(1.6, 4)
         corners = [polar(size * dice.uniform(0.7, 1.2), turn) for turn in range(0, 360, 60)]
-        return at(x, y, at(1, 1, path(polygon(corners), SHADOW, opacity=0.35)), path(polygon(corners), dice.choice(colours)))
+        return at(x, y, at(1, 1, path(polygon(corners), SHADOW, opacity=0.35)),
+                  path(polygon(corners), dice.choice(colours)))
 
     ballast = ramp("#8d735c")
     tie = ramp("#5d4029")
-    ties = [at(x, 0, rect(-156, -16, 318, 22, SHADOW, opacity=0.35), plank(-160, -11, 320, 22, tie), turn=90 + dice.uniform(-1, 1))
-            for x in (412, 456, 500, 544)]
-    fishplates = [at(x, y, rect(-8, -13, 16, 26, IRON.mid, rx=1.5, **FINE_INK), [circle(0, side, 1.8, IRON.light) for side in (-10, 10)])
-                  for x in (412, 456, 500, 544) for y in (-122, 122)]
+    ties = [at(x, 0, rect(-156, -16, 318, 22, SHADOW, opacity=0.35), plank(-160, -11, 320, 22, tie),
+               turn=90 + dice.uniform(-1, 1))
+            for x in SLEEPERS]
+    fishplates = [at(x, y, rect(-8, -13, 16, 26, IRON.mid, rx=1.5, **FINE_INK),
+                     [circle(0, side, 1.8, IRON.light) for side in (-10, 10)])
+                  for x in SLEEPERS for y in RAILS]
     rails = [at(0, y, rect(-540, 4, 1080, 8, SHADOW, opacity=0.35), rect(-540, -7, 1080, 14, "#4d3a34", **INK),
-                rect(-540, -3.5, 1080, 7, linear(SILVER.light, SILVER.mid, IRON.light), **FINE_INK)) for y in (-122, 122)]
+                rect(-540, -3.5, 1080, 7, linear(SILVER.light, SILVER.mid, IRON.light), **FINE_INK)) for y in RAILS]
     bed = linear((0, ballast.mid, 0), (0.08, ballast.mid, 1), (0.92, ballast.mid, 1), (1, ballast.mid, 0))
     return [rect(-540, -270, 1080, 620, linear(SAND.light, SAND.mid, SAND.mid, end=(1, 1))),
             rect(-540, -200, 1080, 400, bed),
             rect(-540, -270, 1080, 620, speckles(64, 70, 0.8, (WALNUT.dark, 0.35), (PARCHMENT.light, 0.35))),
             [stone(dice.gauss(0, 112), (*ballast, "#b9a184")) for _ in range(900)],
             mirrored(ties, fishplates), rails,
-            [at(x, y, scrub()) for x, y in ((-450, 232), (-505, -226), (-424, -204), (440, 226), (508, 258), (470, -232),
+            [at(x, y, scrub()) for x,
+             y in ((-450, 232), (-505, -226), (-424, -204), (440, 226), (508, 258), (470, -232),
                                             (-300, 312), (-80, 322), (190, 310), (330, 324), (-500, 300))]]
 
 
@@ -105,7 +115,8 @@ def platform():
     steps = [rect(387, side * (96 + 15 * i + 7.5) - 7.5, 36, 15, mix("#7f5a38", SHADOW, 0.2 * i + 0.15), **INK)
              for side in (-1, 1) for i in range(2)]
     railing = "M392-94H418Q427-94 427-85V-24M392 94H418Q427 94 427 85V24"
-    coupling = [rect(424, -9, 34, 18, linear(*reversed(IRON)), rx=2, **INK), rect(486, -9, 60, 18, linear(*reversed(IRON)), **INK),
+    coupling = [rect(424, -9, 34, 18, linear(*reversed(IRON)), rx=2, **INK),
+                rect(486, -9, 60, 18, linear(*reversed(IRON)), **INK),
                 [rect(x, -15, 20, 30, sloped(IRON), rx=6, **INK) for x in (446, 478)],
                 rect(452, -7, 40, 14, "none", rx=7, stroke=OUTLINE, stroke_width=6.5),
                 rect(452, -7, 40, 14, "none", rx=7, stroke=IRON.light, stroke_width=3.5),
@@ -135,14 +146,16 @@ def rug():
 
     def border(half_length, distance):
         count = round(half_length / 12)
-        return [at((2 * i / count - 1) * half_length, -distance, path(star(9, 6.4, 2), PARCHMENT.dark if i % 2 else BRASS.dark, transform="rotate(90)"),
+        return [at((2 * i / count - 1) * half_length, -distance,
+                   path(star(9, 6.4, 2), PARCHMENT.dark if i % 2 else BRASS.dark, transform="rotate(90)"),
                    path(star(3.4, 3.4, 2), OXBLOOD.dark)) for i in range(count + 1)]
 
     field = pattern(36, 36, line("M0 18L18 0L36 18L18 36Z", DUSK.light, 1, opacity=0.45),
                     at(18, 18, path(star(7, 2.6, 4), BRASS.dark, opacity=0.75), circle(0, 0, 1.4, OXBLOOD.light)),
                     [circle(x, y, 2.4, OXBLOOD.light, opacity=0.8) for x in (0, 36) for y in (0, 36)], x=-18, y=-18)
     fringe = [("M", width, y, "l", dice.uniform(6, 9), dice.uniform(-1.3, 1.3)) for y in range(2 - height, height, 3)]
-    return [at(1.5, 2, path(box(width, height), SHADOW, opacity=0.4)), mirrored(line(fringe, PARCHMENT.dark, 1.3, opacity=0.85)),
+    return [at(1.5, 2, path(box(width, height), SHADOW, opacity=0.4)),
+            mirrored(line(fringe, PARCHMENT.dark, 1.3, opacity=0.85)),
             path(box(width, height), OXBLOOD.mid, **INK), line(box(width - 4, height - 4), BRASS.dark, 1.6),
             around(2, border(width - 16, height - 16), at(0, 0, border(height - 16, width - 16)[1:-1], turn=90)),
             path(box(width - 28, height - 28), mix(DUSK.dark, DUSK.mid, 0.5), stroke=BRASS.dark, stroke_width=2.4),
@@ -157,7 +170,8 @@ def wall(half_length, top_half_length, distance, top_distance, *fittings):
     face = polygon([(-half_length, 0), (half_length, 0), (top_half_length, -height), (-top_half_length, -height)])
     joints = [("M", x, 0, "L", x * flare, -height) for x in range(12 - half_length, half_length, 13)]
     return at(0, -distance, path(face, linear(WALNUT.light, WALNUT.mid, WALNUT.dark), **INK),
-              line(joints, OUTLINE, 0.7, opacity=0.5), rect(-half_length, -3.5, 2 * half_length, 3.5, WALNUT.dark, **FINE_INK),
+              line(joints, OUTLINE, 0.7, opacity=0.5),
+              rect(-half_length, -3.5, 2 * half_length, 3.5, WALNUT.dark, **FINE_INK),
               fittings)
 
 
@@ -171,7 +185,8 @@ def window(x):
 
 
 def door():
-    return [path("M-32 0L-35-26H35L32 0Z", OXBLOOD.dark, **INK), path("M-26 0L-28-24H28L26 0Z", OXBLOOD.mid, **FINE_INK),
+    return [path("M-32 0L-35-26H35L32 0Z", OXBLOOD.dark, **INK),
+            path("M-26 0L-28-24H28L26 0Z", OXBLOOD.mid, **FINE_INK),
             path("M-19-12L-20-21H20L19-12Z", linear("#fff0bd", SUNSET.light), **FINE_INK),
             circle(20, -7, 2.2, BRASS.light, **FINE_INK)]
 
@@ -197,7 +212,8 @@ def chair():
     """A captain's chair; the sitter's neck is at the origin."""
     back = "M-49 14V-6A49 48 0 0 1 49-6V14"
     tufts = [at(0, -6, circle(*polar(38.5, turn), 1.3, OXBLOOD.dark)) for turn in range(-180, 1, 20)]
-    return [path("M-44 34V-6A44 44 0 0 1 44-6V34Q0 44-44 34Z", radial(OXBLOOD.light, OXBLOOD.mid, OXBLOOD.dark, radius=0.65), **INK),
+    return [path("M-44 34V-6A44 44 0 0 1 44-6V34Q0 44-44 34Z",
+                 radial(OXBLOOD.light, OXBLOOD.mid, OXBLOOD.dark, radius=0.65), **INK),
             line("M-33 28V-6A33 33 0 0 1 33-6V28Q0 35-33 28", OXBLOOD.dark, 1.2), tufts,
             line(back, OUTLINE, 13), line(back, WALNUT.light, 10), line(back, "#b47c48", 4.5),
             line(back, BRASS.light, 2.2, stroke_dasharray="0.1 12.050"),
@@ -224,7 +240,8 @@ def table():
             path(stadium(inner), WALNUT.light), line(stadium(inner - 3), BRASS.light, 2.2, stroke_dasharray="0.1 9"),
             path(felt, radial("#31855b", FELT.light, FELT.mid, FELT.dark, centre=(0.47, 0.44), radius=0.64)),
             path(felt, speckles(56, 260, 1.3, (SHADOW, 0.1), ("#bfe8c0", 0.06))), felt_print(),
-            group(at(3, 4, line(stadium(FELT_RADIUS + 3), SHADOW, 13, opacity=0.5, filter=blur(4))), clip_path=clip(felt)),
+            group(at(3, 4, line(stadium(FELT_RADIUS + 3), SHADOW, 13, opacity=0.5, filter=blur(4))),
+                  clip_path=clip(felt)),
             path(felt, "none", **INK), padding,
             at(-2.5, -3.5, line(stadium(rail), linear((0, "#ffcfa8", 0.55), (1, "#ffcfa8", 0.12), end=(1, 1)), 2)),
             [line(stadium(radius), BRASS.mid, 0.7, stroke_dasharray="2.5 2.5", opacity=0.5)
@@ -259,21 +276,29 @@ def tumbler():
 
 
 def drinks_table():
-    lamp = [glow(0, 0, 44, 44, SUNLIGHT, 0.45, core=0.15), circle(0, 0, 13, rounded(BRASS), **INK),
-            path(scalloped(9.5, 9.5, 10), radial("#fffef0", "#ffe29a"), **FINE_INK), circle(0, 0, 3.4, "#fff", stroke=SUNSET.mid)]
-    bottle = [glow(3, 3, 11, 11), circle(0, 0, 8, rounded(ramp("#3f7a3a")), **INK), circle(-0.5, -0.5, 3.2, PARCHMENT.dark, **FINE_INK),
-              line("M-5.5-1A5.5 5.5 0 0 1-1.5-5.4", "#e5ffd9", 1.2)]
-    return [glow(5, 6, 43, 43, opacity=0.6), circle(0, 0, 35, sloped(ramp("#9a6234")), **INK),
-            circle(0, 0, 31.5, "none", stroke=BRASS.mid, stroke_width=1),
-            path(scalloped(25, 25, 20), PARCHMENT.mid, stroke=PARCHMENT.dark), around(20, circle(22.5, 3.5, 0.9, WALNUT.light)),
-            at(9, -9, lamp), at(-15, 0, bottle), at(-2, 17, tumbler()), at(13, 15, tumbler())]
+    glass = "M-6.5 15V-3Q-6.5-8-2.4-10V-19H2.4V-10Q6.5-8 6.5-3V15Q0 17.5-6.5 15Z"
+    bottle = [at(2, 1, path(glass, SHADOW, opacity=0.4)), rect(-1.8, -23, 3.6, 5, PARCHMENT.dark, **FINE_INK),
+              path(glass, linear("#6fa552", "#35692f", "#21451f", end=(1, 0)), **INK),
+              rect(-6, 0, 12, 10, PARCHMENT.mid), at(0, 5, motifs.lone_star(OXBLOOD.light), scale=0.19),
+              line("M-4-2Q-4-6-1-8", "#e5ffd9", 1.1)]
+    return [glow(5, 6, 43, 43, opacity=0.6), circle(0, 0, 35, sloped(LEATHER), **INK),
+            circle(0, 0, 30, sloped(WALNUT, (0.7, 0.7)), stroke=BRASS.mid, stroke_width=1.4),
+            at(-7, -3, bottle, turn=32), at(6, 15, tumbler()), at(17, 2, tumbler())]
+
+
+def firewood():
+    bark = linear(WALNUT.light, WALNUT.mid, WALNUT.dark)
+    log = [rect(-20, -5, 40, 10, bark, rx=2.5, **INK), line("M-15-2H2M-6 2H12", OUTLINE, 0.7),
+           at(19, 0, path(oval(3, 5), PARCHMENT.dark, **FINE_INK), line(oval(1.2, 2.4), WALNUT.light, 0.6))]
+    return [glow(3, 4, 30, 20), at(0, -6, log, turn=-3), at(2, 5, log, turn=4), at(-1, -1, log, turn=-14)]
 
 
 def luggage(width, height, colours, *labels):
     x, y = width / 2, height / 2
     straps = [rect(x * 0.5, -y - 0.5, 6, height + 1, WALNUT.dark, **FINE_INK),
               rect(x * 0.5 - 1, y * 0.3, 8, 6, "none", rx=1, stroke=BRASS.light, stroke_width=1.4),
-              [path(words("M", x, side * y, "h-9Q", x - 8, side * (y - 8), x, side * (y - 9), "Z"), BRASS.mid, **FINE_INK)
+              [path(words("M", x, side * y, "h-9Q", x - 8, side * (y - 8), x, side * (y - 9), "Z"), BRASS.mid,
+                    **FINE_INK)
                for side in (-1, 1)]]
     return [rect(3 - x, 4 - y, width + 2, height + 2, SHADOW, opacity=0.55, filter=blur(2.5)),
             rect(-8, -y - 4, 16, 8, "none", rx=3, stroke=OUTLINE, stroke_width=2.6),
@@ -283,9 +308,12 @@ def luggage(width, height, colours, *labels):
 
 def barrel():
     staves = [line(("M", x, -20, "V", 20), WALNUT.dark, 0.9) for x in (-12, -4, 4, 12)]
-    return [glow(4, 5, 34, 34, opacity=0.6), circle(0, 0, 27, rounded(LEATHER), **INK), around(16, line("M21 0H27", OUTLINE, 0.7)),
-            circle(0, 0, 22.5, "none", stroke=IRON.mid, stroke_width=3), circle(0, 0, 20, sloped(ramp("#b07a44"), (0.7, 0.7)), **INK),
-            group(staves, clip_path=clip(oval(20, 20))), at(0, 0, motifs.longhorn(WALNUT.dark), scale=0.62, opacity=0.85)]
+    return [glow(4, 5, 34, 34, opacity=0.6), circle(0, 0, 27, rounded(LEATHER), **INK),
+            around(16, line("M21 0H27", OUTLINE, 0.7)),
+            circle(0, 0, 22.5, "none", stroke=IRON.mid, stroke_width=3),
+            circle(0, 0, 20, sloped(ramp("#b07a44"), (0.7, 0.7)), **INK),
+            group(staves, clip_path=clip(oval(20, 20))),
+            at(0, 0, motifs.longhorn(WALNUT.dark), scale=0.62, opacity=0.85)]
 
 
 def lasso():
@@ -302,9 +330,11 @@ def spittoon():
 
 def props():
     label = at(0, 0, circle(0, 0, 7, PARCHMENT.mid, **FINE_INK), at(0, 0, motifs.lone_star(OXBLOOD.light), scale=0.26))
-    return [at(-311, -192, stove()), at(308, -190, drinks_table()),
-            at(-301, 200, luggage(84, 50, ramp("#3d6a55")), at(-2, -3, luggage(54, 34, LEATHER, label), turn=-16), turn=5),
-            at(317, 199, barrel()), at(264, 210, lasso()), at(-326, 138, spittoon()), at(329, -66, spittoon())]
+    return [at(-311, -192, stove()), at(-248, -212, firewood()),
+            at(308, -190, drinks_table()),
+            at(-301, 200, luggage(84, 50, ramp("#3d6a55")), at(-2, -3, luggage(54, 34, LEATHER, label), turn=-16),
+               turn=5),
+            at(317, 199, barrel()), at(264, 210, lasso()), at(-326, 138, spittoon())]
 
 
 def room():

@@ -149,7 +149,8 @@ def blur(radius):
 
 def glow(x, y, rx, ry, colour=SHADOW, opacity=0.5, core=0.7):
     """A soft spot of shadow or light that needs no filter."""
-    return ellipse(x, y, rx, ry, radial((core, colour, opacity), ((core + 1) / 2, colour, opacity * 0.35), (1, colour, 0)))
+    return ellipse(x, y, rx, ry,
+                   radial((core, colour, opacity), ((core + 1) / 2, colour, opacity * 0.35), (1, colour, 0)))
 
 
 class Folder:
