@@ -1,0 +1,114 @@
+#pragma once
+
+#include "poker/ChanceCalculatorOpti.hpp"
+#include "poker/FixedCards.hpp"
+#include "poker/PokerHost.hpp"
+#include "poker/PokerView.hpp"
+#include "records/PokerGameDataVO.hpp"
+#include "records/UserActionDataVO.hpp"
+
+#include <deque>
+
+namespace boxcar::poker {
+
+struct PlayerAction;
+
+/// The table engine of one poker game. Make it with `create<PokerModel>`, set `view`, and `activate` it.
+///
+/// It takes one step, tells the view, and waits to be answered (see `PokerView`). Whoever holds an answer back may
+/// drive the hand instead: any seat may act at any time, and a street may be closed unfinished.
+class PokerModel final : public Object {
+public:
+    /// The registry holds the newest engine, as a `PokerModel*`.
+    static constexpr std::string_view REGISTRY_KEY = "pokerModel";
+
+    /// With `saveData` it takes over that state and goes on changing it in place.
+    PokerModel(const PokerGameDataVO& initObj, Ptr<PokerHost> host, Ptr<PokerSave> saveData = nullptr);
+    ~PokerModel() override;
+
+    /// The engine in the registry, or null.
+    static PokerModel* current();
+
+    std::weak_ptr<PokerView> view;
+    /// Also estimates the user's cards on every street.
+    bool debugPlayerTip = false;
+
+    /// From now on every hand is dealt from these cards.
+    void activateFixedCards(FixedCards fixedCards) { _fixedCards = std::move(fixedCards); }
+    void deactivateFixedCards() { _fixedCards.reset(); }
+    /// Moves the button; it moves on from there at the next hand.
+    void setPlayerDealing(int seat) { _save->playerDealing = seat; }
+
+    /// Deals the first hand, or hands a stored game to the view.
+    void activate();
+    /// NEXT_PLAYER lets the next seat act. WINNER starts the next hand, once this one is paid.
+    void reportViewFinish(ViewReport state);
+    /// Applies an action that adds `chipAmount`. One that cannot stand is made to fit: too many chips become an all-in,
+    /// too few a fold.
+    void processPlayerAction(int seat, DecisionType action, Chips chipAmount, HouseBetDataVO houseObj = {});
+    /// Closes the street and deals the next. After the river, or with one seat left, it pays the hand.
+    void nextState(ShowList showCards = {});
+    /// The user's answer to `askShowHideCards`.
+    void showHideResult(bool show);
+
+    const PokerSave& pokerSave() const { return *_save; }
+    /// The live state itself, for storing.
+    const Ptr<PokerSave>& sharedPokerSave() const { return _save; }
+    /// By seat; null for an empty one.
+    const std::vector<Ptr<PlayerModel>>& players() const { return _save->players; }
+    /// NO_SEAT in a game without the user.
+    int userIsAtSeat() const { return _save->userIsAtSeat; }
+    bool isUserPlaying() const { return userIsAtSeat() != NO_SEAT; }
+    int playerSeatAmount() const { return _save->tableSeatAmount; }
+    int getFilledSeatsAmount() const { return static_cast<int>(_save->filledSeats.size()); }
+    int totalPlayersAtStart() const;
+    int currentAmountOfPlayers() const { return _save->countPlayers(); }
+    std::vector<OtherTable> getOtherTables() const { return _save->otherTable; }
+
+    /// What the user would have to add to match the highest bet.
+    UserActionDataVO getAskUserActionParams() const;
+    /// Two cards, or none for a seat that was not dealt in.
+    std::vector<CardDataVO> getPlayerCards(int seat) const;
+    std::vector<CardDataVO> returnTableCards() const;
+    std::vector<CardDataVO> returnPickedTableCards() const;
+    /// The seat's best hand on the board dealt so far.
+    BestHand getPlayerHandInfo(int seat) const;
+    /// Nothing until a hand has been decided.
+    const std::optional<LastPlayedHand>& lastPlayedHand() const { return _lastPlayedHand; }
+    const ChanceCalculatorOpti& chanceCalculator() const { return _chanceCalculator; }
+
+private:
+    void run(std::function<void()> step);
+    Ptr<PokerView> requireView() const;
+    bool isHandOpen() const;
+
+    void startNewRound();
+    void continueWithoutOpponents();
+    void calculateAllChanceCalculation();
+
+    void askNextPlayer();
+    void askPlayer(int seat);
+    void updateActivePersonIndication();
+    void takeAction(int seat, PlayerAction action);
+    void reportAction(int seat, const PlayerAction& applied);
+
+    void closeStreet(const ShowList& showCards);
+    void runOutBoard();
+    void requestShowOrHideCard(int seat);
+    void payUncontested(int seat, bool show);
+    void devideChips(ShowList showCards);
+
+    Ptr<PokerHost> _host;
+    bool _isRestored;
+    Ptr<PokerSave> _save;
+    ChanceCalculatorOpti _chanceCalculator;
+    /// Beginner's luck.
+    bool _playerShouldWin;
+    std::optional<FixedCards> _fixedCards;
+    std::optional<LastPlayedHand> _lastPlayedHand;
+
+    std::deque<std::function<void()>> _steps;
+    bool _isRunning = false;
+};
+
+} // namespace boxcar::poker

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "records/Chips.hpp"
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace boxcar {
+
+enum class HouseStatus { POSSESSION, BETTED };
+
+constexpr auto enumTexts(HouseStatus) {
+    return std::to_array<std::string_view>({"possession", "betted"});
+}
+
+/// A house that its owner may stake like chips.
+struct PokerPlayerHouseDataVO {
+    static constexpr std::string_view ALIAS = "PokerPlayerHouseDataVO";
+
+    Chips value = 0;
+    HouseStatus status = HouseStatus::POSSESSION;
+
+    void fields(auto& field) {
+        field("value", value);
+        field("status", status);
+    }
+};
+
+/// Houses are shared: a bet names the very records in its owner's list.
+using HouseList = std::vector<std::shared_ptr<PokerPlayerHouseDataVO>>;
+
+/// The houses staked with one action; empty when there are none.
+struct HouseBetDataVO {
+    HouseList house;
+    Chips value = 0;
+};
+
+} // namespace boxcar
