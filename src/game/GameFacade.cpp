@@ -1,0 +1,221 @@
+#include "game/GameFacade.hpp"
+
+#include "game/NotificationList.hpp"
+#include "log/Logger.hpp"
+#include "platform/mvc/Command.hpp"
+#include "platform/mvc/Mediator.hpp"
+#include "platform/mvc/Proxy.hpp"
+
+// The application core
+#include "game/lang/LanguageProxy.hpp"
+#include "game/screen/ScreenProxy.hpp"
+
+// Poker games
+
+// Sound
+
+// Saves and the profile
+
+// Services
+
+// Lessons
+
+// General popups
+
+// The poker room's popups
+
+// The menus' popups
+
+namespace boxcar {
+
+namespace {
+
+using namespace NotificationList;
+
+using ProxyFactory = Ptr<Proxy> (*)();
+using MediatorFactory = Ptr<Mediator> (*)();
+
+template <class T>
+Ptr<Proxy> makeProxy() {
+    return create<T>();
+}
+
+template <class T>
+Ptr<Mediator> makeMediator() {
+    return create<T>();
+}
+
+struct Binding {
+    std::string_view notification;
+    CommandFactory command;
+};
+
+// clang-format off
+
+/// A proxy may use those above it while it is being registered.
+constexpr std::initializer_list<ProxyFactory> PROXIES = {
+    // makeProxy<StartUpProxy>,
+    // makeProxy<DBConnectorProxy>,
+    // makeProxy<AccountProxy>,
+    makeProxy<LanguageProxy>,
+    // makeProxy<AssetProxy>,
+    // makeProxy<ApplicationDataProxy>,
+    // makeProxy<AdProxy>,
+    // makeProxy<RateProxy>,
+    // makeProxy<TrophyProxy>,
+    // makeProxy<TournamentProxy>,
+    // makeProxy<PlayerProxy>,
+    // makeProxy<PokerGameProxy>,
+    // makeProxy<CardProxy>,
+    // makeProxy<DayProxy>,
+    // makeProxy<CurrencyProxy>,
+    // makeProxy<HatProxy>,
+    // makeProxy<VersionProxy>,
+    // makeProxy<TexasProxy>,
+    // makeProxy<SoundProxy>,
+    // makeProxy<OptionsProxy>,
+    makeProxy<ScreenProxy>,
+    // makeProxy<DeviceInfoProxy>,
+    // makeProxy<RewardProxy>,
+    // makeProxy<StatisticsProxy>,
+    // makeProxy<TutorialProxy>,
+    // makeProxy<ScoreProxy>,
+    // makeProxy<TipProxy>,
+    // makeProxy<RandomTournamentProxy>,
+    // makeProxy<AnalyticsProxy>,
+    // makeProxy<LocalNotificationProxy>,
+    // makeProxy<GooglePlayProxy>,
+};
+
+constexpr std::initializer_list<Binding> BINDINGS = {
+    // {START_UP, makeCommand<StartUpCMD>},
+    // {START_GAME, makeCommand<StartGameCMD>},
+    // {VALIDATE_DB, makeCommand<ValidateDatabaseCMD>},
+    // {LOAD_PERMANENT_ASSETS, makeCommand<LoadPermanentAssetsCMD>},
+    // {INITIALIZE_PROXIES, makeCommand<InitializeProxiesCMD>},
+    // {INITIALIZE_PROXIES_AFTER_FIRST_LOAD, makeCommand<InitializeProxiesAfterFirstLoadCMD>},
+    // {LAUNCH_GAME, makeCommand<LaunchGameCMD>},
+    // {LOAD_ASSET_ZONE, makeCommand<LoadAssetZoneCMD>},
+    // {SPLASH_SCREEN_ENDED, makeCommand<SplashScreenEndedCMD>},
+    // {CHANGE_SCREEN, makeCommand<ChangeScreenCMD>},
+    // {CHANGE_SCREEN_COMPLETED, makeCommand<ChangeScreenCompletedCMD>},
+    // {CONFIRM_START_UP_ACTION, makeCommand<ConfirmStartUpActionCMD>},
+    // {LOAD_ALL_ACCOUNTS, makeCommand<LoadAllAccountsCMD>},
+    // {CREATE_CURRENT_PLAYER, makeCommand<CreateCurrentPlayerCMD>},
+    // {SAVE_GAME, makeCommand<SaveGameCMD>},
+    // {LOAD_GAME, makeCommand<LoadGameCMD>},
+    // {CHECK_FOR_FIRST_PLAY, makeCommand<CheckForFirstPlayCMD>},
+    // {GIVE_REWARD, makeCommand<GiveRewardCMD>},
+    // {GIVE_DYNAMIC_REWARD, makeCommand<GiveDynamicRewardCMD>},
+    // {OPEN_REWARD_POPUP, makeCommand<OpenRewardPopupCMD>},
+    // {SHOW_POKER_FINISH_MESSAGE, makeCommand<ShowPokerFinishMessageCMD>},
+    // {UPDATE_HAT, makeCommand<UpdateHatCMD>},
+    // {START_POKER_GAME, makeCommand<StartPokerGameCMD>},
+    // {ROUND_STARTED, makeCommand<StartNewPokerRoundCMD>},
+    // {UPDATE_POKER_CHIPS, makeCommand<UpdatePokerChipsCMD>},
+    // {REPORT_VIEW_FINISH, makeCommand<ReportViewFinishCMD>},
+    // {SET_NEXT_DEALER_STATE, makeCommand<SetNextDealerStateCMD>},
+    // {ROUND_COMPLETED, makeCommand<PokerGameRoundCompleteCMD>},
+    // {PROCESS_USER_ACTION, makeCommand<ProcessUserActionCMD>},
+    // {FOLD_AND_SKIP, makeCommand<FoldAndSkipCMD>},
+    // {CLEAR_CURRENT_POKER_GAME, makeCommand<ClearCurrentPokerGameCMD>},
+    // {CREATE_POKER_GAME, makeCommand<CreatePokerGameCMD>},
+    // {CREATE_TUTORIAL_GAME, makeCommand<CreateTutorialPokerGameCMD>},
+    // {REMOVE_ACCOUNT_REQUEST, makeCommand<RemoveAccountCMD>},
+    // {DEALER_MADE_ACTION, makeCommand<AddDealerCardCMD>},
+    // {CREATE_ACCOUNT, makeCommand<CreateAccountCMD>},
+    // {CHANGE_CURRENT_ACCOUNT, makeCommand<ChangeCurrentAccountCMD>},
+    // {INITIALIZE_SOUND_MANAGER, makeCommand<InitializeSoundManagerCMD>},
+    // {FINISH_POKER_GAME, makeCommand<FinishPokerGameCMD>},
+    // {LEAVE_TABLE_NOW, makeCommand<LeaveTableNowCMD>},
+    // {LEAVE_TABLE_WHEN_ROUND_IS_OVER, makeCommand<LeaveTableWhenRoundIsOverCMD>},
+    // {SET_MUSIC_VOLUME, makeCommand<SetMusicVolumeCMD>},
+    // {SET_EFFECT_VOLUME, makeCommand<SetEffectVolumeCMD>},
+    // {SET_VOICE_VOLUME, makeCommand<SetVoiceVolumeCMD>},
+    // {SET_STARTUP_OPTIONS, makeCommand<SetStartupOptionsCMD>},
+    // {OPTION_CHANGED, makeCommand<SetOptionsCMD>},
+    // {HANDLE_EXIT_APP, makeCommand<HandleExitAppCMD>},
+    // {HANDLE_BACK_BUTTON, makeCommand<HandleExitAppCMD>},
+    // {RESET_SAVEDATA, makeCommand<ResetSaveDataCMD>},
+    // {LOGIN_GOOGLE_GAMES, makeCommand<LoginGoogleGamesCMD>},
+    // {SET_SCORE_BY_CURRENT_HAND, makeCommand<SetScoreByCurrentHandCMD>},
+    // {INIT_TUTORIAL_DATA, makeCommand<InitTutorialDataCMD>},
+    // {START_TUTORIAL, makeCommand<StartTutorialCMD>},
+    // {OPEN_TUTORIAL, makeCommand<OpenTutorialCMD>},
+    // {OPEN_NEXT_TUTORIAL, makeCommand<OpenNextTutorialCMD>},
+    // {FINISH_TUTORIAL, makeCommand<FinishTutorialCMD>},
+    // {TUTORIAL_FINISHED, makeCommand<TutorialFinishedCMD>},
+    // {FINISH_TUTORIAL_GAME, makeCommand<FinishTutorialGameCMD>},
+    // {GET_REWARD_DATA_COMPLETED, makeCommand<GetRewardDataCompletedCMD>},
+    // {GET_REWARD_DATA_FAILED, makeCommand<GetRewardDataFailedCMD>},
+    // {HANDLE_POKER_GAME_CRASH, makeCommand<HandlePokerGameCrashCMD>},
+    // {SHOW_TIP, makeCommand<ShowTipCMD>},
+    // {HIDE_ALL_TIPS, makeCommand<HideAllTipsCMD>},
+    // {FACEBOOK_SHARE, makeCommand<ShareFacebookCMD>},
+    // {FACEBOOK_SHARE_COMPLETE, makeCommand<CompleteFacebookShareCMD>},
+    // {CHECK_RATE_POPUP_TO_SHOW, makeCommand<CheckRatePopupToShowCMD>},
+    // {RATE_GAME_REQUESTED, makeCommand<RateGameRequestCMD>},
+    // {RATE_GAME_DECLINED, makeCommand<RateGameDeclinedCMD>},
+    // {RATE_SELECTED, makeCommand<RateSelectedCMD>},
+    // {SHOW_ALL_AVAILABLE_PEEK_EYES, makeCommand<ShowAllAvailablePeekEyesCMD>},
+};
+
+/// They hear a notification in this order, after its command.
+constexpr std::initializer_list<MediatorFactory> MEDIATORS = {
+    // makeMediator<AppMed>,
+    // makeMediator<StageMed>,
+    // makeMediator<OverviewMed>,
+    // makeMediator<HandInfoMed>,
+    // makeMediator<LastHandMed>,
+    // makeMediator<InteractiveConfirmMed>,
+    // makeMediator<PopupQueueMed>,
+    // makeMediator<AgeLockMed>,
+    // makeMediator<OptionsPopupMed>,
+    // makeMediator<SoundManagerMed>,
+    // makeMediator<RateGamePopupMed>,
+    // makeMediator<InstructionsPopupMed>,
+    // makeMediator<InteractiveInformationMed>,
+    // makeMediator<LoadingScreenPopupMed>,
+    // makeMediator<RewardPopupMed>,
+    // makeMediator<TutorialPopupMed>,
+    // makeMediator<TutorialSelectionPopupMed>,
+    // makeMediator<TipsPopupMed>,
+    // makeMediator<AccountLoadingPopupMed>,
+    // makeMediator<LanguagePopupMed>,
+};
+
+// clang-format on
+
+} // namespace
+
+GameFacade& GameFacade::instance() {
+    if (auto* const installed = dynamic_cast<GameFacade*>(&Facade::instance()))
+        return *installed;
+    const auto facade = create<GameFacade>();
+    install(facade);
+    Logger::log(Logger::CHECKPOINT_LOG, facade.get(), "GameFacade Created");
+    return *facade;
+}
+
+void GameFacade::start() {
+    sendNotification(START_UP);
+}
+
+void GameFacade::initializeModel() {
+    for (const auto factory : PROXIES)
+        registerProxy(factory());
+    // proxy<DBConnectorProxy>().init();
+    // proxy<AccountProxy>().init();
+}
+
+void GameFacade::initializeController() {
+    for (const auto& [notification, command] : BINDINGS)
+        registerCommand(notification, command);
+}
+
+void GameFacade::initializeView() {
+    for (const auto factory : MEDIATORS)
+        registerMediator(factory());
+}
+
+} // namespace boxcar

@@ -1,0 +1,110 @@
+#include "game/lang/LanguageProxy.hpp"
+
+#include "game/GameConfig.hpp"
+#include "game/NotificationList.hpp"
+#include "lang/LanguageManager.hpp"
+#include "log/Logger.hpp"
+#include "platform/runtime/Runtime.hpp"
+
+#include <set>
+
+namespace boxcar {
+
+namespace {
+
+using namespace LanguageList;
+
+constexpr std::pair<std::string_view, LanguageTable> LANGUAGES[] = {
+    {ENGLISH, LanguageTable::Eng},     {CHINESE, LanguageTable::Chinese},   {INDONESIAN, LanguageTable::Indonesian},
+    {THAI, LanguageTable::Thai},       {RUSSIAN, LanguageTable::Russian},   {MALAYSIAN, LanguageTable::Malaysian},
+    {SPANISH, LanguageTable::Spanish}, {ITALIAN, LanguageTable::Italian},   {GERMAN, LanguageTable::German},
+    {FRENCH, LanguageTable::French},   {DUTCH, LanguageTable::Dutch},       {BRAZILIAN, LanguageTable::Brazilian},
+    {AMERICAN, LanguageTable::Eng},    {JAPANESE, LanguageTable::Japanese},
+};
+
+constexpr std::pair<std::string_view, std::string_view> DEVICE_CODES[] = {
+    {"zh", CHINESE}, {"in", INDONESIAN}, {"id", INDONESIAN}, {"th", THAI},     {"ms", MALAYSIAN},
+    {"es", SPANISH}, {"it", ITALIAN},    {"de", GERMAN},     {"fr", FRENCH},   {"nl", DUTCH},
+    {"ru", RUSSIAN}, {"pt", BRAZILIAN},  {"en", ENGLISH},    {"ja", JAPANESE},
+};
+
+std::string_view deviceLanguage() {
+    const std::string_view locale = Runtime::instance().preferredLanguages().front();
+    if (locale == "en-US")
+        return AMERICAN;
+    for (const auto& [code, language] : DEVICE_CODES)
+        if (code == locale.substr(0, locale.find('-')))
+            return language;
+    return GameConfig::DEFAULT_LANGUAGE;
+}
+
+void collectCharacters(std::string_view utf8, std::set<std::string>& characters) {
+    const auto isContinuation = [](char byte) { return (byte & 0xC0) == 0x80; };
+    for (auto start = utf8.begin(); start != utf8.end();) {
+        const auto end = std::find_if_not(start + 1, utf8.end(), isContinuation);
+        characters.emplace(start, end);
+        start = end;
+    }
+}
+
+} // namespace
+
+void LanguageProxy::onRegister() {
+    for (const auto& [name, table] : LANGUAGES)
+        _data->languageDic[std::string(name)] = {.name = std::string(name), .dataClass = table};
+}
+
+void LanguageProxy::init(const Ptr<LanguageProxyDataVO>& saved) {
+    if (std::exchange(_isInitialized, true))
+        return;
+    Logger::log(Logger::CHECKPOINT_LOG, this,
+                "GameConfig.DEFAULT_LANGUAGE is set to " + std::string(GameConfig::DEFAULT_LANGUAGE));
+
+    // Another build may have stored a language that this one lacks.
+    const bool isSavedKnown = saved && _data->languageDic.contains(saved->currentLanguageName);
+    setCurrentLanguageName(isSavedKnown ? saved->currentLanguageName : deviceLanguage());
+}
+
+void LanguageProxy::setCurrentLanguageName(std::string_view name) {
+    const auto entry = _data->languageDic.find(std::string(name));
+    if (entry == _data->languageDic.end())
+        throw std::invalid_argument(std::string(name) + " not found");
+
+    LanguageDataVO& language = entry->second;
+    language.data = std::make_shared<BaseLanguage>(language.dataClass);
+    _data->currentLanguageName = language.name;
+    sendNotification(NotificationList::SAVE_GAME, {}, "setCurrentLanguageName");
+}
+
+void LanguageProxy::changeCurrentLanguage(std::string_view name) {
+    setCurrentLanguageName(name);
+    LanguageManager::instance().setLangXML(require(getCurrentLanguage()).data);
+    sendNotification(NotificationList::CHANGED_LANGUAGE);
+}
+
+const LanguageDataVO* LanguageProxy::getCurrentLanguage() const {
+    const auto entry = _data->languageDic.find(_data->currentLanguageName);
+    return entry == _data->languageDic.end() ? nullptr : &entry->second;
+}
+
+std::vector<std::string> LanguageProxy::getLanguages() const {
+    std::vector<std::string> names;
+    for (const auto& [name, language] : _data->languageDic)
+        names.push_back(name);
+    return names;
+}
+
+void LanguageProxy::traceAllCharacters() const {
+    std::set<std::string> characters;
+    for (const auto& [name, language] : _data->languageDic) {
+        const BaseLanguage table(language.dataClass);
+        for (const auto& [key, entry] : table.entries())
+            collectCharacters(table.text(key), characters);
+    }
+    std::string joined;
+    for (const auto& character : characters)
+        joined += character;
+    Runtime::instance().setClipboardText(joined);
+}
+
+} // namespace boxcar

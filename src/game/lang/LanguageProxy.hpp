@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/lang/LanguageList.hpp"
+#include "game/lang/LanguageProxyDataVO.hpp"
+#include "game/language/BaseLanguage.hpp"
+#include "platform/mvc/Proxy.hpp"
+
+namespace boxcar {
+
+/// Knows the 14 languages, picks one at the start and switches on request.
+class LanguageProxy final : public Proxy {
+public:
+    static constexpr std::string_view NAME = "LanguageProxy";
+
+    LanguageProxy() : Proxy(NAME) {}
+
+    void onRegister() override;
+
+    /// Makes the saved language current or, when there is no such language, the device's. Only the first call counts.
+    void init(const Ptr<LanguageProxyDataVO>& saved);
+
+    /// Makes the language current without installing its texts. Throws for a name that is not registered.
+    void setCurrentLanguageName(std::string_view name);
+    /// Also installs the texts and sends `CHANGED_LANGUAGE`. Storing the choice is up to the caller
+    /// (`ApplicationDataProxy::requestOptionsSave`).
+    void changeCurrentLanguage(std::string_view name);
+
+    const std::string& getCurrentLanguageName() const { return _data->currentLanguageName; }
+    /// Null before `init`.
+    const LanguageDataVO* getCurrentLanguage() const;
+    std::vector<std::string> getLanguages() const;
+
+    /// Puts every character that the texts use on the clipboard, for checking a font against them.
+    void traceAllCharacters() const;
+
+    const Ptr<LanguageProxyDataVO>& proxyData() const { return _data; }
+
+private:
+    Ptr<LanguageProxyDataVO> _data = std::make_shared<LanguageProxyDataVO>();
+    bool _isInitialized = false;
+};
+
+} // namespace boxcar
