@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/mvc/Proxy.hpp"
+#include "platform/storage/SqlConnection.hpp"
+
+#include <optional>
+
+namespace boxcar {
+
+struct AccountDataVO;
+struct ApplicationDataVO;
+struct GameStateDataVO;
+struct PPAEventDataVO;
+
+struct DBConnectorProxyDataVO {
+    Ptr<SqlConnection> connection;
+    std::filesystem::path dbFile;
+};
+
+/// The one gateway to the save file. Every operation is synchronous; an error of the database, or a write that finds
+/// no row, is thrown. Once the connection has closed, operations do nothing and return nothing.
+///
+/// Damage never stops the game and is never written over unseen: the file is first copied aside, and whatever
+/// cannot be read gets its default.
+class DBConnectorProxy final : public Proxy {
+public:
+    static constexpr std::string_view NAME = "DBConnectorProxy";
+
+    DBConnectorProxy() : Proxy(NAME) {}
+
+    /// Opens the file, creating it when missing; one that is no sound database is set aside for a new one.
+    /// Throws, naming the path and the cause, when the file cannot be written.
+    void init();
+    void disconnect();
+    const DBConnectorProxyDataVO& proxyData() const { return _data; }
+    /// Whether `db` is a sound database. It is left as it is.
+    static bool validateDb(const std::filesystem::path& db);
+    void dropDatabase();
+
+    /// Stores all that `writes` does, the raises of the save counter included, or none of it.
+    void transaction(const std::function<void()>& writes);
+    /// Copies the file aside, once per run, and warns.
+    void reportDamage(const std::string& what);
+
+    std::optional<std::vector<Ptr<AccountDataVO>>> getAllAccounts();
+    /// Stores the account with a new game state, sets its id and returns it.
+    int createNewAccount(AccountDataVO& account);
+    void updateAccount(const AccountDataVO& account);
+    void removeAccount(int accountId);
+
+    /// Null when there is no such account. Every sub-record is there, but for the poker game.
+    Ptr<GameStateDataVO> getGameState(int accountId);
+    void updateGameState(int accountId, const GameStateDataVO& gameState);
+
+    bool hasApplicationData();
+    /// Null when there is none that can be read; `insertApplicationData` then supplies one.
+    Ptr<ApplicationDataVO> getApplicationData();
+    void insertApplicationData(const ApplicationDataVO& data);
+    void updateApplicationData(const ApplicationDataVO& data);
+
+    /// Milliseconds since the epoch; 0 until it is set.
+    double getApplicationFirstOpenDate();
+    void updateApplicationFirstOpenDate(double date);
+
+    /// "1.0.0" while there is no install row. Throws when the file predates the column.
+    std::optional<std::string> getApplicationVersion();
+    /// By default the version of this build. Nothing is stored while there is no install row.
+    void updateApplicationVersion(const std::optional<std::string>& version = std::nullopt);
+
+    Ptr<PPAEventDataVO> getPPAEventData();
+    void updatePPAEventData(const PPAEventDataVO& ppaEvent);
+
+    /// The stored count of writes.
+    double getSaveID();
+    /// Counts one write; in memory only while there is no install row.
+    void updateSaveID(std::string_view caller);
+
+private:
+    void connect();
+    void onConnectionReady();
+    void onConnectionClosed();
+    void restoreRecordColumns();
+
+    SqlConnection& connection() const { return require(_data.connection); }
+    void updateRow(std::string_view statement, const SqlParameters& parameters);
+    /// The value in a column of the install row; none without the row.
+    std::optional<SqlValue> readInstallValue(std::string_view statement);
+    void addMissingInstallColumn(std::string_view column, std::string_view statement);
+
+    /// Null when the blob holds no `T`.
+    template <class T>
+    Ptr<T> readRecord(const SqlValue& blob);
+
+    DBConnectorProxyDataVO _data;
+    double _saveId = 0;
+    /// Raises of the counter that the open transaction has yet to store.
+    int _pendingRaises = 0;
+    int _transactionDepth = 0;
+    bool _initedCustomClass = false;
+    bool _dbClosed = false;
+    std::optional<std::filesystem::path> _damagedCopy;
+};
+
+} // namespace boxcar

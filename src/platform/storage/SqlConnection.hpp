@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/storage/Bytes.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace boxcar {
+
+using SqlValue = std::variant<std::monostate, std::int64_t, double, std::string, Bytes>;
+
+/// Values by column name.
+using SqlRow = std::map<std::string, SqlValue, std::less<>>;
+
+/// Values by parameter name, the leading "@" included.
+using SqlParameters = std::vector<std::pair<std::string, SqlValue>>;
+
+struct SqlResult {
+    std::vector<SqlRow> rows;
+    std::int64_t rowsAffected = 0;
+    std::int64_t lastInsertRowId = 0;
+};
+
+class SqlError : public std::runtime_error {
+public:
+    enum class Cause {
+        /// The file is no database, or a damaged one.
+        CORRUPT,
+        /// The statement does not fit the tables.
+        STATEMENT,
+        /// The surroundings are at fault: the file is locked, read-only or out of reach, or the disk is full.
+        ACCESS,
+    };
+
+    SqlError(Cause cause, const std::string& message) : std::runtime_error(message), _cause(cause) {}
+
+    Cause cause() const { return _cause; }
+
+private:
+    Cause _cause;
+};
+
+/// An open SQLite file. Every operation is synchronous and throws `SqlError` when it fails.
+class SqlConnection {
+public:
+    enum class Mode {
+        READ,
+        /// For reading and writing; the file and its directory are created when missing.
+        CREATE,
+    };
+
+    SqlConnection(const std::filesystem::path& file, Mode mode);
+    SqlConnection(const SqlConnection&) = delete;
+    SqlConnection& operator=(const SqlConnection&) = delete;
+    ~SqlConnection();
+
+    /// Runs one statement. Every parameter that it names must be given.
+    SqlResult execute(std::string_view statement, const SqlParameters& parameters = {});
+
+    /// Stores all that `work` writes or, when it throws or the process dies, none of it. Transactions nest.
+    void transaction(const std::function<void()>& work);
+
+    bool hasColumn(std::string_view table, std::string_view column);
+
+    /// Reads the whole file, and throws when its structure is damaged.
+    void checkIntegrity();
+
+    void close();
+    /// `listener` is told of a `close()`, but not of the connection's destruction.
+    void setCloseListener(std::function<void()> listener) { _closeListener = std::move(listener); }
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+    };
+
+    std::unique_ptr<sqlite3, Closer> _database;
+    std::function<void()> _closeListener;
+};
+
+} // namespace boxcar
