@@ -34,7 +34,9 @@ public:
     void incrementDayForTravel(bool doNotify = true);
     /// Once enough tournaments have been played, animates the calendar now and every 30 s until the day moves on.
     void checkNextDayAvailable();
-    void resetDailyData() { _data = {.currentDay = _data.currentDay, .pokerCountToPassDay = _data.pokerCountToPassDay}; }
+    void resetDailyData() {
+        _data = {.currentDay = _data.currentDay, .pokerCountToPassDay = _data.pokerCountToPassDay};
+    }
 
     bool enoughTournamentPokerPlayed() const { return meetsQuota(_data.playedTournamentPokerCountForDay); }
     bool enoughWildCardPokerPlayed() const { return meetsQuota(_data.playedWildCardPokerCountForDay); }

@@ -80,20 +80,13 @@ private:
         const auto marker = static_cast<Marker>(readByte());
         switch (marker) {
         case Marker::UNDEFINED:
-        case Marker::NULL_VALUE:
-            return {};
-        case Marker::FALSE_VALUE:
-            return false;
-        case Marker::TRUE_VALUE:
-            return true;
-        case Marker::INTEGER:
-            return readInteger();
-        case Marker::DOUBLE:
-            return readDouble();
-        case Marker::STRING:
-            return readString();
-        default:
-            return readNode(marker);
+        case Marker::NULL_VALUE: return {};
+        case Marker::FALSE_VALUE: return false;
+        case Marker::TRUE_VALUE: return true;
+        case Marker::INTEGER: return readInteger();
+        case Marker::DOUBLE: return readDouble();
+        case Marker::STRING: return readString();
+        default: return readNode(marker);
         }
     }
 
@@ -114,11 +107,8 @@ private:
 
     void readContent(Node& node, std::uint32_t count) {
         switch (node.kind) {
-        case Marker::OBJECT:
-            return readObject(node, count);
-        case Marker::ARRAY:
-            readNamedMembers(node);
-            return readItems(node, count);
+        case Marker::OBJECT: return readObject(node, count);
+        case Marker::ARRAY: readNamedMembers(node); return readItems(node, count);
         case Marker::DICTIONARY:
             readByte(); // Whether the keys are weak.
             return readItems(node, 2 * count);
@@ -130,10 +120,8 @@ private:
             if (node.kind == Marker::VECTOR_OBJECT)
                 node.typeName = readString();
             return readItems(node, count);
-        case Marker::DATE:
-            return node.items.push_back(readDouble());
-        default:
-            return node.items.push_back(readText(count));
+        case Marker::DATE: return node.items.push_back(readDouble());
+        default: return node.items.push_back(readText(count));
         }
     }
 
@@ -144,14 +132,10 @@ private:
 
     Value readItem(Marker container) {
         switch (container) {
-        case Marker::VECTOR_INT:
-            return static_cast<double>(static_cast<std::int32_t>(readBigEndian<std::uint32_t>()));
-        case Marker::VECTOR_UINT:
-            return static_cast<double>(readBigEndian<std::uint32_t>());
-        case Marker::VECTOR_DOUBLE:
-            return readDouble();
-        default:
-            return readValue();
+        case Marker::VECTOR_INT: return static_cast<double>(static_cast<std::int32_t>(readBigEndian<std::uint32_t>()));
+        case Marker::VECTOR_UINT: return static_cast<double>(readBigEndian<std::uint32_t>());
+        case Marker::VECTOR_DOUBLE: return readDouble();
+        default: return readValue();
         }
     }
 

@@ -99,8 +99,7 @@ private:
 
     void writeContent(const Node& node) {
         switch (node.kind) {
-        case Marker::OBJECT:
-            return writeObject(node);
+        case Marker::OBJECT: return writeObject(node);
         case Marker::ARRAY:
             writeLength(node.items.size());
             writeNamedMembers(node);
@@ -118,11 +117,8 @@ private:
             if (node.kind == Marker::VECTOR_OBJECT)
                 writeString(node.typeName);
             return writeItems(node);
-        case Marker::DATE:
-            writeLength(0);
-            return writeDouble(std::get<double>(node.items.at(0)));
-        default:
-            return writeText(std::get<std::string_view>(node.items.at(0)));
+        case Marker::DATE: writeLength(0); return writeDouble(std::get<double>(node.items.at(0)));
+        default: return writeText(std::get<std::string_view>(node.items.at(0)));
         }
     }
 

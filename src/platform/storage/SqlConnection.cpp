@@ -17,14 +17,11 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 SqlError::Cause causeOf(int code) {
     switch (code) {
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-        return SqlError::Cause::CORRUPT;
+    case SQLITE_NOTADB: return SqlError::Cause::CORRUPT;
     case SQLITE_ERROR:
     case SQLITE_CONSTRAINT:
-    case SQLITE_MISMATCH:
-        return SqlError::Cause::STATEMENT;
-    default:
-        return SqlError::Cause::ACCESS;
+    case SQLITE_MISMATCH: return SqlError::Cause::STATEMENT;
+    default: return SqlError::Cause::ACCESS;
     }
 }
 
@@ -79,16 +76,11 @@ Sequence readSequence(sqlite3_stmt* statement, int column) {
 
 SqlValue readValue(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-        return std::int64_t{sqlite3_column_int64(statement, column)};
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(statement, column);
-    case SQLITE_TEXT:
-        return readSequence<std::string>(statement, column);
-    case SQLITE_BLOB:
-        return readSequence<Bytes>(statement, column);
-    default:
-        return {};
+    case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(statement, column)};
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    case SQLITE_TEXT: return readSequence<std::string>(statement, column);
+    case SQLITE_BLOB: return readSequence<Bytes>(statement, column);
+    default: return {};
     }
 }
 
