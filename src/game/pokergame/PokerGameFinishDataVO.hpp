@@ -2,6 +2,7 @@
 
 #include "records/PokerGameTypes.hpp"
 
+#include <optional>
 #include <string>
 
 namespace boxcar {

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "game/pokergame/PokerGameProxyDataVO.hpp"
+#include "game/pokergame/ai/PokerRoundCompleteDataVO.hpp"
+#include "game/pokergame/lasthand/LastHandDataVO.hpp"
+#include "platform/mvc/Proxy.hpp"
+#include "records/Street.hpp"
+
+namespace boxcar {
+
+class AIViewProxy;
+
+namespace poker {
+struct PokerModelConf;
+struct RoundObj;
+} // namespace poker
+
+/// The model of poker play: the current game, its hand and its engine, and the answers that the commands, the room
+/// and the lessons need about them. What asks the engine throws until a game has been created.
+class PokerGameProxy final : public Proxy {
+public:
+    static constexpr std::string_view NAME = "PokerGameProxy";
+
+    PokerGameProxy() : Proxy(NAME) {}
+
+    PokerGameProxyDataVO& proxyData() { return _data; }
+    const PokerGameProxyDataVO& proxyData() const { return _data; }
+
+    /// Reads the game specifications and registers the view bridge. Once per run, before the first game.
+    void init();
+    /// Builds the engine of the current game, from the save if that holds a hand.
+    void initPokerModel(const Ptr<PokerGameSaveDataVO>& pokerGameSave = nullptr);
+    poker::PokerModel& getPokerModel() const;
+    static poker::PokerModelConf getPokerModelConf();
+    AIViewProxy& getPokerView() const;
+
+    // The game and its hand
+
+    /// Null without a game.
+    Ptr<PokerGameDataVO> getPokerGameData() const { return _data.currentGame; }
+    /// Null before the run's first hand.
+    Ptr<PokerRoundDataVO> getRoundData() const { return _data.currentRound; }
+    Ptr<PokerRoundDataVO> getCurrentRoundData() const { return getRoundData(); }
+    void addDealerCardToRoundData(const CardDataVO& cardData);
+    void clearCurrentPokerGame() { _data.currentGame = nullptr; }
+    PlayerList getPlayerListFromCurrentGame() const;
+    int getTotalPlayerOfCurrentGame() const { return _data.currentGame ? _data.currentGame->totalPlayer : 0; }
+    int getCurrentPlayerCountOfCurrentGame() const { return getTotalPlayerOfCurrentGame(); }
+    Ptr<PlayerDataVO> getDealerData() const { return require(_data.currentGame).dealer; }
+    /// Null in a game without the user.
+    Ptr<PlayerDataVO> getUserData() const;
+
+    // Seats
+
+    int getUserSeat() const;
+    /// Null for an empty seat, and for the dealer's.
+    Ptr<PlayerDataVO> getPlayerFromSeat(int seatId) const;
+    /// The user's stack as the engine counts it; throws once the user is busted.
+    Chips getUserChipAmount() const;
+    /// Whether the user's seat is empty or somebody else's.
+    bool checkUserIsBusted() const;
+    /// Without a seat, looks for the user's.
+    bool isPlayerInList(const std::vector<PokerGameWinnerDataVO>& list, int playerSeatId = NO_SEAT) const;
+
+    // Cards
+
+    /// For a seat without cards it warns, and gives two blank cards.
+    PokerPlayerCards getPlayerCardsBySeatId(int seatId) const;
+    /// Whether the current game has dealt hole cards yet.
+    bool getPlayerCardDataExists() const;
+    /// The engine's ranking list of the user's best hand; empty without cards.
+    std::vector<int> getCurrentGameHandIndex() const;
+    /// Nothing until a hand of this game has been decided.
+    std::optional<LastHandDataVO> getLastPlayedHand() const;
+    /// The user's answer to `ASK_SHOW_HIDE_CARDS`.
+    void showHideCardsResult(bool showResult);
+
+    // Bets and street: zero or nothing while there is no hand
+
+    /// The size of the street's last raise.
+    Chips getCurrentGameRaisedBet() const;
+    /// The hand's reference bet, at least the big blind.
+    Chips getCurrentGameRelevantBet() const;
+    Chips getCurrentGameTotalTableBet() const;
+    Chips getCurrentGameUserBetAtSeat(int seatId) const;
+    std::optional<Street> getCurrentGameState() const;
+    int getCurrentGamePlayersAllInAmount() const;
+    bool getCurrentGameIsUserAllIn() const;
+
+    // Peeked cards
+
+    bool areSeatCardsOpen(int seatId) const;
+    std::optional<PlayerCheatDataVO> getPlayerCheatDataBySeatId(int seatId) const;
+    int getOpenedCardCountWithCheat() const;
+
+    // Saving and finishing
+
+    /// Whether there is a game that costs a buy-in and is saved: neither a lesson nor a quick game.
+    bool isGameFromScenario() const;
+    /// What the account should store: a running scenario game, null for any other game, and the game that was
+    /// loaded while there is none.
+    Ptr<PokerGameSaveDataVO> getPokerGameSaveData();
+    void setSaveDataForLoad(Ptr<PokerGameSaveDataVO> saveData, bool isDifficult);
+    const std::optional<PokerGameFinishDataVO>& getFinishedPokerData() const { return _data.finishedGameData; }
+    void resetFinishedPokerData() { _data.finishedGameData.reset(); }
+
+    // Setting a game up
+
+    static TableDataVO getTable(TableTypes JSONName);
+    /// Four towns have card backs of their own; any other id draws one.
+    static int getCardDeckIdByTownId(int id);
+    /// The towns around the given one that a field of that size may come from; the town itself is listed
+    /// `currentCitySensivity` times.
+    static std::vector<int> getPossibleParticipatingCityIds(int currentCityId, int totalPlayer,
+                                                            int currentCitySensivity = 2);
+
+    // Buy-ins and prizes
+
+    /// Levels count from 1, and 0 gives the first too. Null for a level that there is not.
+    const GameSpec* getGameSpec(int level) const;
+    /// Null for a town without a wild-card tournament.
+    const WildCardGameSpec* getWildCardGameSpec(int cityId) const;
+    Chips getTournamentBuyIn(const TournamentGameSpec& spec) const { return buyIn(spec.buyInMin, spec.buyInMax); }
+    Chips getCashBuyIn(const CashGameSpec& spec) const { return buyIn(spec.buyInMin, spec.buyInMax); }
+    static Chips getTransportBuyIn(const TransportGameSpec& spec) { return spec.buy; }
+    static Chips getRandomTournamentBuyIn();
+    /// 0 for a place, or a field, that the payout table does not have.
+    static Chips getTournamentPriceAmount(int place, Chips buyIn, int totalPlayer);
+    static WildCardPriceDataVO getRandomTournamentPriceAmount(int place);
+    static Chips getCashPriceAmount(Chips buyIn, int totalPlayer) { return buyIn * totalPlayer; }
+
+private:
+    /// The engine's hand; null without a game, and before its first deal.
+    const poker::RoundObj* hand() const;
+    Chips buyIn(Chips least, Chips most) const { return _isDifficult ? most : (least + most) / 2; }
+
+    PokerGameProxyDataVO _data;
+    bool _isDifficult = false;
+};
+
+} // namespace boxcar

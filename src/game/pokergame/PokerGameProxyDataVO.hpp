@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/Object.hpp"
+#include "game/pokergame/PokerGameFinishDataVO.hpp"
+#include "game/pokergame/ai/PokerRoundDataVO.hpp"
+#include "game/pokergame/game/GameSpec.hpp"
+#include "game/pokergame/game/WildCardGameSpec.hpp"
+#include "records/PokerGameDataVO.hpp"
+
+namespace boxcar {
+
+class Global;
+struct PokerGameSaveDataVO;
+
+namespace poker {
+class PokerModel;
+}
+
+/// The state of poker play. Every lesson replaces the game, its dealer and its engine while the room stays, so ask
+/// for them each time.
+struct PokerGameProxyDataVO {
+    static constexpr std::string_view ALIAS = "PokerGameProxyDataVO";
+
+    /// Null until the proxy is initialised.
+    Global* aiGlobal = nullptr;
+    Ptr<poker::PokerModel> pokerModel;
+    Ptr<PokerGameDataVO> currentGame;
+    /// The hand in progress, or the last one started.
+    Ptr<PokerRoundDataVO> currentRound;
+    /// The user has chosen to fold and skip: the rest of this hand runs without delays.
+    bool isRoundSkipped = false;
+    /// From level 1.
+    std::vector<GameSpec> gameSpecs;
+    WildCardGameSpecs wildCardGameSpecs;
+    /// A quick game is neither saved nor charged.
+    bool isQuickPokerModeOn = false;
+    /// The user's record in the current game.
+    Ptr<PlayerDataVO> userGameData;
+    std::optional<PokerGameFinishDataVO> finishedGameData;
+    /// The user leaves when the next hand starts.
+    bool isUserDecideToLeaveTable = false;
+    /// The user left in the middle of the game.
+    bool userJustDecidedToLeaveTheTableNow = false;
+    /// The account's saved game, or the last save made.
+    Ptr<PokerGameSaveDataVO> saveDataForLoad;
+    /// The game is over, and its finish message is due when the trophies are done.
+    bool isReadyToLeaveRoom = false;
+    /// False while a lesson's script, not the engine, decides what happens next.
+    bool useAIForDecisions = true;
+
+    /// Only its name is reserved: what is stored of a game is a `PokerGameSaveDataVO`.
+    void fields(auto&) {}
+};
+
+} // namespace boxcar
