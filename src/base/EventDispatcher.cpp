@@ -57,7 +57,12 @@ void EventDispatcher::dispatchEvent(Event& event) {
     for (auto* stop = this; stop; stop = event.bubbles ? stop->eventParent() : nullptr)
         route.emplace_back(stop, stop->weak_from_this().lock());
     for (const auto& [stop, keptAlive] : route)
-        stop->deliver(event);
+        stop->deliver(event, false);
+}
+
+void EventDispatcher::dispatchEventGuarded(Event& event) {
+    event.target = this;
+    deliver(event, true);
 }
 
 void EventDispatcher::dispatchEventWith(std::string_view type, Payload data, bool bubbles) {
@@ -65,14 +70,17 @@ void EventDispatcher::dispatchEventWith(std::string_view type, Payload data, boo
     dispatchEvent(event);
 }
 
-void EventDispatcher::deliver(Event& event) const {
+void EventDispatcher::deliver(Event& event, bool isGuarded) const {
     if (!hasEventListener(event.type))
         return;
     for (const auto listeners = _listeners; const auto& entry : listeners) {
         if (event.isStopped || !entry->hears(event.type))
             continue;
         const auto keptAlive = entry->owner.retain();
-        entry->listener(event);
+        if (isGuarded)
+            runGuarded([&] { entry->listener(event); });
+        else
+            entry->listener(event);
     }
 }
 

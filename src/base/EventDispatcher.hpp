@@ -51,6 +51,9 @@ public:
     void dispatchEventWith(std::string_view type, Payload data = {}, bool bubbles = false);
 
 protected:
+    /// For the main loop: an error in one listener goes to the top-level handler, and the next listener still runs.
+    void dispatchEventGuarded(Event& event);
+
     /// Where a bubbling event goes next.
     virtual EventDispatcher* eventParent() const { return nullptr; }
 
@@ -59,7 +62,7 @@ private:
 
     void add(std::string_view type, Owner owner, std::function<void(Event&)> listener);
     void removeIf(const std::function<bool(const Entry&)>& matches);
-    void deliver(Event& event) const;
+    void deliver(Event& event, bool isGuarded) const;
 
     std::vector<Ptr<Entry>> _listeners;
 };

@@ -57,6 +57,8 @@ public:
     static constexpr std::string_view POINTER = "pointer";
     /// Once per turn, also in the background. Data: the seconds that have passed, a double.
     static constexpr std::string_view TURN = "turn";
+    /// After each turn of `run`.
+    static constexpr std::string_view DRAW = "draw";
     /// The GPU context was lost and a new one exists.
     static constexpr std::string_view CONTEXT_RECREATED = "contextRecreated";
 
@@ -129,8 +131,8 @@ private:
     /// Returns whether a listener prevented the default.
     bool dispatchGuarded(std::string_view type, Payload data = {});
 
-    RuntimeOptions _options;
     Descriptor _descriptor;
+    RuntimeOptions _options;
     std::unique_ptr<Window> _window;
     SeededRandom _random;
     std::vector<PostedCall> _postedCalls;

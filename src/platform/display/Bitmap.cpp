@@ -1,0 +1,85 @@
+#include "platform/display/Bitmap.hpp"
+
+#include <SDL_image.h>
+#include <zstd.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace boxcar {
+
+namespace {
+
+constexpr std::string_view ATF_MAGIC = "BXTX";
+constexpr std::size_t ATF_HEADER_SIZE = 12;
+constexpr std::uint32_t MAX_SIDE = 4096;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::uint32_t readLittleEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (int index = 3; index >= 0; --index)
+        value = value << 8 | static_cast<std::uint8_t>(bytes[index]);
+    return value;
+}
+
+Bitmap blank(int width, int height) {
+    return {width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+}
+
+} // namespace
+
+Bitmap Bitmap::filled(int width, int height, Color color) {
+    Bitmap bitmap = blank(width, height);
+    for (std::size_t index = 0; index < bitmap.pixels.size(); ++index)
+        bitmap.pixels[index] = index % 4 == 3 ? 0xFF : color >> (16 - 8 * (index % 4)) & 0xFF;
+    return bitmap;
+}
+
+Bitmap Bitmap::decodeAtf(std::string_view bytes) {
+    if (bytes.size() < ATF_HEADER_SIZE || !bytes.starts_with(ATF_MAGIC))
+        throw std::runtime_error("not an atlas page");
+    const auto width = readLittleEndian(bytes.substr(4));
+    const auto height = readLittleEndian(bytes.substr(8));
+    if (width == 0 || height == 0 || width > MAX_SIDE || height > MAX_SIDE)
+        throw std::runtime_error("the atlas page has an impossible size");
+
+    Bitmap bitmap = blank(static_cast<int>(width), static_cast<int>(height));
+    bytes.remove_prefix(ATF_HEADER_SIZE);
+    if (ZSTD_decompress(bitmap.pixels.data(), bitmap.pixels.size(), bytes.data(), bytes.size()) != bitmap.pixels.size())
+        throw std::runtime_error("the atlas page is damaged");
+    return bitmap;
+}
+
+Bitmap Bitmap::decodeImage(std::string_view bytes) {
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                          SDL_FreeSurface);
+    const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
+    if (!rgba)
+        throw std::runtime_error(SDL_GetError());
+
+    Bitmap bitmap = blank(rgba->w, rgba->h);
+    auto* out = bitmap.pixels.data();
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* in = static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
+        for (int index = 0; index < rgba->w * 4; ++index)
+            *out++ = index % 4 == 3 ? in[index] : (in[index] * in[index | 3] + 127) / 255;
+    }
+    return bitmap;
+}
+
+Color Bitmap::colorAt(int x, int y) const {
+    const std::size_t index = 4 * (static_cast<std::size_t>(y) * width + x);
+    return pixels.at(index) << 16 | pixels.at(index + 1) << 8 | pixels.at(index + 2);
+}
+
+void Bitmap::savePng(const std::string& path) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
+                                                             32, width * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
+        throw std::runtime_error("Cannot write " + path + ": " + SDL_GetError());
+}
+
+} // namespace boxcar

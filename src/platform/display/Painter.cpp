@@ -1,0 +1,107 @@
+#include "platform/display/Painter.hpp"
+
+#include "platform/display/DisplayObject.hpp"
+#include "platform/display/TexturePage.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/Window.hpp"
+
+#include <SDL.h>
+
+namespace boxcar {
+
+namespace {
+
+/// The corners of a quad's two triangles.
+constexpr Point CORNERS[] = {{0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 1}};
+
+SDL_Renderer* renderer() {
+    return Runtime::instance().window().context().get();
+}
+
+SDL_BlendMode blend(SDL_BlendFactor source, SDL_BlendFactor target) {
+    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect toPixels(const Rect& rect) {
+    const auto round = [](double value) { return toInt(roundHalfUp(value)); };
+    return {round(rect.x), round(rect.y), round(rect.right()) - round(rect.x), round(rect.bottom()) - round(rect.y)};
+}
+
+} // namespace
+
+void Painter::draw(DisplayObject& object) {
+    if (!object.isVisible() || object.alpha() <= 0 || object.scaleX() == 0 || object.scaleY() == 0)
+        return;
+    const State outer = _state;
+    _state.transform = outer.transform * object.transform();
+    _state.alpha *= object.alpha();
+    object.render(*this);
+    _state = outer;
+}
+
+void Painter::drawPage(const Ptr<TexturePage>& page, const Rect& uv, const Rect& target, Color tint) {
+    if (_state.clip && _state.transform.apply(target).intersected(*_state.clip).isEmpty())
+        return;
+    if (_batches.empty() || _batches.back().page != page || _batches.back().clip != _state.clip)
+        _batches.push_back({page, _state.clip});
+    _batches.back().vertexCount += std::size(CORNERS);
+
+    const auto channel = [&](int shift) {
+        return static_cast<std::uint8_t>((tint >> shift & 0xFF) * _state.alpha * _state.brightness + 0.5);
+    };
+    Vertex vertex{.color = {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(255 * _state.alpha + 0.5)}};
+    for (const Point corner : CORNERS) {
+        const Point at =
+            _state.transform.apply(Point{target.x + corner.x * target.width, target.y + corner.y * target.height});
+        vertex.x = static_cast<float>(at.x);
+        vertex.y = static_cast<float>(at.y);
+        vertex.u = static_cast<float>(std::clamp(uv.x + corner.x * uv.width, 0.0, 1.0));
+        vertex.v = static_cast<float>(std::clamp(uv.y + corner.y * uv.height, 0.0, 1.0));
+        _vertices.push_back(vertex);
+    }
+}
+
+void Painter::clipTo(const Rect& rect) {
+    const Rect clip = _state.transform.apply(rect);
+    _state.clip = _state.clip ? _state.clip->intersected(clip) : clip;
+}
+
+Point Painter::pixelsPerUnit() const {
+    const Matrix& matrix = _state.transform;
+    return {std::sqrt(matrix.a * matrix.a + matrix.b * matrix.b), std::sqrt(matrix.c * matrix.c + matrix.d * matrix.d)};
+}
+
+void Painter::submit(const TexturePage* target) const {
+    SDL_SetRenderTarget(renderer(), target ? target->handle() : nullptr);
+    SDL_SetRenderDrawColor(renderer(), 0, 0, 0, target ? 0 : 255);
+    SDL_RenderClear(renderer());
+    drawBatches(blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
+}
+
+void Painter::submitAsMask(const TexturePage& target) const {
+    SDL_SetRenderTarget(renderer(), target.handle());
+    drawBatches(blend(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA));
+}
+
+void Painter::drawBatches(int blendMode) const {
+    auto* const context = renderer();
+    SDL_SetRenderDrawBlendMode(context, static_cast<SDL_BlendMode>(blendMode));
+
+    const Vertex* next = _vertices.data();
+    for (const auto& batch : _batches) {
+        const Vertex* first = std::exchange(next, next + batch.vertexCount);
+        SDL_Texture* const texture = batch.page ? batch.page->handle() : nullptr;
+        const SDL_Rect clip = toPixels(batch.clip.value_or(Rect{}));
+        if ((batch.page && !texture) || (batch.clip && SDL_RectEmpty(&clip)))
+            continue;
+        if (texture)
+            SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendMode));
+        SDL_RenderSetClipRect(context, batch.clip ? &clip : nullptr);
+        SDL_RenderGeometryRaw(context, texture, &first->x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(first->color), sizeof(Vertex), &first->u,
+                              sizeof(Vertex), batch.vertexCount, nullptr, 0, 0);
+    }
+    SDL_RenderSetClipRect(context, nullptr);
+}
+
+} // namespace boxcar

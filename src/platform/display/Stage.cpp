@@ -1,0 +1,170 @@
+#include "platform/display/Stage.hpp"
+
+#include "base/AppScope.hpp"
+#include "platform/display/Painter.hpp"
+#include "platform/display/TexturePage.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/Window.hpp"
+
+namespace boxcar {
+
+namespace {
+
+/// Laying out one control may invalidate another, but not for ever.
+constexpr int MAX_SETTLE_ROUNDS = 16;
+
+struct CurrentStage {
+    Ptr<Stage> stage;
+};
+
+bool canBeTouched(const DisplayObject* object) {
+    for (; object->parent(); object = object->parent())
+        if (!object->isVisible() || !object->isTouchable())
+            return false;
+    return object->stage() != nullptr;
+}
+
+} // namespace
+
+Stage::Stage(std::function<Ptr<Sprite>()> createRoot)
+    : _createRoot(std::move(createRoot)), _size(Runtime::instance().screenSize()) {}
+
+void Stage::onCreate() {
+    appScoped<CurrentStage>().stage = share(this);
+    _overlay = add<Sprite>();
+
+    auto& runtime = Runtime::instance();
+    runtime.addEventListener(Runtime::TURN, this, [this](Event& event) { advance(event.data.as<double>()); });
+    runtime.addEventListener(Runtime::DRAW, this, [this] { drawIfChanged(); });
+    runtime.addEventListener(Runtime::CONTEXT_RECREATED, this, [this] { restoreContext(); });
+    runtime.addEventListener(Runtime::DEACTIVATE, this,
+                             [this] { dispatchTouch(TouchPhase::CANCELLED, _touchPosition); });
+    runtime.addEventListener(Runtime::POINTER, this,
+                             [this](Event& event) { routePointer(event.data.as<PointerInput>()); });
+}
+
+Stage& Stage::current() {
+    return require(appScoped<CurrentStage>().stage);
+}
+
+bool Stage::exists() {
+    return appScoped<CurrentStage>().stage != nullptr;
+}
+
+void Stage::setStageSize(Size size) {
+    change(_size, size);
+    dispatchEventWith(RESIZE);
+}
+
+void Stage::start() {
+    _isStarted = true;
+    markChanged();
+    if (!std::exchange(_wasEverStarted, true))
+        Runtime::instance().post(this, [this] { createRoot(); });
+}
+
+void Stage::stop() {
+    _isStarted = false;
+    dispatchTouch(TouchPhase::CANCELLED, _touchPosition);
+}
+
+void Stage::createRoot() {
+    dispatchEventWith(CONTEXT_CREATED);
+    _root = _createRoot();
+    addChildAt(_root, 0);
+    dispatchEventWith(ROOT_CREATED);
+}
+
+void Stage::restoreContext() {
+    markChanged();
+    if (_root)
+        dispatchEventWith(CONTEXT_CREATED);
+    TexturePage::restoreAll();
+    dispatchEventWith(TEXTURES_RESTORED);
+}
+
+void Stage::advance(double seconds) {
+    if (!_isStarted)
+        return;
+    _juggler.advanceTime(seconds);
+    dispatchEventWith(ENTER_FRAME, seconds);
+    settle();
+}
+
+void Stage::beforeNextFrame(Owner owner, std::function<void()> work) {
+    _pendingWork.delayCall(std::move(owner), 0, std::move(work));
+}
+
+void Stage::settle() {
+    for (int round = 0; round < MAX_SETTLE_ROUNDS && _pendingWork.size() > 0; ++round)
+        _pendingWork.advanceTime(0);
+}
+
+DisplayObject* Stage::hitTest(Point point) {
+    if (!stageRect().contains(point))
+        return nullptr;
+    auto* const hit = Sprite::hitTest(point);
+    return hit ? hit : this;
+}
+
+void Stage::routePointer(const PointerInput& input) {
+    if (!_isStarted)
+        return;
+    const Size screen = Runtime::instance().screenSize();
+    const Point position{input.position.x * _size.width / screen.width,
+                         input.position.y * _size.height / screen.height};
+    if (input.phase == TouchPhase::BEGAN) {
+        dispatchTouch(TouchPhase::CANCELLED, _touchPosition);
+        settle();
+        if (auto* const hit = hitTest(position)) {
+            _touchTarget = share(hit);
+            _isTouched = true;
+        }
+    } else if (const auto target = _touchTarget.lock(); !target || !canBeTouched(target.get())) {
+        return dispatchTouch(TouchPhase::CANCELLED, position);
+    }
+    dispatchTouch(input.phase, position);
+}
+
+void Stage::dispatchTouch(TouchPhase phase, Point position) {
+    if (!_isTouched)
+        return;
+    const auto target = _touchTarget.lock();
+    const Touch touch{phase, position, target ? target : share(this)};
+    _touchPosition = position;
+    _isTouched = !touch.isOver();
+
+    // Whoever follows a drag on the stage must hear its end, even if the target has gone.
+    const bool reachesStage = touch.target->stage() != nullptr;
+    touch.target->dispatchEventWith(Events::TOUCH, touch, true);
+    if (!reachesStage)
+        dispatchEventWith(Events::TOUCH, touch);
+}
+
+Painter Stage::paint() {
+    settle();
+    _hasChanged = false;
+    const Rect viewport = Runtime::instance().window().viewport();
+    Painter painter({viewport.width / _size.width, 0, 0, viewport.height / _size.height, viewport.x, viewport.y});
+    painter.clipTo(stageRect());
+    render(painter);
+    return painter;
+}
+
+bool Stage::drawIfChanged() {
+    auto& window = Runtime::instance().window();
+    if (!window.needsRepaint() && !(_isStarted && _hasChanged))
+        return false;
+    paint().submit(nullptr);
+    window.present();
+    return true;
+}
+
+Bitmap Stage::screenshot() {
+    // Text that has just changed its scale is sharp from its second frame on.
+    paint();
+    paint().submit(nullptr);
+    return Runtime::instance().window().readPixels();
+}
+
+} // namespace boxcar

@@ -1,0 +1,82 @@
+#include "platform/display/TexturePage.hpp"
+
+#include "base/AppScope.hpp"
+#include "platform/display/Painter.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/Window.hpp"
+
+#include <SDL.h>
+
+namespace boxcar {
+
+namespace {
+
+struct AllPages {
+    Ptr<std::vector<TexturePage*>> pages = std::make_shared<std::vector<TexturePage*>>();
+};
+
+} // namespace
+
+TexturePage::TexturePage() : _allPages(appScoped<AllPages>().pages) {
+    _allPages->push_back(this);
+}
+
+TexturePage::~TexturePage() {
+    std::erase(*_allPages, this);
+    release();
+}
+
+void TexturePage::release() {
+    if (handle())
+        SDL_DestroyTexture(_handle);
+    _context.reset();
+    _halved.reset();
+}
+
+void TexturePage::allocate(int width, int height, int access) {
+    release();
+    const auto& context = Runtime::instance().window().context();
+    _handle = SDL_CreateTexture(context.get(), SDL_PIXELFORMAT_RGBA32, access, width, height);
+    if (!_handle)
+        throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+    SDL_SetTextureScaleMode(_handle, SDL_ScaleModeLinear);
+    _context = context;
+    _width = width;
+    _height = height;
+}
+
+void TexturePage::upload(const Bitmap& bitmap) {
+    allocate(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(_handle, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+}
+
+void TexturePage::makeTarget(int width, int height) {
+    if (isLost() || width != _width || height != _height)
+        allocate(width, height, SDL_TEXTUREACCESS_TARGET);
+}
+
+const Ptr<TexturePage>& TexturePage::halved() {
+    if (!_halved) {
+        _halved = create<TexturePage>();
+        _halved->makeTarget((_width + 1) / 2, (_height + 1) / 2);
+        Painter painter;
+        painter.drawPage(share(this), {0, 0, 1, 1}, {0, 0, 1.0 * _halved->_width, 1.0 * _halved->_height});
+        painter.submit(_halved.get());
+    }
+    return _halved;
+}
+
+void TexturePage::restoreAll() {
+    std::vector<Ptr<TexturePage>> pages;
+    for (auto* page : *appScoped<AllPages>().pages)
+        pages.push_back(share(page));
+    for (const auto& page : pages)
+        if (const auto restore = page->_restore)
+            runGuarded(restore);
+}
+
+int TexturePage::liveCount() {
+    return static_cast<int>(appScoped<AllPages>().pages->size());
+}
+
+} // namespace boxcar

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/Object.hpp"
+#include "platform/display/Bitmap.hpp"
+
+#include <functional>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace boxcar {
+
+/// One image on the GPU, of which textures show parts. It is empty after a lost context until it is uploaded again.
+class TexturePage final : public Object {
+public:
+    TexturePage();
+    ~TexturePage() override;
+
+    void upload(const Bitmap& bitmap);
+    /// Makes the page something to draw into; its pixels are undefined.
+    void makeTarget(int width, int height);
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    bool isLost() const { return _context.expired(); }
+    SDL_Texture* handle() const { return isLost() ? nullptr : _handle; }
+
+    /// The page at half the size, made on first use: drawn far smaller than it is, a picture would shimmer.
+    const Ptr<TexturePage>& halved();
+
+    /// `restore` runs when a lost context has been recreated, and sees to a new upload.
+    void setRestoreCallback(std::function<void()> restore) { _restore = std::move(restore); }
+
+    /// Runs the restore callbacks of all pages, the oldest first.
+    static void restoreAll();
+    /// How many pages exist, for tracing leaks.
+    static int liveCount();
+
+private:
+    void allocate(int width, int height, int access);
+    void release();
+
+    Ptr<std::vector<TexturePage*>> _allPages;
+    std::weak_ptr<SDL_Renderer> _context;
+    SDL_Texture* _handle = nullptr;
+    int _width = 0;
+    int _height = 0;
+    Ptr<TexturePage> _halved;
+    std::function<void()> _restore;
+};
+
+} // namespace boxcar

@@ -1,0 +1,38 @@
+#include "platform/runtime/Files.hpp"
+
+#include "platform/runtime/Runtime.hpp"
+
+#include <fstream>
+
+namespace boxcar {
+
+std::optional<std::filesystem::path> resolveAppUrl(std::string_view url) {
+    constexpr std::string_view SCHEME = "app:/";
+    if (!url.starts_with(SCHEME))
+        return std::nullopt;
+    const auto path = std::filesystem::path(url.substr(SCHEME.size())).relative_path().lexically_normal();
+    if (path.empty() || *path.begin() == "..")
+        return std::nullopt;
+    return Runtime::instance().applicationDirectory() / path;
+}
+
+LoadedFile readFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error)
+        return {std::nullopt, path.string() + ": " + error.message()};
+
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+        return {std::nullopt, path.string() + ": cannot be read"};
+    return {std::move(bytes), {}};
+}
+
+void loadFile(Owner owner, std::string url, std::function<void(LoadedFile)> onLoaded) {
+    Runtime::instance().post(std::move(owner), [url = std::move(url), onLoaded = std::move(onLoaded)] {
+        const auto path = resolveAppUrl(url);
+        onLoaded(path ? readFile(*path) : LoadedFile{std::nullopt, url + ": not a file of the application"});
+    });
+}
+
+} // namespace boxcar

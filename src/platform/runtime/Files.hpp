@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/Object.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace boxcar {
+
+struct LoadedFile {
+    /// Nothing when the file could not be read; `error` then says why.
+    std::optional<std::string> bytes;
+    std::string error;
+};
+
+/// The file that "app:/some/path" names in the application directory. Nothing for any other kind of URL, or for a
+/// path that leads out of that directory.
+std::optional<std::filesystem::path> resolveAppUrl(std::string_view url);
+
+LoadedFile readFile(const std::filesystem::path& path);
+
+/// Reads an "app:/" file and reports in a later turn, unless the owner has gone by then.
+void loadFile(Owner owner, std::string url, std::function<void(LoadedFile)> onLoaded);
+
+} // namespace boxcar

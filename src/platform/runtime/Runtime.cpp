@@ -1,0 +1,185 @@
+#include "platform/runtime/Runtime.hpp"
+
+#include "base/AppScope.hpp"
+#include "platform/animation/Juggler.hpp"
+#include "platform/runtime/System.hpp"
+#include "platform/runtime/Window.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+namespace boxcar {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// A drawn frame normally waits for the display; this is the pace where it does not.
+constexpr Seconds SHORTEST_FRAME{1.0 / 75};
+constexpr Seconds IDLE_TURN{1.0 / 50};
+/// After a hiccup, animations go on from where they were instead of jumping.
+constexpr Seconds LONGEST_TURN{0.25};
+/// Calls that keep posting calls must not starve the frame.
+constexpr int MAX_POST_ROUNDS = 256;
+
+Runtime* currentRuntime = nullptr;
+volatile std::sig_atomic_t wasAskedToStop = 0;
+
+RuntimeOptions withSystemDefaults(RuntimeOptions options, const Descriptor& descriptor) {
+    if (!options.applicationDirectory)
+        options.applicationDirectory = System::executableDirectory();
+    if (!options.storageDirectory)
+        options.storageDirectory = System::dataHome() / descriptor.id;
+    if (!options.seed)
+        options.seed = std::random_device()();
+    if (!options.languages)
+        options.languages = System::preferredLanguages();
+    return options;
+}
+
+} // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : _descriptor(Descriptor::read()), _options(withSystemDefaults(std::move(options), _descriptor)),
+      _window(std::make_unique<Window>(_descriptor.name, _options)), _random(*_options.seed) {
+    if (currentRuntime)
+        throw std::logic_error("There is a runtime already");
+    currentRuntime = this;
+}
+
+Runtime::~Runtime() {
+    removeEventListeners();
+    _postedCalls.clear();
+    AppScope::clear();
+    currentRuntime = nullptr;
+}
+
+Runtime& Runtime::instance() {
+    return require(currentRuntime);
+}
+
+int Runtime::run() {
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { wasAskedToStop = 1; });
+    if (!_exitCode)
+        setActive(true);
+
+    for (auto previous = Clock::now(); !_exitCode;) {
+        const auto start = Clock::now();
+        const long framesBefore = _window->frameCount();
+        if (wasAskedToStop)
+            raiseExiting();
+        _window->pollEvents(*this);
+        if (_exitCode)
+            break;
+        turn(std::min<Seconds>(start - std::exchange(previous, start), LONGEST_TURN).count());
+        dispatchGuarded(DRAW);
+        std::this_thread::sleep_until(start + (_window->frameCount() > framesBefore ? SHORTEST_FRAME : IDLE_TURN));
+    }
+    return *_exitCode;
+}
+
+void Runtime::turn(double seconds) {
+    _uptime += seconds;
+    runPostedCalls();
+    ticker().advanceTime(seconds);
+    dispatchGuarded(TURN, seconds);
+    releaseRemovedObjects();
+}
+
+void Runtime::post(Owner owner, std::function<void()> call) {
+    _postedCalls.push_back({std::move(owner), std::move(call)});
+}
+
+void Runtime::runPostedCalls() {
+    for (int round = 0; round < MAX_POST_ROUNDS && !_postedCalls.empty() && !_exitCode; ++round) {
+        for (const auto& posted : std::exchange(_postedCalls, {}))
+            if (const auto keptAlive = posted.owner.retain(); posted.owner.isAlive())
+                runGuarded(posted.call);
+        releaseRemovedObjects();
+    }
+}
+
+bool Runtime::dispatchGuarded(std::string_view type, Payload data) {
+    Event event{type, std::move(data)};
+    dispatchEventGuarded(event);
+    return event.isDefaultPrevented;
+}
+
+void Runtime::exit(int code) {
+    if (_exitCode.value_or(0) == 0)
+        _exitCode = code;
+}
+
+void Runtime::raiseExiting() {
+    if (!std::exchange(_hasRaisedExiting, true))
+        dispatchGuarded(EXITING);
+    exit();
+}
+
+void Runtime::setActive(bool isActive) {
+    if (std::exchange(_isActive, isActive) != isActive)
+        dispatchGuarded(isActive ? ACTIVATE : DEACTIVATE);
+}
+
+void Runtime::pressKey(Key key) {
+    if (_isActive && !dispatchGuarded(KEY_DOWN, key) && key == Key::BACK)
+        raiseExiting();
+}
+
+void Runtime::typeText(std::string_view text) {
+    if (_isActive)
+        dispatchGuarded(TEXT_INPUT, text);
+}
+
+void Runtime::movePointer(PointerInput input) {
+    if (_isActive)
+        dispatchGuarded(POINTER, input);
+}
+
+void Runtime::loseGpuContext() {
+    _window->recreateContext();
+    dispatchGuarded(CONTEXT_RECREATED);
+}
+
+Size Runtime::screenSize() const {
+    return _window->screenSize();
+}
+
+double Runtime::now() const {
+    if (_options.startTime)
+        return std::floor(*_options.startTime + _uptime * 1000);
+    return std::floor(Seconds(std::chrono::system_clock::now().time_since_epoch()).count() * 1000);
+}
+
+void Runtime::setKeepAwake(bool keepsAwake) {
+    _keepsAwake = keepsAwake;
+    if (keepsAwake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+bool Runtime::openLink(const std::string& url) {
+    // Anything else could have the desktop open a local file or start a program.
+    if (!url.starts_with("https://") && !url.starts_with("http://"))
+        return false;
+    _openedLinks.push_back(url);
+    return isHeadless() || SDL_OpenURL(url.c_str()) == 0;
+}
+
+void Runtime::setClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+std::string Runtime::clipboardText() const {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+} // namespace boxcar

@@ -1,0 +1,158 @@
+#include "platform/runtime/Window.hpp"
+
+#include "platform/runtime/Runtime.hpp"
+
+#include <SDL.h>
+
+namespace boxcar {
+
+namespace {
+
+[[noreturn]] void throwSystemError(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+bool isSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+std::optional<Key> toKey(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::BACK;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::ENTER;
+    case SDLK_BACKSPACE: return Key::BACKSPACE;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+Window::Video::Video(bool isHeadless) {
+    if (isHeadless)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER"))
+        throw std::runtime_error("There is no display to open a window on");
+    else if (!isSet("SDL_VIDEODRIVER"))
+        // Left to itself, SDL would fall back on a driver that shows nothing.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throwSystemError("There is no display to open a window on");
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const std::string& title, const RuntimeOptions& options)
+    : _video(options.isHeadless), _isHeadless(options.isHeadless) {
+    SDL_DisplayMode size{.w = toInt(options.windowSize.width), .h = toInt(options.windowSize.height)};
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.isFullscreen && SDL_GetDesktopDisplayMode(0, &size) == 0)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    auto* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
+    if (!window)
+        throwSystemError("Cannot open a window");
+    _window.reset(window, SDL_DestroyWindow);
+    recreateContext();
+    _screenSize = outputSize();
+}
+
+void Window::recreateContext() {
+    _context.reset();
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (_isHeadless ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    auto* context = SDL_CreateRenderer(_window.get(), -1, flags);
+    if (!context)
+        throwSystemError("Cannot draw with OpenGL");
+    _context.reset(context, SDL_DestroyRenderer);
+}
+
+Size Window::outputSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window.get(), &width, &height);
+    return {1.0 * width, 1.0 * height};
+}
+
+Rect Window::viewport() const {
+    const Size output = outputSize();
+    const double scale = std::min(output.width / _screenSize.width, output.height / _screenSize.height);
+    const Size size{roundHalfUp(_screenSize.width * scale), roundHalfUp(_screenSize.height * scale)};
+    return {std::floor((output.width - size.width) / 2), std::floor((output.height - size.height) / 2), size.width,
+            size.height};
+}
+
+Point Window::toScreen(int windowX, int windowY) const {
+    int windowWidth = 1;
+    SDL_GetWindowSize(_window.get(), &windowWidth, nullptr);
+    const Rect shown = viewport();
+    const Point pixel = Point{1.0 * windowX, 1.0 * windowY} * (outputSize().width / windowWidth);
+    return (pixel - Point{shown.x, shown.y}) * (_screenSize.width / shown.width);
+}
+
+void Window::pollEvents(Runtime& runtime) {
+    // The first finger arrives as the mouse.
+    for (SDL_Event event; !runtime.exitCode() && SDL_PollEvent(&event);) {
+        switch (event.type) {
+        case SDL_QUIT: runtime.raiseExiting(); break;
+        case SDL_WINDOWEVENT: handleWindowEvent(event.window.event, runtime); break;
+        case SDL_RENDER_DEVICE_RESET: runtime.loseGpuContext(); break;
+        case SDL_TEXTINPUT: runtime.typeText(event.text.text); break;
+        case SDL_KEYDOWN:
+            if (const auto key = toKey(event.key.keysym.sym); key && !event.key.repeat)
+                runtime.pressKey(*key);
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.state & SDL_BUTTON_LMASK)
+                runtime.movePointer({TouchPhase::MOVED, toScreen(event.motion.x, event.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                runtime.movePointer({event.button.state == SDL_PRESSED ? TouchPhase::BEGAN : TouchPhase::ENDED,
+                                     toScreen(event.button.x, event.button.y)});
+            break;
+        default: break;
+        }
+    }
+}
+
+void Window::handleWindowEvent(int event, Runtime& runtime) {
+    switch (event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: runtime.setActive(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED: runtime.setActive(true); break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: _needsRepaint = true; break;
+    default: break;
+    }
+}
+
+void Window::present() {
+    SDL_RenderPresent(_context.get());
+    _needsRepaint = false;
+    ++_frameCount;
+}
+
+Bitmap Window::readPixels() const {
+    const Size size = outputSize();
+    Bitmap bitmap{toInt(size.width), toInt(size.height), {}};
+    bitmap.pixels.resize(std::size_t{4} * bitmap.width * bitmap.height);
+    if (SDL_RenderReadPixels(_context.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4) !=
+        0)
+        throwSystemError("Cannot read the picture");
+    return bitmap;
+}
+
+} // namespace boxcar

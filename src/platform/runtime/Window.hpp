@@ -1,0 +1,63 @@
+#pragma once
+
+#include "base/Geometry.hpp"
+#include "base/Object.hpp"
+#include "platform/display/Bitmap.hpp"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace boxcar {
+
+class Runtime;
+struct RuntimeOptions;
+
+/// The window that stands for the device's screen, with its GPU context.
+class Window {
+public:
+    /// Throws when there is no display.
+    Window(const std::string& title, const RuntimeOptions& options);
+
+    /// The size in pixels at the start.
+    Size screenSize() const { return _screenSize; }
+    /// Where the screen lies in the window as it is now, in pixels.
+    Rect viewport() const;
+
+    /// Passes the system's pending events on to the runtime.
+    void pollEvents(Runtime& runtime);
+
+    const Ptr<SDL_Renderer>& context() const { return _context; }
+    /// Every texture of the old context is gone afterwards.
+    void recreateContext();
+
+    /// Whether the system has thrown the picture away.
+    bool needsRepaint() const { return _needsRepaint; }
+    void present();
+    /// How many frames have been shown.
+    long frameCount() const { return _frameCount; }
+    /// What has been drawn since the last `present`.
+    Bitmap readPixels() const;
+
+private:
+    /// The video subsystem is up for as long as one of these exists.
+    struct Video {
+        explicit Video(bool isHeadless);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    Size outputSize() const;
+    Point toScreen(int windowX, int windowY) const;
+    void handleWindowEvent(int event, Runtime& runtime);
+
+    Video _video;
+    Ptr<SDL_Window> _window;
+    Ptr<SDL_Renderer> _context;
+    Size _screenSize;
+    long _frameCount = 0;
+    bool _isHeadless;
+    bool _needsRepaint = false;
+};
+
+} // namespace boxcar

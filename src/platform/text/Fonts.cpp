@@ -1,0 +1,67 @@
+#include "platform/text/Fonts.hpp"
+
+#include "platform/runtime/EmbeddedFiles.hpp"
+
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace boxcar {
+
+namespace {
+
+constexpr const char* FONT_FILES[] = {"fonts/RobotoSlab-Regular.otf", "fonts/RobotoSlab-Bold.otf", "fonts/Loma.ttf",
+                                      "fonts/Loma-Bold.ttf", "fonts/wqy-microhei.ttc"};
+
+/// Fontconfig only takes paths, so each font gets a file in memory that stays open for good.
+void addFont(FcConfig* config, const char* name) {
+    const std::string_view bytes = embeddedFile(name);
+    const int file = memfd_create("font", MFD_CLOEXEC);
+    const std::string path = "/proc/self/fd/" + std::to_string(file);
+    if (file < 0 || write(file, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        !FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str())))
+        throw std::runtime_error(std::string("Cannot load ") + name);
+}
+
+PangoContext* createContext() {
+    FcConfig* config = FcConfigCreate();
+    for (const char* name : FONT_FILES)
+        addFont(config, name);
+    FcConfigSetCurrent(config);
+
+    PangoFontMap* fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap), config);
+    PangoContext* context = pango_font_map_create_context(fontMap);
+    g_object_unref(fontMap);
+    FcConfigDestroy(config);
+
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, FALSE);
+    pango_context_set_language(context, pango_language_from_string("en"));
+    return context;
+}
+
+} // namespace
+
+PangoContext* Fonts::context() {
+    static PangoContext* const context = createContext();
+    return context;
+}
+
+const char* Fonts::families(std::string_view fontName) {
+    if (fontName == "ThaiFont")
+        return "Loma,Roboto Slab,WenQuanYi Micro Hei";
+    if (fontName == "CJKFont" || fontName == "Chinese")
+        return "WenQuanYi Micro Hei,Roboto Slab,Loma";
+    return "Roboto Slab,Loma,WenQuanYi Micro Hei";
+}
+
+} // namespace boxcar

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/Geometry.hpp"
+#include "platform/text/TextFormat.hpp"
+
+#include <memory>
+#include <optional>
+
+using PangoLayout = struct _PangoLayout;
+
+namespace boxcar {
+
+class Canvas;
+
+/// A text shaped and broken into lines. Its origin is the top left of the block of lines.
+class TextLayout {
+public:
+    /// With `wrapWidth`, lines break between words, or inside one that is too long by itself.
+    TextLayout(std::string_view text, TextFormat format, std::optional<double> wrapWidth = {});
+
+    Size size() const { return _size; }
+    int lineCount() const { return static_cast<int>(_lineWidths.size()); }
+    /// Whether the fonts have a glyph for every character.
+    bool hasAllGlyphs() const;
+
+    /// All that drawing can touch, accents and filters included.
+    Rect inkArea() const;
+    /// `canvas` covers `inkArea()` at `pixelsPerUnit`.
+    void draw(Canvas& canvas, double pixelsPerUnit) const;
+
+private:
+    void traceGlyphs(Canvas& canvas) const;
+
+    std::shared_ptr<PangoLayout> _layout;
+    TextFormat _format;
+    std::vector<double> _lineWidths;
+    double _linePitch;
+    Size _size;
+};
+
+inline Size measureText(std::string_view text, const TextFormat& format, std::optional<double> wrapWidth = {}) {
+    return TextLayout(text, format, wrapWidth).size();
+}
+
+} // namespace boxcar

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace boxcar {
+
+/// For UTF-8 in any script: "Größe" gives "GRÖSSE".
+std::string toUpperCase(std::string_view text);
+
+/// The code points of a UTF-8 text, each as a text of its own.
+std::vector<std::string> splitCharacters(std::string_view text);
+
+/// The text with every broken UTF-8 sequence replaced.
+std::string toValidUtf8(std::string_view text);
+
+} // namespace boxcar

@@ -1,0 +1,83 @@
+#include "base/AppScope.hpp"
+#include "platform/animation/Juggler.hpp"
+#include "platform/animation/Timeline.hpp"
+#include "platform/display/Sprite.hpp"
+
+#include <gmock/gmock.h>
+
+namespace boxcar::test {
+namespace {
+
+class AnimationTest : public testing::Test {
+protected:
+    AppScope scope;
+    Juggler clock;
+    Ptr<Sprite> sprite = create<Sprite>();
+    std::string calls;
+};
+
+TEST_F(AnimationTest, ATweenStartsFromWhereItsTargetIsAfterTheDelay) {
+    clock.tween(sprite, sprite, 2, {.x = 200, .delay = 1, .onComplete = [&] { calls += "done"; }});
+    clock.advanceTime(0.5);
+    sprite->setX(100);
+    clock.advanceTime(1.5);
+    EXPECT_EQ(sprite->x(), 150);
+    clock.advanceTime(5);
+    clock.advanceTime(5);
+    EXPECT_EQ(sprite->x(), 200);
+    EXPECT_EQ(calls, "done");
+}
+
+TEST_F(AnimationTest, ACallbackMayPurgeItsOwnClockAndAddToIt) {
+    clock.delayCall(Owner::none(), 0, [&] {
+        clock.purge();
+        clock.delayCall(Owner::none(), 0, [&] { calls += "c"; });
+        calls += "a";
+    });
+    clock.delayCall(Owner::none(), 0, [&] { calls += "b"; });
+    clock.advanceTime(1);
+    EXPECT_EQ(calls, "a");
+    clock.advanceTime(0);
+    EXPECT_EQ(calls, "ac");
+}
+
+TEST_F(AnimationTest, CallsAndTweensDieWithTheirOwnerOrTarget) {
+    const auto note = [&] { calls += "x"; };
+    const auto untweened = create<Sprite>();
+    clock.delayCall(sprite, 1, note);
+    clock.delayCall(create<Sprite>(), 1, note);
+    clock.tween(Owner::none(), create<Sprite>(), 1, {.x = 1, .onComplete = note});
+    clock.tween(Owner::none(), untweened, 1, {.x = 1, .onComplete = note});
+    clock.removeTweens(untweened.get());
+    sprite->dispose();
+    clock.repeatCall(sprite, 1, note);
+    clock.advanceTime(2);
+    EXPECT_EQ(calls, "");
+}
+
+TEST_F(AnimationTest, AnErrorInOneCallbackCostsOnlyThatCallback) {
+    setUncaughtErrorHandler([&](const std::exception& error) { calls += error.what(); });
+    clock.delayCall(Owner::none(), 0, [] { throw std::runtime_error("a"); });
+    clock.repeatCall(Owner::none(), 1, [&] { calls += "b"; });
+    clock.advanceTime(1);
+    clock.advanceTime(1);
+    EXPECT_EQ(calls, "abb");
+}
+
+TEST_F(AnimationTest, ATimelinePlaysItsStepsThereAndBack) {
+    const auto timeline = create<Timeline>(sprite, Timeline::Playback::THERE_AND_BACK, [&] { calls += "done"; });
+    timeline->append(*sprite, 2, {.x = 20, .ease = Ease::LINEAR});
+    timeline->append(*sprite, 1, {.x = 50, .delay = 1});
+    clock.add(timeline);
+
+    std::vector<double> path;
+    for (const double seconds : {1.0, 1.5, 1.0, 1.0, 2.5, 9.0}) {
+        clock.advanceTime(seconds);
+        path.push_back(sprite->x());
+    }
+    EXPECT_THAT(path, testing::ElementsAre(10, 20, 42.5, 42.5, 10, 0));
+    EXPECT_EQ(calls, "done");
+}
+
+} // namespace
+} // namespace boxcar::test

@@ -1,0 +1,184 @@
+#include "platform/controls/SlicedImage.hpp"
+#include "platform/display/Canvas.hpp"
+#include "platform/display/MovieClip.hpp"
+#include "platform/display/Painter.hpp"
+#include "platform/display/PixelMaskedSprite.hpp"
+#include "platform/display/TextureAtlas.hpp"
+#include "platform/runtime/Files.hpp"
+#include "platform/text/TextField.hpp"
+#include "support/Driver.hpp"
+
+#include <gmock/gmock.h>
+
+namespace boxcar::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Color BLACK = 0x000000, RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF, WHITE = 0xFFFFFF;
+
+/// 30 x 30: a red frame 10 thick around a green middle.
+Ptr<Texture> framedSquare() {
+    return Texture::fromDrawing({30, 30}, [](Canvas& canvas) {
+        canvas.fillRoundedRect({0, 0, 30, 30}, 0, RED);
+        canvas.fillRoundedRect({10, 10, 10, 10}, 0, GREEN);
+    });
+}
+
+class DisplayTest : public testing::Test {
+protected:
+    /// The colours at points of the stage, which has two pixels to the unit.
+    std::vector<Color> colorsAt(const std::vector<Point>& points) {
+        const Bitmap picture = driver.screenshot();
+        std::vector<Color> colors;
+        for (const Point point : points)
+            colors.push_back(picture.colorAt(toInt(point.x * 2), toInt(point.y * 2)));
+        return colors;
+    }
+
+    Driver driver{{.screen = {1600, 400}}};
+    Stage& stage = driver.showEmptyStage();
+    Sprite& root = *stage.root();
+};
+
+TEST_F(DisplayTest, TransformsAgreeBetweenPixelsBoundsAndTouches) {
+    const auto holder = root.add<Sprite>();
+    const auto bar = holder->add<Quad>(40, 10, RED);
+    bar->setPivot(10, 0);
+    bar->setScaleX(-1);
+    holder->setRotation(PI / 2);
+    holder->setScale(2);
+    holder->setPosition(100, 100);
+
+    EXPECT_NEAR(holder->width(), 20, 1e-9);
+    EXPECT_NEAR(holder->bounds().y, 40, 1e-9);
+    EXPECT_THAT(colorsAt({{90, 45}, {90, 115}, {90, 125}, {105, 100}}), ElementsAre(RED, RED, BLACK, BLACK));
+    EXPECT_EQ(stage.hitTest({90, 45}), bar.get());
+    EXPECT_EQ(stage.hitTest({105, 100}), &stage);
+
+    bar->setWidth(20);
+    EXPECT_EQ(bar->scaleX(), -0.5);
+}
+
+TEST_F(DisplayTest, AlphaIsInheritedAndClipsNest) {
+    const auto outer = root.add<Sprite>();
+    const auto inner = outer->add<Sprite>();
+    inner->add<Quad>(100, 100, WHITE)->setAlpha(0.5);
+    outer->setAlpha(0.5);
+    outer->setClipRect(Rect{0, 0, 50, 100});
+    inner->setClipRect(Rect{0, 0, 100, 50});
+
+    EXPECT_THAT(colorsAt({{25, 25}, {75, 25}, {25, 75}}), ElementsAre(0x404040, BLACK, BLACK));
+    EXPECT_EQ(stage.hitTest({75, 25}), &stage);
+}
+
+TEST_F(DisplayTest, SlicesStretchOnlyTheMiddle) {
+    root.add<Scale9Image>(framedSquare(), Rect{10, 10, 10, 10})->setSize(200, 100);
+    const auto strip = root.add<Scale3Image>(framedSquare(), 10, 10);
+    strip->setWidth(200);
+    strip->setY(120);
+
+    EXPECT_THAT(colorsAt({{8, 50}, {20, 50}, {180, 85}, {192, 50}, {100, 92}}),
+                ElementsAre(RED, GREEN, GREEN, RED, RED));
+    EXPECT_THAT(colorsAt({{8, 135}, {100, 135}, {100, 145}, {100, 152}}), ElementsAre(RED, GREEN, RED, BLACK));
+}
+
+TEST_F(DisplayTest, DenseTrimmedRegionsLayOutLikeTheWholePicture) {
+    const auto atlas = create<TextureAtlas>(Texture::fromBitmap(Bitmap::filled(64, 64, BLUE)),
+                                            TextureAtlas::Description::parse(R"(<atlas density="2">
+        <region name="walk_2" x="0" y="0" width="8" height="8"/><region name="wall" width="8" height="8"/>
+        <region name="walk_1" x="4" y="4" width="20" height="20" offsetX="40" offsetY="20" fullWidth="100" fullHeight="60"/>
+        </atlas>)"));
+    const auto image = root.add<Image>(atlas->getTexture("walk_1"));
+
+    EXPECT_THAT(atlas->getNames("walk"), ElementsAre("walk_1", "walk_2"));
+    atlas->dispose();
+    EXPECT_EQ(image->bounds(), (Rect{0, 0, 50, 30}));
+    EXPECT_THAT(colorsAt({{19, 15}, {21, 11}, {29, 19}, {31, 15}}), ElementsAre(BLACK, BLUE, BLUE, BLACK));
+    EXPECT_EQ(stage.hitTest({2, 2}), image.get());
+}
+
+TEST_F(DisplayTest, MasksAndEveryKindOfTextureSurviveALostContext) {
+    const auto masked = root.add<PixelMaskedSprite>();
+    masked->add<Quad>(100, 100, BLUE);
+    masked->setMask(create<Image>(Texture::fromDrawing({100, 100}, [](Canvas& canvas) {
+        canvas.fillRoundedRect({0, 0, 100, 100}, 50, RED);
+    })));
+    root.add<Image>(Texture::fromBitmap(Bitmap::filled(20, 20, GREEN)))->setX(110);
+    root.add<TextField>("Hold'em", TextFormat{.size = 30, .color = WHITE})->setX(200);
+    const auto tiny = root.add<Image>(framedSquare());
+    tiny->setScale(0.15);
+    tiny->setX(400);
+
+    EXPECT_THAT(colorsAt({{50, 50}, {5, 5}, {120, 10}, {402, 2}}), ElementsAre(BLUE, BLACK, GREEN, GREEN));
+    const Bitmap before = driver.screenshot();
+    driver.runtime().loseGpuContext();
+    EXPECT_TRUE(driver.screenshot() == before);
+}
+
+TEST_F(DisplayTest, DrawsInBatchesAndOnlyAfterAChange) {
+    const auto texture = framedSquare();
+    for (int index = 0; index < 50; ++index)
+        root.add<Image>(texture);
+    EXPECT_TRUE(stage.drawIfChanged());
+    EXPECT_EQ(stage.paint().batchCount(), 1U);
+
+    root.children()[0]->setX(0);
+    driver.wait(1);
+    EXPECT_FALSE(stage.drawIfChanged());
+    root.children()[0]->setX(1);
+    EXPECT_TRUE(stage.drawIfChanged());
+}
+
+TEST_F(DisplayTest, StageEventsReachDescendantsOnceAndReaddingRaises) {
+    const auto holder = create<Sprite>();
+    const auto leaf = holder->add<Quad>(1, 1);
+    std::vector<std::string> heard;
+    for (const auto type : {Events::ADDED_TO_STAGE, Events::REMOVED_FROM_STAGE})
+        leaf->addEventListener(type, leaf, [&](Event& event) { heard.emplace_back(event.type); });
+    holder->addEventListener(Events::REMOVED_FROM_STAGE, holder, [&] { holder->removeFromParent(); });
+
+    root.addChild(holder);
+    root.add<Sprite>();
+    root.addChild(holder);
+    EXPECT_EQ(root.children().back(), holder);
+    holder->removeFromParent();
+    EXPECT_THAT(heard, ElementsAre(Events::ADDED_TO_STAGE, Events::REMOVED_FROM_STAGE));
+    EXPECT_THROW(holder->addChild(holder), std::invalid_argument);
+}
+
+TEST_F(DisplayTest, ClipsKeepFrameDurationsAndCompleteOnceButNeverAfterDisposal) {
+    int completions = 0;
+    const auto play = [&] {
+        const auto clip = root.add<MovieClip>(std::vector(3, framedSquare()), 10);
+        clip->setLoop(false);
+        clip->setFrameDuration(0, 1);
+        clip->addEventListener(Events::COMPLETE, Owner::none(), [&] { ++completions; });
+        stage.juggler().add(clip->playback());
+        return clip;
+    };
+    const auto kept = play();
+    const auto disposed = play();
+    driver.wait(1.15);
+    EXPECT_EQ(kept->currentFrame(), 2);
+    EXPECT_EQ(completions, 0);
+
+    disposed->dispose();
+    driver.wait(2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(stage.juggler().size(), 0U);
+}
+
+TEST_F(DisplayTest, ImageFilesDecodeOrAreRefused) {
+    const TemporaryDirectory directory;
+    Bitmap{1, 1, {200, 100, 0, 128}}.savePng(directory.path() / "dot.png");
+    const std::string png = readFile(directory.path() / "dot.png").bytes.value();
+
+    EXPECT_THAT(Bitmap::decodeImage(png).pixels, ElementsAre(100, 50, 0, 128));
+    EXPECT_ANY_THROW(Bitmap::decodeImage(png.substr(0, 20)));
+    EXPECT_ANY_THROW(Bitmap::decodeAtf(png));
+    EXPECT_ANY_THROW(Bitmap::decodeAtf(std::string("BXTX\1\0\0\0\1\0\0\0junk", 16)));
+}
+
+} // namespace
+} // namespace boxcar::test

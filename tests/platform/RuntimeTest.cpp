@@ -1,0 +1,70 @@
+#include "platform/runtime/Files.hpp"
+#include "platform/runtime/System.hpp"
+#include "support/Driver.hpp"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace boxcar::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(RuntimeTest, FocusAndExitAreEachReportedOnceAndNoInputArrivesInTheBackground) {
+    Driver driver;
+    Runtime& runtime = driver.runtime();
+    std::vector<std::string> heard;
+    for (const auto type : {Runtime::ACTIVATE, Runtime::DEACTIVATE, Runtime::EXITING, Runtime::KEY_DOWN})
+        runtime.addEventListener(type, Owner::none(), [&](Event& event) { heard.emplace_back(event.type); });
+
+    for (const bool isActive : {true, true, false, false})
+        runtime.setActive(isActive);
+    runtime.pressKey(Key::BACK);
+    runtime.setActive(true);
+    runtime.pressKey(Key::BACK);
+    runtime.raiseExiting();
+    EXPECT_THAT(heard, ElementsAre("activate", "deactivate", "activate", "keyDown", "exiting"));
+    EXPECT_EQ(runtime.exitCode(), 0);
+
+    runtime.exit(1);
+    runtime.exit(0);
+    EXPECT_EQ(runtime.exitCode(), 1);
+}
+
+TEST(RuntimeTest, ChainedLoadsCompleteInOneLaterTurnAndStayInTheApplicationDirectory) {
+    const TemporaryDirectory app;
+    std::ofstream(app.path() / "version") << "7";
+    Driver driver({.applicationDirectory = app.path()});
+    std::vector<std::string> urls{"app:/version", "app:/absent",
+                                  "app:/../" + app.path().filename().string() + "/version",
+                                  "https://example.com/version"};
+    std::vector<std::string> results;
+    std::function<void()> loadNext = [&] {
+        loadFile(Owner::none(), urls[results.size()], [&](const LoadedFile& file) {
+            results.push_back(file.bytes.value_or("failed"));
+            if (results.size() < urls.size())
+                loadNext();
+        });
+    };
+
+    loadNext();
+    EXPECT_TRUE(results.empty());
+    driver.step();
+    EXPECT_THAT(results, ElementsAre("7", "failed", "failed", "failed"));
+    EXPECT_FALSE(driver.runtime().openLink("file:///bin/sh"));
+}
+
+TEST(RuntimeTest, ReadsThePreferredLanguagesFromTheLocale) {
+    const auto languagesFor = [](const char* language, const char* locale) {
+        setenv("LANGUAGE", language, 1);
+        setenv("LC_ALL", locale, 1);
+        return System::preferredLanguages();
+    };
+    EXPECT_THAT(languagesFor("", "de_DE.UTF-8"), ElementsAre("de-DE"));
+    EXPECT_THAT(languagesFor("pt_BR:fr", "nl_BE@euro"), ElementsAre("pt-BR", "fr", "nl-BE"));
+    EXPECT_THAT(languagesFor("", "C.UTF-8"), ElementsAre("en"));
+}
+
+} // namespace
+} // namespace boxcar::test

@@ -1,0 +1,101 @@
+#include "platform/display/Image.hpp"
+#include "platform/text/TextField.hpp"
+#include "platform/text/Unicode.hpp"
+#include "support/Driver.hpp"
+
+#include <gtest/gtest.h>
+
+namespace boxcar::test {
+namespace {
+
+constexpr Color WHITE = 0xFFFFFF;
+
+/// The box around the pixels of exactly that colour.
+Rect extentOf(const Bitmap& picture, Color color) {
+    std::optional<Rect> extent;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (const Rect pixel{1.0 * x, 1.0 * y, 1, 1}; picture.colorAt(x, y) == color)
+                extent = extent.value_or(pixel).united(pixel);
+    return extent.value_or(Rect{});
+}
+
+TEST(TextTest, WrapsAndDrawsFourScriptsInsideTheMeasuredBox) {
+    Driver driver({.screen = {800, 400}});
+    Sprite& root = *driver.showEmptyStage().root();
+    const std::pair<const char*, const char*> samples[] = {
+        {"Slab", "Two cards of your own and five on the table make your best hand"},
+        {"Slab", "Две свои карты и пять общих составляют лучшую руку"},
+        {"ThaiFont", "ไพ่สองใบในมือกับไพ่ห้าใบบนโต๊ะรวมกันเป็นมือที่ดีที่สุดของคุณ"},
+        {"CJKFont", "手札二枚と場の五枚で、いちばん強い役を作ります。"}};
+
+    for (const auto& [font, text] : samples) {
+        SCOPED_TRACE(text);
+        const auto field = root.add<TextField>(text, TextFormat{font, 30, WHITE});
+        field->setWordWrap(true);
+        field->setWidth(300);
+        field->setPosition(20, 20);
+
+        const Rect ink = extentOf(driver.screenshot(), WHITE);
+        EXPECT_TRUE(TextLayout(text, field->format()).hasAllGlyphs());
+        EXPECT_GE(field->lineCount(), 3);
+        EXPECT_TRUE(field->bounds().inflated(2, 8).contains(ink));
+        EXPECT_NEAR(ink.width, field->textSize().width, 15);
+        EXPECT_NEAR(ink.height, field->height(), 18);
+        driver.saveScreenshot(std::string("text-") + font);
+        field->dispose();
+    }
+}
+
+TEST(TextTest, OnlyBoldAndBreakAreMarkup) {
+    const TextFormat plain{.size = 20};
+    const TextFormat html{.size = 20, .isHtml = true};
+
+    EXPECT_EQ(measureText("<b>Flush</b>", html), measureText("Flush", {.size = 20, .bold = true}));
+    EXPECT_GT(measureText("<b>Flush</b>", html).width, measureText("Flush", plain).width);
+    EXPECT_EQ(measureText("a<br>b", html), measureText("a\nb", plain));
+    EXPECT_EQ(measureText("<i>1 < 2 & \xFF", html), measureText("<i>1 < 2 & \xFF", plain));
+    EXPECT_EQ(TextLayout("a<br>b", plain).lineCount(), 1);
+    EXPECT_EQ(toUpperCase("größe флеш"), "GRÖSSE ФЛЕШ");
+}
+
+TEST(TextTest, ShrinksToFitAndFiltersSurroundTheLetters) {
+    Driver driver({.screen = {1600, 400}});
+    Sprite& root = *driver.showEmptyStage().root();
+    const TextFilter outline{.color = 0xFF0000, .blur = 4, .strength = 33, .quality = 2};
+    const TextFilter shadow{.color = 0x0000FF, .blur = 0, .distance = 10, .angleDegrees = 90};
+    const auto field = root.add<TextField>(
+        "HHHHHHHH", TextFormat{.size = 80, .color = WHITE, .align = HAlign::CENTER, .filters = {outline, shadow}});
+    field->setAutoScale(true);
+    field->setWidth(200);
+    field->setPosition(50, 50);
+
+    const Bitmap picture = driver.screenshot();
+    driver.saveScreenshot("text-filters");
+    const Rect letters = extentOf(picture, WHITE);
+    EXPECT_NEAR(letters.center().x, 300, 3);
+    EXPECT_NEAR(letters.width, 385, 15);
+    EXPECT_NEAR(extentOf(picture, outline.color).height, letters.height + 11, 2);
+    EXPECT_NEAR(extentOf(picture, shadow.color).bottom(), extentOf(picture, outline.color).bottom() + 20, 1);
+}
+
+TEST(TextTest, IsRasterisedAgainForTheScaleItComesToRestAt) {
+    Driver driver({.screen = {800, 200}});
+    Sprite& root = *driver.showEmptyStage().root();
+    const auto show = [&](double scale) {
+        const auto field = root.add<TextField>("River", TextFormat{.size = 40, .color = WHITE});
+        field->setScale(scale);
+        return field;
+    };
+    const auto grown = show(1);
+    driver.screenshot();
+    grown->setScale(1.3);
+    const Bitmap afterGrowing = driver.screenshot();
+
+    grown->dispose();
+    show(1.3);
+    EXPECT_TRUE(driver.screenshot() == afterGrowing);
+}
+
+} // namespace
+} // namespace boxcar::test
