@@ -1,0 +1,73 @@
+#include "platform/audio/Mixer.hpp"
+
+#include "base/AppScope.hpp"
+#include "platform/audio/Playhead.hpp"
+#include "platform/audio/SoundChannel.hpp"
+#include "platform/runtime/Runtime.hpp"
+
+namespace boxcar {
+
+Mixer& Mixer::instance() {
+    return appScoped<Mixer>();
+}
+
+Mixer::Mixer() {
+    Runtime& runtime = Runtime::instance();
+    runtime.addEventListener(Runtime::TURN, this, [this](Event& event) { onTurn(event.data.as<double>()); });
+    if (!runtime.isHeadless())
+        _device.emplace([this](std::span<AudioFrame> output) { mix(output); });
+}
+
+Ptr<SoundChannel> Mixer::start(Ptr<Playhead> playhead) {
+    if (playingCount() >= MAX_CHANNELS)
+        return nullptr;
+    return _channels.emplace_back(create<SoundChannel>(std::move(playhead)));
+}
+
+std::size_t Mixer::playingCount() const {
+    return std::ranges::count_if(_channels, &SoundChannel::isPlaying);
+}
+
+void Mixer::onTurn(double seconds) {
+    publishPlayheads();
+    if (!hasDevice())
+        advanceWithoutDevice(seconds);
+    for (const auto channels = _channels; const auto& channel : channels)
+        channel->reportCompletedPasses();
+}
+
+void Mixer::publishPlayheads() {
+    // A stopped channel stays until it has faded out.
+    std::erase_if(_channels, [](const auto& channel) { return !channel->isPlaying() && channel->_playhead->isFinished(); });
+
+    const std::scoped_lock lock(_playheadsMutex);
+    _playheads.clear();
+    for (const auto& channel : _channels)
+        _playheads.push_back(channel->_playhead);
+}
+
+void Mixer::advanceWithoutDevice(double seconds) {
+    _framesOwed += seconds * SAMPLE_RATE;
+    const int frameCount = toInt(roundHalfUp(_framesOwed));
+    _framesOwed -= frameCount;
+
+    if (_listener) {
+        std::vector<AudioFrame> output(frameCount);
+        mix(output);
+        _listener(output);
+    } else {
+        for (const auto& playhead : _playheads)
+            playhead->skip(frameCount);
+    }
+}
+
+void Mixer::mix(std::span<AudioFrame> output) {
+    std::ranges::fill(output, AudioFrame{});
+    const std::scoped_lock lock(_playheadsMutex);
+    for (const auto& playhead : _playheads)
+        playhead->mixInto(output);
+    for (AudioFrame& frame : output)
+        frame = {std::clamp(frame.left, -1.0f, 1.0f), std::clamp(frame.right, -1.0f, 1.0f)};
+}
+
+} // namespace boxcar

@@ -1,0 +1,71 @@
+#include "platform/audio/Playhead.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace boxcar {
+
+namespace {
+
+constexpr std::int64_t BLOCK_FRAMES = 512;
+
+/// A jump in gain is heard as a click, so the way from silence to full level takes 3 ms.
+constexpr float MAX_GAIN_STEP = 1 / (0.003f * SAMPLE_RATE);
+
+float stepToward(float gain, float target) {
+    return std::clamp(target, gain - MAX_GAIN_STEP, gain + MAX_GAIN_STEP);
+}
+
+} // namespace
+
+Playhead::Playhead(std::shared_ptr<const SoundData> data, std::int64_t start, int repeats, std::int64_t repeatStart)
+    : _data(std::move(data)), _repeatStart(repeatStart), _position(start),
+      _repeatLimit(repeatStart < _data->frameCount ? repeats : 0) {}
+
+void Playhead::mixInto(std::span<AudioFrame> output) {
+    while (!output.empty() && !isFinished()) {
+        const auto count = std::min<std::int64_t>({std::ssize(output), BLOCK_FRAMES, framesLeftInPass()});
+        addBlock(output.first(count));
+        output = output.subspan(count);
+        moveOn(count);
+        if (_isStopping && _gain.left == 0 && _gain.right == 0)
+            finish();
+    }
+}
+
+void Playhead::skip(std::int64_t frameCount) {
+    if (_isStopping)
+        finish();
+    while (frameCount > 0 && !isFinished()) {
+        const std::int64_t count = std::min(frameCount, framesLeftInPass());
+        frameCount -= count;
+        moveOn(count);
+    }
+}
+
+void Playhead::addBlock(std::span<AudioFrame> output) {
+    if (!_reader)
+        _reader.emplace(_data->bytes);
+    std::array<AudioFrame, BLOCK_FRAMES> decoded;
+    _reader->read(_position, std::span(decoded).first(output.size()));
+
+    const AudioFrame target = _isStopping ? AudioFrame{} : _targetGain.load();
+    for (std::size_t index = 0; index < output.size(); ++index) {
+        _gain = {stepToward(_gain.left, target.left), stepToward(_gain.right, target.right)};
+        output[index].left += decoded[index].left * _gain.left;
+        output[index].right += decoded[index].right * _gain.right;
+    }
+}
+
+void Playhead::moveOn(std::int64_t frameCount) {
+    _position += frameCount;
+    if (framesLeftInPass() > 0)
+        return;
+    const int passes = progress().completedPasses + 1;
+    const bool repeats = passes <= _repeatLimit;
+    if (repeats)
+        _position = _repeatStart;
+    _progress = {passes, !repeats};
+}
+
+} // namespace boxcar

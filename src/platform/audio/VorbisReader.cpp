@@ -1,0 +1,59 @@
+#include "platform/audio/VorbisReader.hpp"
+
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+namespace boxcar {
+
+struct VorbisReader::Stream {
+    explicit Stream(std::string_view bytes) : input(fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "r")) {
+        if (input && ov_open(input, &file, nullptr, 0) == 0)
+            return;
+        if (input)
+            std::fclose(input);
+        throw std::runtime_error("not an Ogg Vorbis file");
+    }
+
+    /// Closes `input` too.
+    ~Stream() { ov_clear(&file); }
+
+    std::FILE* input;
+    OggVorbis_File file{};
+};
+
+VorbisReader::VorbisReader(std::string_view bytes) : _stream(std::make_unique<Stream>(bytes)) {
+    const vorbis_info& info = *ov_info(&_stream->file, 0);
+    if (ov_streams(&_stream->file) != 1 || info.channels > 2 || info.rate != SAMPLE_RATE || frameCount() <= 0)
+        throw std::runtime_error("not mono or stereo sound at " + std::to_string(SAMPLE_RATE) + " Hz");
+}
+
+VorbisReader::~VorbisReader() = default;
+
+std::int64_t VorbisReader::frameCount() const {
+    return ov_pcm_total(&_stream->file, 0);
+}
+
+void VorbisReader::read(std::int64_t first, std::span<AudioFrame> frames) {
+    OggVorbis_File* const file = &_stream->file;
+    std::ranges::fill(frames, AudioFrame{});
+    if (ov_pcm_tell(file) != first && ov_pcm_seek(file, first) != 0)
+        return;
+
+    const int rightChannel = ov_info(file, 0)->channels - 1;
+    while (!frames.empty()) {
+        float** channels = nullptr;
+        const long count = ov_read_float(file, &channels, static_cast<int>(frames.size()), nullptr);
+        if (count <= 0)
+            return;
+        for (long index = 0; index < count; ++index)
+            frames[index] = {channels[0][index], channels[rightChannel][index]};
+        frames = frames.subspan(count);
+    }
+}
+
+} // namespace boxcar

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/audio/AudioFormat.hpp"
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace boxcar {
+
+/// Decodes an Ogg Vorbis file that lies in memory, a little at a time.
+class VorbisReader {
+public:
+    /// `bytes` must outlive the reader. Throws unless they are one mono or stereo stream at `SAMPLE_RATE`.
+    explicit VorbisReader(std::string_view bytes);
+    ~VorbisReader();
+
+    std::int64_t frameCount() const;
+
+    /// Fills `frames` with the sound from frame `first` on. What is damaged comes out as silence.
+    void read(std::int64_t first, std::span<AudioFrame> frames);
+
+private:
+    struct Stream;
+
+    std::unique_ptr<Stream> _stream;
+};
+
+} // namespace boxcar
