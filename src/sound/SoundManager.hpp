@@ -101,7 +101,8 @@ private:
     void startFadeIn(BaseSoundItemInfo& soundInfo, double timePlayed);
     void stopSoundChannel(BaseSoundItemInfo& soundInfo, int fadeOutDuration);
     void startStopFade(BaseSoundItemInfo& soundInfo, int fadeOutDuration);
-    Ptr<Tween> fade(SoundChannel& channel, double level, double duration, double delay, std::function<void()> onComplete);
+    Ptr<Tween> fade(SoundChannel& channel, double level, double duration, double delay,
+                    std::function<void()> onComplete);
 
     // SoundManagerPlaylists.cpp
     ComplexSound& complexSound(const std::string& complexSoundId) const;

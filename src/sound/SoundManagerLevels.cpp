@@ -78,10 +78,11 @@ void SoundManager::startFadeOut(BaseSoundItemInfo& soundInfo, double timeLeft) {
     const double remaining = std::min<double>(soundInfo.fadeOutDuration, timeLeft);
     if (delay == 0 && remaining > 0)
         setVolume(soundInfo, remaining / soundInfo.fadeOutDuration);
-    soundInfo.fadeOutTween = fade(*soundInfo.channel, 0, remaining, delay, [this, weak = std::weak_ptr(share(&soundInfo))] {
-        if (const auto faded = weak.lock())
-            setVolume(*faded, faded->volume);
-    });
+    soundInfo.fadeOutTween =
+        fade(*soundInfo.channel, 0, remaining, delay, [this, weak = std::weak_ptr(share(&soundInfo))] {
+            if (const auto faded = weak.lock())
+                setVolume(*faded, faded->volume);
+        });
 }
 
 void SoundManager::startFadeIn(BaseSoundItemInfo& soundInfo, double timePlayed) {
@@ -89,7 +90,8 @@ void SoundManager::startFadeIn(BaseSoundItemInfo& soundInfo, double timePlayed) 
     if (remaining <= 0)
         return;
     setVolume(soundInfo, 1 - remaining / soundInfo.fadeInDuration);
-    soundInfo.fadeInTween = fade(*soundInfo.channel, soundInfo.volume * groupRatio(soundInfo.groupType), remaining, 0, {});
+    soundInfo.fadeInTween =
+        fade(*soundInfo.channel, soundInfo.volume * groupRatio(soundInfo.groupType), remaining, 0, {});
 }
 
 void SoundManager::stopSoundChannel(BaseSoundItemInfo& soundInfo, int fadeOutDuration) {
@@ -119,8 +121,9 @@ void SoundManager::startStopFade(BaseSoundItemInfo& soundInfo, int fadeOutDurati
 
 Ptr<Tween> SoundManager::fade(SoundChannel& channel, double level, double duration, double delay,
                               std::function<void()> onComplete) {
-    auto tween = create<Tween>(this, &channel, duration / 1000,
-                               TweenVars{.delay = delay / 1000, .ease = Ease::QUAD_OUT, .onComplete = std::move(onComplete)});
+    auto tween =
+        create<Tween>(this, &channel, duration / 1000,
+                      TweenVars{.delay = delay / 1000, .ease = Ease::QUAD_OUT, .onComplete = std::move(onComplete)});
     tween->animate([&channel] { return channel.level(); },
                    [this, &channel](double value) { channel.setLevel(_isMute ? 0 : value); }, level);
     ticker().add(tween);

@@ -58,7 +58,8 @@ int waitBeforeItem(const ComplexSound& sound) {
     const ComplexSoundProperty& property = sound.property;
     if (sound.playedLoopCount == 0 && sound.currentSoundIndex == 0)
         return property.startingDelay;
-    return property.transitionDelay + Runtime::instance().random().below(property.transitionMaxDelay - property.transitionDelay);
+    return property.transitionDelay +
+           Runtime::instance().random().below(property.transitionMaxDelay - property.transitionDelay);
 }
 
 /// Returns whether one was pending.
@@ -80,12 +81,14 @@ void SoundManager::removeComplexSoundProperty(const std::string& propertyId) {
     _complexSoundPropertiesDic.erase(propertyId);
 }
 
-Ptr<ComplexSound> SoundManager::createComplexSound(const std::string& complexSoundId, const std::string& soundPropertyId,
-                                                   std::string_view groupType) {
+Ptr<ComplexSound> SoundManager::createComplexSound(const std::string& complexSoundId,
+                                                   const std::string& soundPropertyId, std::string_view groupType) {
     if (hasComplexSound(complexSoundId)) {
-        Logger::log(Logger::WARNING_LOG, this,
-                    " complexSoundId is already exists, you need to set a unique id to create new one, complexSoundId: " + complexSoundId,
-                    "createComplexSound");
+        Logger::log(
+            Logger::WARNING_LOG, this,
+            " complexSoundId is already exists, you need to set a unique id to create new one, complexSoundId: " +
+                complexSoundId,
+            "createComplexSound");
         return nullptr;
     }
     if (!_complexSoundPropertiesDic.contains(soundPropertyId))
@@ -113,7 +116,8 @@ ComplexSound& SoundManager::complexSound(const std::string& complexSoundId) cons
 void SoundManager::playComplexSound(const std::string& complexSoundId) {
     ComplexSound& sound = complexSound(complexSoundId);
     if (std::ranges::all_of(sound.playList, [this](const auto& item) { return hasFailed(*item); })) {
-        Logger::log(Logger::WARNING_LOG, this, "Add some sounds into group property to play, complexSoundId : " + complexSoundId,
+        Logger::log(Logger::WARNING_LOG, this,
+                    "Add some sounds into group property to play, complexSoundId : " + complexSoundId,
                     "playComplexSound");
         return;
     }
@@ -150,7 +154,8 @@ void SoundManager::playComplexSoundItem(ComplexSoundItemInfo& soundInfo, bool is
     applyVolumeAndFades(soundInfo);
 }
 
-void SoundManager::onComplexSoundItemCompleteHandler(const ComplexSoundItemInfo& soundInfo, const EventDispatcher* channel) {
+void SoundManager::onComplexSoundItemCompleteHandler(const ComplexSoundItemInfo& soundInfo,
+                                                     const EventDispatcher* channel) {
     // An item that reaches its end while it fades to a stop must not start the playlist again.
     if (!soundInfo.isPlaying || !hasComplexSound(soundInfo.complexSoundId))
         return;
@@ -184,7 +189,8 @@ void SoundManager::resumeComplexSound(const std::string& complexSoundId) {
     if (sound.isPlaying)
         return;
     if (!sound.currentItem()) {
-        Logger::log(Logger::WARNING_LOG, this, " You must to play first, complexSoundId : " + complexSoundId, "resumeComplexSound");
+        Logger::log(Logger::WARNING_LOG, this, " You must to play first, complexSoundId : " + complexSoundId,
+                    "resumeComplexSound");
         return;
     }
     sound.isPlaying = true;
@@ -216,7 +222,8 @@ void SoundManager::setComplexSoundItemVolume(const std::string& url, const std::
         return warn(" there is no complex sound, complexSoundId : " + complexSoundId);
     const auto& items = complexSound(complexSoundId).property.itemsDic;
     if (!items.contains(url))
-        return warn(" there is no sound item in complex sound, complexSoundId : " + complexSoundId + " sound url : " + url);
+        return warn(" there is no sound item in complex sound, complexSoundId : " + complexSoundId +
+                    " sound url : " + url);
     changeVolume(*items.at(url), volume, panning);
 }
 

@@ -38,7 +38,8 @@ void Mixer::onTurn(double seconds) {
 
 void Mixer::publishPlayheads() {
     // A stopped channel stays until it has faded out.
-    std::erase_if(_channels, [](const auto& channel) { return !channel->isPlaying() && channel->_playhead->isFinished(); });
+    std::erase_if(_channels,
+                  [](const auto& channel) { return !channel->isPlaying() && channel->_playhead->isFinished(); });
 
     const std::scoped_lock lock(_playheadsMutex);
     _playheads.clear();

@@ -1,0 +1,153 @@
+#include "game/view/med/SoundManagerMed.hpp"
+
+#include "game/NotificationList.hpp"
+#include "game/sound/SoundProxy.hpp"
+#include "game/sound/SoundUrls.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "records/DecisionType.hpp"
+#include "records/Street.hpp"
+#include "sound/SoundManager.hpp"
+
+namespace boxcar {
+
+namespace {
+
+using namespace SoundUrls;
+
+constexpr int BACKGROUND_PLAYS = 999;
+constexpr int CALLS_PER_ANNOUNCEMENT = 5;
+
+struct NamedSound {
+    std::string_view name;
+    std::string_view url;
+};
+
+constexpr NamedSound TRACKS[] = {
+    {SoundNames::MENU_BACKGROUND, KOT_MENU},
+    {SoundNames::POKER_BACKGROUND, BACKROOM_LOOP},
+    {SoundNames::TRAVEL_BACKGROUND, TRAVEL_LOOP},
+};
+
+constexpr NamedSound EFFECTS[] = {
+    {SoundNames::DEAL, DEAL_CARDS},         {SoundNames::CHIPS, CHIPS},           {SoundNames::FOLD, FOLD},
+    {SoundNames::CHECK_KNOCK, CHECK_KNOCK}, {SoundNames::CLICK, INTERFACE_CLICK}, {SoundNames::SELL, SELL},
+    {SoundNames::SPARKLES, SPARKLES},       {SoundNames::ROOSTER, ROOSTER},       {SoundNames::TROPHY, TROPHY},
+    {SoundNames::PLAYER_LOSE, PLAYER_LOSE}, {SoundNames::PLAYER_WIN, PLAYER_WIN}, {SoundNames::SPLASH_BACKGROUND, LOGO},
+};
+
+constexpr NamedSound STREETS[] = {
+    {toText(DealerState::FLOP), DEALER_FLOP},
+    {toText(DealerState::TURN), DEALER_TURN},
+    {toText(DealerState::RIVER), DEALER_RIVER},
+};
+
+/// The columns of the voice tables; their rows are the styles.
+constexpr std::array SPOKEN_DECISIONS{toText(DecisionType::FOLD),   toText(DecisionType::RAISE),
+                                      toText(DecisionType::CHECK),  toText(DecisionType::BET),
+                                      toText(DecisionType::ALL_IN), SoundNames::PLAYER_WIN};
+constexpr int STYLE_COUNT = 3;
+
+constexpr std::string_view MALE_VOICES[STYLE_COUNT][SPOKEN_DECISIONS.size()] = {
+    {MALE_STYLE_1_FOLD, MALE_STYLE_1_RAISE, MALE_STYLE_1_CHECK, MALE_STYLE_1_BET, MALE_STYLE_1_ALLIN, MALE_STYLE_1_WIN},
+    {MALE_STYLE_2_FOLD, MALE_STYLE_2_RAISE, MALE_STYLE_2_CHECK, MALE_STYLE_2_BET, MALE_STYLE_2_ALLIN, MALE_STYLE_2_WIN},
+    {MALE_STYLE_3_FOLD, MALE_STYLE_3_RAISE, MALE_STYLE_3_CHECK, MALE_STYLE_3_BET, MALE_STYLE_3_ALLIN, MALE_STYLE_3_WIN},
+};
+
+constexpr std::string_view FEMALE_VOICES[STYLE_COUNT][SPOKEN_DECISIONS.size()] = {
+    {FEMALE_STYLE_1_FOLD, FEMALE_STYLE_1_RAISE, FEMALE_STYLE_1_CHECK, FEMALE_STYLE_1_BET, FEMALE_STYLE_1_ALLIN,
+     FEMALE_STYLE_1_WIN},
+    {FEMALE_STYLE_2_FOLD, FEMALE_STYLE_2_RAISE, FEMALE_STYLE_2_CHECK, FEMALE_STYLE_2_BET, FEMALE_STYLE_2_ALLIN,
+     FEMALE_STYLE_2_WIN},
+    {FEMALE_STYLE_3_FOLD, FEMALE_STYLE_3_RAISE, FEMALE_STYLE_3_CHECK, FEMALE_STYLE_3_BET, FEMALE_STYLE_3_ALLIN,
+     FEMALE_STYLE_3_WIN},
+};
+
+std::optional<std::string_view> findUrl(std::span<const NamedSound> sounds, std::string_view name) {
+    const auto found = std::ranges::find(sounds, name, &NamedSound::name);
+    return found == sounds.end() ? std::nullopt : std::optional(found->url);
+}
+
+/// The user's id is negative, and so has the last style.
+int styleRow(int playerId) {
+    const int remainder = playerId % STYLE_COUNT;
+    return (remainder > 0 ? remainder : STYLE_COUNT) - 1;
+}
+
+int play(std::string_view url, double volume, int startTime = 0, int loops = 0) {
+    SoundManager& engine = SoundManager::instance();
+    engine.loadSound(url);
+    const int id = engine.playSimpleSound(url, startTime, loops);
+    engine.setSimpleSoundVolume(id, volume);
+    return id;
+}
+
+} // namespace
+
+SoundManagerMed::SoundManagerMed() : Mediator(NAME) {
+    const auto handleRequest = [this](std::string_view name, auto handler) {
+        handle(name,
+               [handler](const Notification& notification) { handler(notification.body.as<SoundManagerDataVO>()); });
+    };
+    using namespace NotificationList;
+    using Request = const SoundManagerDataVO&;
+    handleRequest(PLAY_EFFECT, [this](Request request) { playEffect(request.soundName); });
+    handleRequest(PLAY_DEALER_SOUND, [this](Request request) { playDealerVoice(request.soundName, request.gender); });
+    handleRequest(PLAY_PLAYER_SOUND,
+                  [this](Request request) { playPlayerVoice(request.gender, request.id, request.soundName); });
+    handleRequest(START_BACKGROUND_MUSIC, [this](Request request) {
+        if (const auto url = findUrl(TRACKS, request.soundName))
+            startBackgroundMusic(*url, request.delay);
+    });
+    handleRequest(START_CITY_BACKGROUND_MUSIC,
+                  [this](Request request) { startBackgroundMusic(OUTSIDE_LOOP, request.delay); });
+    handle(CLEAR_BACKGROUND_MUSIC, [this] { clearBackgroundMusic(); });
+}
+
+void SoundManagerMed::onRegister() {
+    _soundProxy = share(&proxy<SoundProxy>());
+}
+
+void SoundManagerMed::startBackgroundMusic(std::string_view url, int startTime) {
+    const SoundManager& engine = SoundManager::instance();
+    const int runningId = _soundProxy->getBackgroundSoundId();
+    if (engine.getSimpleSoundUrl(runningId) == url && engine.isSimpleSoundPlaying(runningId))
+        return;
+    clearBackgroundMusic();
+    _soundProxy->setBackgroundSoundId(play(url, _soundProxy->getBackgroundVolume(), startTime, BACKGROUND_PLAYS));
+}
+
+void SoundManagerMed::clearBackgroundMusic() {
+    SoundManager& engine = SoundManager::instance();
+    const int id = _soundProxy->getBackgroundSoundId();
+    const auto url = engine.getSimpleSoundUrl(id);
+    if (!url)
+        return;
+    engine.stopSimpleSound(id);
+    engine.removeSound(*url);
+    _soundProxy->setBackgroundSoundId(0);
+}
+
+void SoundManagerMed::playEffect(std::string_view effect) {
+    if (const auto url = findUrl(EFFECTS, effect))
+        play(*url, _soundProxy->getEffectsVolume());
+}
+
+void SoundManagerMed::playDealerVoice(std::string_view dealerSound, std::optional<PlayerGenderType> playerGender) {
+    auto url = findUrl(STREETS, dealerSound);
+    if (dealerSound == toText(DecisionType::CALL) &&
+        Runtime::instance().random().below(CALLS_PER_ANNOUNCEMENT) == CALLS_PER_ANNOUNCEMENT - 1)
+        url = playerGender == PlayerGenderType::MALE ? DEALER_MALE_CALL : DEALER_FEMALE_CALL_1;
+    if (url)
+        play(*url, _soundProxy->getVoicesVolume());
+}
+
+void SoundManagerMed::playPlayerVoice(std::optional<PlayerGenderType> gender, int playerIndex,
+                                      std::string_view playerDecision) {
+    const auto decision = std::ranges::find(SPOKEN_DECISIONS, playerDecision);
+    if (decision == SPOKEN_DECISIONS.end())
+        return;
+    const auto& voices = gender == PlayerGenderType::MALE ? MALE_VOICES : FEMALE_VOICES;
+    play(voices[styleRow(playerIndex)][decision - SPOKEN_DECISIONS.begin()], _soundProxy->getVoicesVolume());
+}
+
+} // namespace boxcar

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/sound/SoundManagerDataVO.hpp"
+#include "platform/mvc/Mediator.hpp"
+
+namespace boxcar {
+
+class SoundProxy;
+
+/// Answers the sound requests: chooses the file and plays it at the user's volume. An unknown name plays nothing.
+class SoundManagerMed final : public Mediator {
+public:
+    static constexpr std::string_view NAME = "SoundManagerMed";
+
+    SoundManagerMed();
+    void onRegister() override;
+
+    static std::string_view getSoundUrl(std::string_view soundPath) { return soundPath; }
+
+    /// Replaces the running track, unless that is the one asked for. Every pass begins `startTime` ms in.
+    void startBackgroundMusic(std::string_view url, int startTime);
+    void clearBackgroundMusic();
+    void playEffect(std::string_view effect);
+    /// The dealer announces every street, and one call in five.
+    void playDealerVoice(std::string_view dealerSound, std::optional<PlayerGenderType> playerGender);
+    /// `playerIndex` is the player's id, which picks one of the gender's three voices.
+    void playPlayerVoice(std::optional<PlayerGenderType> gender, int playerIndex, std::string_view playerDecision);
+
+private:
+    Ptr<SoundProxy> _soundProxy;
+};
+
+} // namespace boxcar
