@@ -16,6 +16,10 @@ if(BOXCAR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=address,undefined)
+    add_library(sanitizer-settings OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerSettings.cpp)
+    target_compile_options(sanitizer-settings PRIVATE -fno-sanitize=all)
+    link_libraries($<TARGET_OBJECTS:sanitizer-settings>)
+    add_link_options(-rdynamic)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,0 +1,15 @@
+// Linked into every program of the sanitize preset.
+
+/// What the system's libraries keep until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:_dri.so\nleak:libEGL\nleak:libGLX\nleak:libLLVM\nleak:libX11\nleak:libdbus\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+/// The GL driver stays loaded, so that the leak report can tell its allocations from ours.
+extern "C" int dlclose(void*) {
+    return 0;
+}
