@@ -1,0 +1,148 @@
+#include "platform/audio/Sound.hpp"
+
+#include "platform/audio/Mixer.hpp"
+#include "platform/audio/Playhead.hpp"
+#include "platform/runtime/Files.hpp"
+#include "support/SoundFixture.hpp"
+
+#include <future>
+
+namespace boxcar::test {
+namespace {
+
+constexpr std::string_view THEME = "sounds/music/menu.ogg";
+constexpr std::string_view TABLE_LOOP = "sounds/music/table.ogg";
+constexpr std::string_view KNOCK = "sounds/effects/knock.ogg";
+
+class SoundTest : public SoundFixture {
+protected:
+    static Ptr<Sound> load(std::string_view path) {
+        auto sound = create<Sound>();
+        sound->load("app:/" + std::string(path));
+        return sound;
+    }
+
+    void countEnds(SoundChannel& channel) {
+        channel.addEventListener(SoundChannel::SOUND_COMPLETE, Owner::none(), [this] { ++ends; });
+    }
+
+    int ends = 0;
+};
+
+TEST_F(SoundTest, PlaysFromAnOffsetAtItsSetLevelAndPanningWithoutAClick) {
+    const Frames theme = decodeSound(THEME);
+    const auto channel = load(THEME)->play(1000);
+    channel->setLevel(0.5);
+    channel->setPanning(-0.5);
+
+    const Frames heard = record(200);
+    const AudioFrame level = levelOf(between(heard, 5, 200), between(theme, 1005, 1200));
+    EXPECT_NEAR(level.left, 0.5, EXACT);
+    EXPECT_NEAR(level.right, 0.25, EXACT);
+    EXPECT_LT(levelOf(between(heard, 0, 1), between(theme, 1000, 1001)).left, 0.34) << "it swells from silence";
+    EXPECT_EQ(channel->position(), 1200);
+
+    countEnds(*channel);
+    channel->stop();
+    const Frames after = record(50);
+    EXPECT_NEAR(after[0].left, between(theme, 1200, 1201)[0].left * 0.5, 0.005) << "it is not cut off";
+    EXPECT_EQ(deviation(between(after, 3, 50)), 0);
+    EXPECT_EQ(channel->position(), 1200);
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(SoundTest, OverlapsItselfUpToTheChannelLimitAndStaysWithinFullScale) {
+    const auto knock = load(KNOCK);
+    knock->play()->setLevel(0.25);
+    knock->play()->setLevel(0.5);
+    EXPECT_LT(deviation(record(500), decodeSound(KNOCK), 0.75), 0.005);
+
+    for (std::size_t count = 0; count < Mixer::MAX_CHANNELS; ++count)
+        ASSERT_TRUE(knock->play());
+    EXPECT_FALSE(knock->play());
+    EXPECT_EQ(deviation(record(500)), 1);
+    EXPECT_TRUE(knock->play());
+}
+
+TEST_F(SoundTest, RepeatsFromItsOffsetWithoutLosingASample) {
+    const Frames loop = decodeSound(TABLE_LOOP);
+    const auto sound = load(TABLE_LOOP);
+    const auto channel = sound->play(sound->length() - 105, 1, 55);
+    countEnds(*channel);
+
+    const Frames heard = record(300);
+    const auto ending = between(heard, 5, 105);
+    EXPECT_LT(deviation(ending, std::span(loop).last(ending.size())), EXACT);
+    EXPECT_LT(deviation(between(heard, 105, 300), between(loop, 55, 250)), EXACT);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(channel->isPlaying());
+}
+
+TEST_F(SoundTest, TakesItsTimeAndReportsEveryPassWhenNobodyListens) {
+    const auto knock = load(KNOCK);
+    const auto channel = knock->play(0, 2);
+    countEnds(*channel);
+    runtime().turn(knock->length() * 2.9 / 1000);
+    EXPECT_EQ(ends, 2);
+    EXPECT_TRUE(channel->isPlaying());
+    runtime().turn(10);
+    EXPECT_EQ(ends, 3);
+    EXPECT_FALSE(channel->isPlaying());
+
+    countEnds(*knock->play(1e9, 5, 1e9));
+    record(10);
+    EXPECT_EQ(ends, 4) << "a start past the end ends at once";
+}
+
+TEST_F(SoundTest, ReportsItsLoadInALaterTurnUnlessClosed) {
+    std::vector<std::string> reports;
+    const std::vector sounds{load(KNOCK), load("sounds/absent.ogg"), load(KNOCK)};
+    for (const auto& sound : sounds)
+        for (const auto type : {Sound::COMPLETE, Sound::IO_ERROR})
+            sound->addEventListener(type, Owner::none(), [&](Event& event) { reports.push_back(std::string(event.type) + event.data.toText()); });
+    sounds[2]->close();
+    runtime().turn(0);
+    EXPECT_THAT(reports, testing::ElementsAre(testing::StartsWith("complete"), testing::ContainsRegex("ioError.*absent.ogg")));
+    EXPECT_FALSE(sounds[1]->play());
+    EXPECT_FALSE(sounds[2]->play());
+}
+
+TEST_F(SoundTest, ADamagedFileIsRefusedOrPlaysToAnEnd) {
+    const std::string good = *readFile(runtime().applicationDirectory() / "sounds/effects/sell.ogg").bytes;
+    std::vector<std::string> files{"", "not a sound"};
+    for (std::size_t at = 1; at < good.size(); at += good.size() / 12) {
+        files.push_back(good.substr(0, at));
+        files.push_back(std::string(good).replace(at, 8, "damaged!"));
+    }
+
+    int played = 0;
+    for (const std::string& bytes : files) {
+        Ptr<SoundData> data;
+        try {
+            data = std::make_shared<SoundData>(SoundData{bytes, VorbisReader(bytes).frameCount()});
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+        const auto channel = Mixer::instance().start(std::make_shared<Playhead>(data, 0, 0, 0));
+        EXPECT_LT(deviation(record(2000)), 0.75);
+        EXPECT_FALSE(channel->isPlaying());
+        ++played;
+    }
+    EXPECT_GT(played, 0);
+    EXPECT_LT(played, std::ssize(files) - 2);
+}
+
+TEST(AudioDeviceTest, PullsFromItsOwnThreadOrStaysClosed) {
+    setenv("SDL_AUDIODRIVER", "absent", 1);
+    EXPECT_FALSE(AudioDevice([](auto) { FAIL(); }).isOpen());
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::promise<std::thread::id> pulled;
+    std::once_flag once;
+    const AudioDevice device([&](auto) { std::call_once(once, [&] { pulled.set_value(std::this_thread::get_id()); }); });
+    ASSERT_TRUE(device.isOpen());
+    EXPECT_NE(pulled.get_future().get(), std::this_thread::get_id());
+}
+
+} // namespace
+} // namespace boxcar::test
