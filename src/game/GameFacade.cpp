@@ -13,6 +13,9 @@
 // Poker games
 
 // Sound
+#include "game/sound/SoundCommands.hpp"
+#include "game/sound/SoundProxy.hpp"
+#include "game/view/med/SoundManagerMed.hpp"
 
 // Saves and the profile
 
@@ -72,7 +75,7 @@ constexpr std::initializer_list<ProxyFactory> PROXIES = {
     // makeProxy<HatProxy>,
     // makeProxy<VersionProxy>,
     // makeProxy<TexasProxy>,
-    // makeProxy<SoundProxy>,
+    makeProxy<SoundProxy>,
     // makeProxy<OptionsProxy>,
     makeProxy<ScreenProxy>,
     // makeProxy<DeviceInfoProxy>,
@@ -125,13 +128,13 @@ constexpr std::initializer_list<Binding> BINDINGS = {
     // {DEALER_MADE_ACTION, makeCommand<AddDealerCardCMD>},
     // {CREATE_ACCOUNT, makeCommand<CreateAccountCMD>},
     // {CHANGE_CURRENT_ACCOUNT, makeCommand<ChangeCurrentAccountCMD>},
-    // {INITIALIZE_SOUND_MANAGER, makeCommand<InitializeSoundManagerCMD>},
+    {INITIALIZE_SOUND_MANAGER, makeCommand<InitializeSoundManagerCMD>},
     // {FINISH_POKER_GAME, makeCommand<FinishPokerGameCMD>},
     // {LEAVE_TABLE_NOW, makeCommand<LeaveTableNowCMD>},
     // {LEAVE_TABLE_WHEN_ROUND_IS_OVER, makeCommand<LeaveTableWhenRoundIsOverCMD>},
-    // {SET_MUSIC_VOLUME, makeCommand<SetMusicVolumeCMD>},
-    // {SET_EFFECT_VOLUME, makeCommand<SetEffectVolumeCMD>},
-    // {SET_VOICE_VOLUME, makeCommand<SetVoiceVolumeCMD>},
+    {SET_MUSIC_VOLUME, makeCommand<SetMusicVolumeCMD>},
+    {SET_EFFECT_VOLUME, makeCommand<SetEffectVolumeCMD>},
+    {SET_VOICE_VOLUME, makeCommand<SetVoiceVolumeCMD>},
     // {SET_STARTUP_OPTIONS, makeCommand<SetStartupOptionsCMD>},
     // {OPTION_CHANGED, makeCommand<SetOptionsCMD>},
     // {HANDLE_EXIT_APP, makeCommand<HandleExitAppCMD>},
@@ -171,7 +174,7 @@ constexpr std::initializer_list<MediatorFactory> MEDIATORS = {
     // makeMediator<PopupQueueMed>,
     // makeMediator<AgeLockMed>,
     // makeMediator<OptionsPopupMed>,
-    // makeMediator<SoundManagerMed>,
+    makeMediator<SoundManagerMed>,
     // makeMediator<RateGamePopupMed>,
     // makeMediator<InstructionsPopupMed>,
     // makeMediator<InteractiveInformationMed>,

@@ -3,6 +3,7 @@
 #include "base/EventDispatcher.hpp"
 #include "sound/ComplexSound.hpp"
 
+#include <optional>
 #include <set>
 
 namespace boxcar {

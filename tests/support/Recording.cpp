@@ -49,7 +49,8 @@ float deviation(std::span<const AudioFrame> heard, std::span<const AudioFrame> o
     float largest = 0;
     for (std::size_t index = 0; index < heard.size(); ++index) {
         const AudioFrame expected = index < original.size() ? original[index] : AudioFrame{};
-        for (const float difference : {heard[index].left - level * expected.left, heard[index].right - level * expected.right})
+        for (const float difference :
+             {heard[index].left - level * expected.left, heard[index].right - level * expected.right})
             largest = std::isnan(difference) ? INFINITY : std::max(largest, std::abs(difference));
     }
     return largest;

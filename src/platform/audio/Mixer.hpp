@@ -3,6 +3,7 @@
 #include "base/Object.hpp"
 #include "platform/audio/AudioDevice.hpp"
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>

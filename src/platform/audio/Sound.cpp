@@ -2,29 +2,19 @@
 
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/Playhead.hpp"
+#include "platform/runtime/Files.hpp"
 #include "platform/runtime/Runtime.hpp"
-
-#include <fstream>
-#include <sstream>
 
 namespace boxcar {
 
 namespace {
 
-std::string readUrl(std::string_view url) {
-    constexpr std::string_view APP_SCHEME = "app:/";
-    if (url.starts_with(APP_SCHEME))
-        url.remove_prefix(APP_SCHEME.size());
-    std::ostringstream bytes;
-    if (!(bytes << std::ifstream(Runtime::instance().applicationDirectory() / url, std::ios::binary).rdbuf()))
-        throw std::runtime_error("cannot be read");
-    return std::move(bytes).str();
-}
-
 Ptr<const SoundData> readSound(std::string_view url) {
-    auto data = std::make_shared<SoundData>(SoundData{readUrl(url)});
-    data->frameCount = VorbisReader(data->bytes).frameCount();
-    return data;
+    LoadedFile file = readAppFile(url);
+    if (!file.bytes)
+        throw std::runtime_error(file.error);
+    const std::int64_t frameCount = VorbisReader(*file.bytes).frameCount();
+    return std::make_shared<SoundData>(SoundData{std::move(*file.bytes), frameCount});
 }
 
 } // namespace

@@ -28,11 +28,14 @@ LoadedFile readFile(const std::filesystem::path& path) {
     return {std::move(bytes), {}};
 }
 
+LoadedFile readAppFile(std::string_view url) {
+    const auto path = resolveAppUrl(url);
+    return path ? readFile(*path) : LoadedFile{std::nullopt, std::string(url) + ": not a file of the application"};
+}
+
 void loadFile(Owner owner, std::string url, std::function<void(LoadedFile)> onLoaded) {
-    Runtime::instance().post(std::move(owner), [url = std::move(url), onLoaded = std::move(onLoaded)] {
-        const auto path = resolveAppUrl(url);
-        onLoaded(path ? readFile(*path) : LoadedFile{std::nullopt, url + ": not a file of the application"});
-    });
+    Runtime::instance().post(std::move(owner),
+                             [url = std::move(url), onLoaded = std::move(onLoaded)] { onLoaded(readAppFile(url)); });
 }
 
 } // namespace boxcar

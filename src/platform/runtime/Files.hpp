@@ -21,6 +21,9 @@ std::optional<std::filesystem::path> resolveAppUrl(std::string_view url);
 
 LoadedFile readFile(const std::filesystem::path& path);
 
+/// Reads an "app:/" file at once.
+LoadedFile readAppFile(std::string_view url);
+
 /// Reads an "app:/" file and reports in a later turn, unless the owner has gone by then.
 void loadFile(Owner owner, std::string url, std::function<void(LoadedFile)> onLoaded);
 

@@ -62,7 +62,8 @@ TEST_F(GameSoundTest, MusicRunsOnFollowsItsVolumeAndIsReplacedByAnotherTrack) {
 
     startMusic("menu");
     EXPECT_LT(deviation(between(record(100), 5, 100), between(decodeSound(SoundUrls::KOT_MENU), 5, 100), 0.125), EXACT);
-    EXPECT_FALSE(engine.isSimpleSoundPlaying(engine.playSimpleSound(SoundUrls::BACKROOM_LOOP))) << "its file is dropped";
+    EXPECT_FALSE(engine.isSimpleSoundPlaying(engine.playSimpleSound(SoundUrls::BACKROOM_LOOP)))
+        << "its file is dropped";
 
     runtime().turn(3600);
     EXPECT_GT(deviation(record(500)), 0.001) << "it loops";
@@ -86,7 +87,8 @@ TEST_F(GameSoundTest, EffectsAndVoicesKeepTheVolumeTheyStartedWith) {
 
 TEST_F(GameSoundTest, EveryRequestHasItsOwnPlayableFile) {
     std::set<std::string> files;
-    for (const char* name : {"deal", "chips", "fold", "checkKnock", "click", "sell", "sparkles", "rooster", "trophy", "lose", "win", "splash"})
+    for (const char* name : {"deal", "chips", "fold", "checkKnock", "click", "sell", "sparkles", "rooster", "trophy",
+                             "lose", "win", "splash"})
         files.insert(fileFor(PLAY_EFFECT, {.soundName = name}));
     for (const char* name : {"menu", "poker", "travel"})
         files.insert(fileFor(START_BACKGROUND_MUSIC, {.soundName = name}));
@@ -103,8 +105,8 @@ TEST_F(GameSoundTest, EveryRequestHasItsOwnPlayableFile) {
 
 TEST_F(GameSoundTest, APlayersVoiceFollowsGenderAndId) {
     const std::tuple<std::optional<PlayerGenderType>, int, std::string> speakers[] = {
-        {MALE, 7, "male_1"}, {MALE, 11, "male_2"}, {MALE, 9, "male_3"}, {MALE, -1, "male_3"}, {MALE, -2, "male_3"},
-        {FEMALE, 7, "female_1"}, {FEMALE, 11, "female_2"}, {std::nullopt, 45, "female_3"}};
+        {MALE, 7, "male_1"},  {MALE, 11, "male_2"},    {MALE, 9, "male_3"},      {MALE, -1, "male_3"},
+        {MALE, -2, "male_3"}, {FEMALE, 7, "female_1"}, {FEMALE, 11, "female_2"}, {std::nullopt, 45, "female_3"}};
     for (const auto& [gender, id, voice] : speakers)
         for (const std::string decision : {"fold", "raise", "check", "bet", "allin", "win"})
             EXPECT_EQ(fileFor(PLAY_PLAYER_SOUND, {.id = id, .soundName = decision, .gender = gender}),
@@ -112,7 +114,8 @@ TEST_F(GameSoundTest, APlayersVoiceFollowsGenderAndId) {
 }
 
 TEST_F(GameSoundTest, TheDealerAnnouncesOneCallInFive) {
-    for (const auto& [gender, url] : {std::pair{MALE, SoundUrls::DEALER_MALE_CALL}, {FEMALE, SoundUrls::DEALER_FEMALE_CALL_1}}) {
+    for (const auto& [gender, url] :
+         {std::pair{MALE, SoundUrls::DEALER_MALE_CALL}, {FEMALE, SoundUrls::DEALER_FEMALE_CALL_1}}) {
         int spoken = 0;
         for (int call = 0; call < 2000; ++call)
             spoken += fileFor(PLAY_DEALER_SOUND, {.soundName = "call", .gender = gender}) == url;

@@ -69,7 +69,10 @@ TEST_F(SoundManagerTest, PlaysTheAskedNumberOfTimesEachFromTheStartTime) {
         for (int play = 0; play < plays; ++play)
             expected.insert(expected.end(), knock.begin() + 55 * SAMPLE_RATE / 1000, knock.end());
         const int id = engine.playSimpleSound(KNOCK, 55, loops);
-        EXPECT_LT(deviation(between(record(2000), 5, 2000), between(expected, 5, toInt(framesToMilliseconds(std::ssize(expected))))), 0.001) << loops;
+        EXPECT_LT(deviation(between(record(2000), 5, 2000),
+                            between(expected, 5, toInt(framesToMilliseconds(std::ssize(expected))))),
+                  0.001)
+            << loops;
         EXPECT_FALSE(engine.getSimpleSoundUrl(id));
     }
 }
@@ -194,7 +197,12 @@ private:
 };
 
 TEST_F(PlaylistTest, AdvancesByItselfThroughItsPasses) {
-    make({.transitionMaxDelay = 300, .transitionDelay = 100, .loops = 2, .autoTransition = true, .startingDelay = 500, .sounds = {KNOCK, CHIPS, DEAL}});
+    make({.transitionMaxDelay = 300,
+          .transitionDelay = 100,
+          .loops = 2,
+          .autoTransition = true,
+          .startingDelay = 500,
+          .sounds = {KNOCK, CHIPS, DEAL}});
     engine.playComplexSound(ID);
     const auto starts = watch(6000);
     ASSERT_EQ(starts.size(), 6);
@@ -286,7 +294,8 @@ TEST_F(PlaylistTest, WarnsOfMisuse) {
     engine.setComplexSoundItemVolume(KNOCK, "other", 1);
     engine.setComplexSoundItemVolume(CHIPS, ID, 1);
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("is already exists"), HasSubstr("You must to play first"),
-                                      HasSubstr("no complex sound, complexSoundId : other"), HasSubstr("list sound url : " + CHIPS)));
+                                      HasSubstr("no complex sound, complexSoundId : other"),
+                                      HasSubstr("list sound url : " + CHIPS)));
     engine.removeComplexSoundProperty("");
     EXPECT_ANY_THROW(engine.createComplexSound("other", ""));
     EXPECT_FALSE(engine.hasComplexSound("other"));

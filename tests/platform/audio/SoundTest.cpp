@@ -6,6 +6,7 @@
 #include "support/SoundFixture.hpp"
 
 #include <future>
+#include <thread>
 
 namespace boxcar::test {
 namespace {
@@ -99,10 +100,13 @@ TEST_F(SoundTest, ReportsItsLoadInALaterTurnUnlessClosed) {
     const std::vector sounds{load(KNOCK), load("sounds/absent.ogg"), load(KNOCK)};
     for (const auto& sound : sounds)
         for (const auto type : {Sound::COMPLETE, Sound::IO_ERROR})
-            sound->addEventListener(type, Owner::none(), [&](Event& event) { reports.push_back(std::string(event.type) + event.data.toText()); });
+            sound->addEventListener(type, Owner::none(), [&](Event& event) {
+                reports.push_back(std::string(event.type) + event.data.toText());
+            });
     sounds[2]->close();
     runtime().turn(0);
-    EXPECT_THAT(reports, testing::ElementsAre(testing::StartsWith("complete"), testing::ContainsRegex("ioError.*absent.ogg")));
+    EXPECT_THAT(reports,
+                testing::ElementsAre(testing::StartsWith("complete"), testing::ContainsRegex("ioError.*absent.ogg")));
     EXPECT_FALSE(sounds[1]->play());
     EXPECT_FALSE(sounds[2]->play());
 }
@@ -139,7 +143,8 @@ TEST(AudioDeviceTest, PullsFromItsOwnThreadOrStaysClosed) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::promise<std::thread::id> pulled;
     std::once_flag once;
-    const AudioDevice device([&](auto) { std::call_once(once, [&] { pulled.set_value(std::this_thread::get_id()); }); });
+    const AudioDevice device(
+        [&](auto) { std::call_once(once, [&] { pulled.set_value(std::this_thread::get_id()); }); });
     ASSERT_TRUE(device.isOpen());
     EXPECT_NE(pulled.get_future().get(), std::this_thread::get_id());
 }
