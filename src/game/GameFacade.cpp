@@ -11,6 +11,9 @@
 #include "game/screen/ScreenProxy.hpp"
 
 // Poker games
+#include "game/pokergame/CardProxy.hpp"
+#include "game/score/ScoreProxy.hpp"
+#include "game/tournament/TournamentProxy.hpp"
 
 // Sound
 #include "game/sound/SoundCommands.hpp"
@@ -22,6 +25,7 @@
 // Services
 
 // Lessons
+#include "game/tutorial/TutorialProxy.hpp"
 
 // General popups
 
@@ -66,10 +70,10 @@ constexpr std::initializer_list<ProxyFactory> PROXIES = {
     // makeProxy<AdProxy>,
     // makeProxy<RateProxy>,
     // makeProxy<TrophyProxy>,
-    // makeProxy<TournamentProxy>,
+    makeProxy<TournamentProxy>,
     // makeProxy<PlayerProxy>,
     // makeProxy<PokerGameProxy>,
-    // makeProxy<CardProxy>,
+    makeProxy<CardProxy>,
     // makeProxy<DayProxy>,
     // makeProxy<CurrencyProxy>,
     // makeProxy<HatProxy>,
@@ -81,8 +85,8 @@ constexpr std::initializer_list<ProxyFactory> PROXIES = {
     // makeProxy<DeviceInfoProxy>,
     // makeProxy<RewardProxy>,
     // makeProxy<StatisticsProxy>,
-    // makeProxy<TutorialProxy>,
-    // makeProxy<ScoreProxy>,
+    makeProxy<TutorialProxy>,
+    makeProxy<ScoreProxy>,
     // makeProxy<TipProxy>,
     // makeProxy<RandomTournamentProxy>,
     // makeProxy<AnalyticsProxy>,

@@ -18,7 +18,7 @@ public:
 
     AIViewProxy() : Proxy(NAME) {}
 
-    PokerDealer& dealer() override { return _dealer; }
+    PokerDealer& dealer() override { return *_dealer; }
 
     void activate() override;
     /// `INIT_POKER_TABLE_FROM_SAVE` with a `PokerTableStateDataVO`.
@@ -48,7 +48,7 @@ public:
 private:
     void doDelayedSaveAfterAskUserAction();
 
-    PokerDealer _dealer;
+    Ptr<PokerDealer> _dealer = create<PokerDealer>();
     /// The moods of the previous hand, even if that was in another game.
     SeatStates _seatStates;
 };
