@@ -21,6 +21,16 @@
 #include "game/view/med/SoundManagerMed.hpp"
 
 // Saves and the profile
+#include "game/account/AccountCommands.hpp"
+#include "game/account/AccountProxy.hpp"
+#include "game/currency/CurrencyProxy.hpp"
+#include "game/day/DayProxy.hpp"
+#include "game/db/DBConnectorProxy.hpp"
+#include "game/options/OptionsCommands.hpp"
+#include "game/options/OptionsProxy.hpp"
+#include "game/reward/RewardCommands.hpp"
+#include "game/reward/RewardProxy.hpp"
+#include "game/statistics/StatisticsProxy.hpp"
 
 // Services
 
@@ -62,8 +72,8 @@ struct Binding {
 /// A proxy may use those above it while it is being registered.
 constexpr std::initializer_list<ProxyFactory> PROXIES = {
     // makeProxy<StartUpProxy>,
-    // makeProxy<DBConnectorProxy>,
-    // makeProxy<AccountProxy>,
+    makeProxy<DBConnectorProxy>,
+    makeProxy<AccountProxy>,
     makeProxy<LanguageProxy>,
     // makeProxy<AssetProxy>,
     // makeProxy<ApplicationDataProxy>,
@@ -74,17 +84,17 @@ constexpr std::initializer_list<ProxyFactory> PROXIES = {
     // makeProxy<PlayerProxy>,
     // makeProxy<PokerGameProxy>,
     makeProxy<CardProxy>,
-    // makeProxy<DayProxy>,
-    // makeProxy<CurrencyProxy>,
+    makeProxy<DayProxy>,
+    makeProxy<CurrencyProxy>,
     // makeProxy<HatProxy>,
     // makeProxy<VersionProxy>,
     // makeProxy<TexasProxy>,
     makeProxy<SoundProxy>,
-    // makeProxy<OptionsProxy>,
+    makeProxy<OptionsProxy>,
     makeProxy<ScreenProxy>,
     // makeProxy<DeviceInfoProxy>,
-    // makeProxy<RewardProxy>,
-    // makeProxy<StatisticsProxy>,
+    makeProxy<RewardProxy>,
+    makeProxy<StatisticsProxy>,
     makeProxy<TutorialProxy>,
     makeProxy<ScoreProxy>,
     // makeProxy<TipProxy>,
@@ -107,14 +117,14 @@ constexpr std::initializer_list<Binding> BINDINGS = {
     // {CHANGE_SCREEN, makeCommand<ChangeScreenCMD>},
     // {CHANGE_SCREEN_COMPLETED, makeCommand<ChangeScreenCompletedCMD>},
     // {CONFIRM_START_UP_ACTION, makeCommand<ConfirmStartUpActionCMD>},
-    // {LOAD_ALL_ACCOUNTS, makeCommand<LoadAllAccountsCMD>},
+    {LOAD_ALL_ACCOUNTS, makeCommand<LoadAllAccountsCMD>},
     // {CREATE_CURRENT_PLAYER, makeCommand<CreateCurrentPlayerCMD>},
     // {SAVE_GAME, makeCommand<SaveGameCMD>},
     // {LOAD_GAME, makeCommand<LoadGameCMD>},
     // {CHECK_FOR_FIRST_PLAY, makeCommand<CheckForFirstPlayCMD>},
-    // {GIVE_REWARD, makeCommand<GiveRewardCMD>},
-    // {GIVE_DYNAMIC_REWARD, makeCommand<GiveDynamicRewardCMD>},
-    // {OPEN_REWARD_POPUP, makeCommand<OpenRewardPopupCMD>},
+    {GIVE_REWARD, makeCommand<GiveRewardCMD>},
+    {GIVE_DYNAMIC_REWARD, makeCommand<GiveDynamicRewardCMD>},
+    {OPEN_REWARD_POPUP, makeCommand<OpenRewardPopupCMD>},
     // {SHOW_POKER_FINISH_MESSAGE, makeCommand<ShowPokerFinishMessageCMD>},
     // {UPDATE_HAT, makeCommand<UpdateHatCMD>},
     // {START_POKER_GAME, makeCommand<StartPokerGameCMD>},
@@ -128,10 +138,10 @@ constexpr std::initializer_list<Binding> BINDINGS = {
     // {CLEAR_CURRENT_POKER_GAME, makeCommand<ClearCurrentPokerGameCMD>},
     // {CREATE_POKER_GAME, makeCommand<CreatePokerGameCMD>},
     // {CREATE_TUTORIAL_GAME, makeCommand<CreateTutorialPokerGameCMD>},
-    // {REMOVE_ACCOUNT_REQUEST, makeCommand<RemoveAccountCMD>},
+    {REMOVE_ACCOUNT_REQUEST, makeCommand<RemoveAccountCMD>},
     // {DEALER_MADE_ACTION, makeCommand<AddDealerCardCMD>},
-    // {CREATE_ACCOUNT, makeCommand<CreateAccountCMD>},
-    // {CHANGE_CURRENT_ACCOUNT, makeCommand<ChangeCurrentAccountCMD>},
+    {CREATE_ACCOUNT, makeCommand<CreateAccountCMD>},
+    {CHANGE_CURRENT_ACCOUNT, makeCommand<ChangeCurrentAccountCMD>},
     {INITIALIZE_SOUND_MANAGER, makeCommand<InitializeSoundManagerCMD>},
     // {FINISH_POKER_GAME, makeCommand<FinishPokerGameCMD>},
     // {LEAVE_TABLE_NOW, makeCommand<LeaveTableNowCMD>},
@@ -139,8 +149,8 @@ constexpr std::initializer_list<Binding> BINDINGS = {
     {SET_MUSIC_VOLUME, makeCommand<SetMusicVolumeCMD>},
     {SET_EFFECT_VOLUME, makeCommand<SetEffectVolumeCMD>},
     {SET_VOICE_VOLUME, makeCommand<SetVoiceVolumeCMD>},
-    // {SET_STARTUP_OPTIONS, makeCommand<SetStartupOptionsCMD>},
-    // {OPTION_CHANGED, makeCommand<SetOptionsCMD>},
+    {SET_STARTUP_OPTIONS, makeCommand<SetStartupOptionsCMD>},
+    {OPTION_CHANGED, makeCommand<SetOptionsCMD>},
     // {HANDLE_EXIT_APP, makeCommand<HandleExitAppCMD>},
     // {HANDLE_BACK_BUTTON, makeCommand<HandleExitAppCMD>},
     // {RESET_SAVEDATA, makeCommand<ResetSaveDataCMD>},
@@ -211,8 +221,8 @@ void GameFacade::start() {
 void GameFacade::initializeModel() {
     for (const auto factory : PROXIES)
         registerProxy(factory());
-    // proxy<DBConnectorProxy>().init();
-    // proxy<AccountProxy>().init();
+    proxy<DBConnectorProxy>().init();
+    proxy<AccountProxy>().init();
 }
 
 void GameFacade::initializeController() {

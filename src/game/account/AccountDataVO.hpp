@@ -26,6 +26,9 @@ struct AccountDataVO {
     bool googleSignedInEarlier = false;
     bool googleAttemptedToSignInEarlier = false;
 
+    /// The text key of the name that stands in when the player gives none.
+    std::string_view defaultNameKey() const { return gender == PlayerGenderType::MALE ? "cowboy" : "cowgirl"; }
+
     void fields(auto& field) {
         field("id", id);
         field("name", name);

@@ -48,7 +48,7 @@ public:
     void updateAccount(const AccountDataVO& account);
     void removeAccount(int accountId);
 
-    /// Null when there is no such account. Every sub-record is there, but for the poker game.
+    /// Null when there is none that can be read. Every part but the poker game is there.
     Ptr<GameStateDataVO> getGameState(int accountId);
     void updateGameState(int accountId, const GameStateDataVO& gameState);
 
@@ -71,7 +71,7 @@ public:
     void updatePPAEventData(const PPAEventDataVO& ppaEvent);
 
     /// The stored count of writes.
-    double getSaveID();
+    std::int64_t getSaveID();
     /// Counts one write; in memory only while there is no install row.
     void updateSaveID(std::string_view caller);
 
@@ -80,11 +80,15 @@ private:
     void onConnectionReady();
     void onConnectionClosed();
     void restoreRecordColumns();
+    void replaceCorruptFile(const SqlError& error);
 
     SqlConnection& connection() const { return require(_data.connection); }
     void updateRow(std::string_view statement, const SqlParameters& parameters);
     /// The value in a column of the install row; none without the row.
     std::optional<SqlValue> readInstallValue(std::string_view statement);
+    /// 0 for an empty value, and for one that is no count.
+    std::int64_t readCount(const SqlValue& value);
+    bool hasInstallColumn(std::string_view column) const;
     void addMissingInstallColumn(std::string_view column, std::string_view statement);
 
     /// Null when the blob holds no `T`.
@@ -92,10 +96,8 @@ private:
     Ptr<T> readRecord(const SqlValue& blob);
 
     DBConnectorProxyDataVO _data;
-    double _saveId = 0;
-    /// Raises of the counter that the open transaction has yet to store.
-    int _pendingRaises = 0;
-    int _transactionDepth = 0;
+    std::int64_t _saveId = 0;
+    bool _isInTransaction = false;
     bool _initedCustomClass = false;
     bool _dbClosed = false;
     std::optional<std::filesystem::path> _damagedCopy;

@@ -1,0 +1,350 @@
+#include "game/db/DBConnectorProxy.hpp"
+
+#include "game/GameConfig.hpp"
+#include "game/NotificationList.hpp"
+#include "game/account/AccountDataVO.hpp"
+#include "game/ads/PPAEventDataVO.hpp"
+#include "game/db/CustomClassRegisterer.hpp"
+#include "game/db/DBQueryList.hpp"
+#include "game/db/GameStateDataVO.hpp"
+#include "game/db/StoredRecord.hpp"
+#include "game/system/ApplicationDataVO.hpp"
+#include "log/Logger.hpp"
+#include "platform/runtime/Runtime.hpp"
+
+#include <charconv>
+
+namespace boxcar {
+namespace {
+
+using namespace DBQueryList;
+
+/// A path beside the file that nothing has yet, so that no earlier copy is lost.
+std::filesystem::path unusedDamagedPath(const std::filesystem::path& file) {
+    for (int number = 1;; ++number)
+        if (std::filesystem::path path = file.string() + ".damaged-" + std::to_string(number); !exists(path))
+            return path;
+}
+
+template <class T>
+Bytes toBlob(const T& record) {
+    return StoredRecord<T>::toBlob(record);
+}
+
+std::string toText(const SqlValue& value) {
+    if (const auto* const text = std::get_if<std::string>(&value))
+        return *text;
+    if (const auto* const whole = std::get_if<std::int64_t>(&value))
+        return std::to_string(*whole);
+    if (const auto* const real = std::get_if<double>(&value))
+        return numberToText(*real);
+    return {};
+}
+
+} // namespace
+
+void DBConnectorProxy::init() {
+    if (!std::exchange(_initedCustomClass, true))
+        CustomClassRegisterer::init();
+    _data.dbFile = Runtime::instance().storageDirectory() / GameConfig::DATABASE_NAME;
+    try {
+        try {
+            connect();
+        } catch (const SqlError& error) {
+            if (error.cause() == SqlError::Cause::ACCESS)
+                throw;
+            replaceCorruptFile(error);
+        }
+    } catch (const std::runtime_error& error) {
+        _data.connection = nullptr;
+        Logger::log(Logger::WARNING_LOG, this, "error database connection", "onConnectionError");
+        throw std::runtime_error("cannot use the save file " + _data.dbFile.string() + ": " + error.what());
+    }
+}
+
+void DBConnectorProxy::connect() {
+    _data.connection = std::make_shared<SqlConnection>(_data.dbFile, SqlConnection::Mode::CREATE);
+    connection().setCloseListener([this] { onConnectionClosed(); });
+    connection().checkIntegrity();
+    onConnectionReady();
+}
+
+void DBConnectorProxy::replaceCorruptFile(const SqlError& error) {
+    _data.connection = nullptr;
+    const auto asidePath = unusedDamagedPath(_data.dbFile);
+    std::filesystem::rename(_data.dbFile, asidePath);
+    Logger::log(Logger::WARNING_LOG, this,
+                "The save file is damaged (" + std::string(error.what()) + "). Starting afresh; it is kept as " +
+                    asidePath.string(),
+                "onConnectionError");
+    connect();
+}
+
+void DBConnectorProxy::onConnectionReady() {
+    _dbClosed = false;
+    for (const Statement statement : {CREATE_APPLICATION_TABLE, CREATE_ACCOUNTS_TABLE, CREATE_DIAMOND_TABLE})
+        connection().execute(statement);
+    restoreRecordColumns();
+    _saveId = getSaveID();
+}
+
+void DBConnectorProxy::restoreRecordColumns() {
+    struct Column {
+        std::string table;
+        std::string name;
+        Statement addition;
+    };
+    for (const char* const table : {"application", "accounts"})
+        if (!connection().hasColumn(table, "id"))
+            throw SqlError(SqlError::Cause::CORRUPT, "the rows have no ids");
+    for (const auto& [table, name, addition] : {Column{"application", "applicationData", ALTER_APPLICATION_TABLE_DATA},
+                                                Column{"accounts", "account", ALTER_ACCOUNTS_TABLE_ACCOUNT},
+                                                Column{"accounts", "gamestate", ALTER_ACCOUNTS_TABLE_GAME_STATE}}) {
+        if (connection().hasColumn(table, name))
+            continue;
+        reportDamage("no column " + name);
+        connection().execute(addition);
+    }
+}
+
+void DBConnectorProxy::onConnectionClosed() {
+    Logger::log(Logger::CHECKPOINT_LOG, this, "onConnectionClosed");
+    _dbClosed = true;
+}
+
+void DBConnectorProxy::disconnect() {
+    connection().setCloseListener(nullptr);
+    connection().close();
+    _data = {};
+}
+
+bool DBConnectorProxy::validateDb(const std::filesystem::path& db) {
+    try {
+        SqlConnection(db, SqlConnection::Mode::READ).checkIntegrity();
+        return true;
+    } catch (const SqlError&) {
+        return false;
+    }
+}
+
+void DBConnectorProxy::dropDatabase() {
+    transaction([this] {
+        if (_dbClosed)
+            return;
+        connection().execute(DROP_APPLICATION_TABLE);
+        connection().execute(DROP_ACCOUNTS_TABLE);
+    });
+}
+
+void DBConnectorProxy::transaction(const std::function<void()>& writes) {
+    if (_dbClosed)
+        return writes();
+    const std::int64_t countBefore = _saveId;
+    const bool isNested = std::exchange(_isInTransaction, true);
+    try {
+        connection().transaction(writes);
+    } catch (...) {
+        _saveId = countBefore;
+        _isInTransaction = isNested;
+        throw;
+    }
+    _isInTransaction = isNested;
+    // A backup can only take what has been committed.
+    for (std::int64_t raises = isNested ? 0 : _saveId - countBefore; raises > 0; --raises)
+        sendNotification(NotificationList::CLOUD_AUTO_BACKUP);
+}
+
+void DBConnectorProxy::reportDamage(const std::string& what) {
+    if (!_damagedCopy) {
+        const auto copyPath = unusedDamagedPath(_data.dbFile);
+        std::filesystem::copy_file(_data.dbFile, copyPath);
+        _damagedCopy = copyPath;
+    }
+    Logger::log(Logger::WARNING_LOG, this,
+                "The save file is damaged (" + what + "). Using defaults for that; a copy is kept as " +
+                    _damagedCopy->string(),
+                "reportDamage");
+}
+
+template <class T>
+Ptr<T> DBConnectorProxy::readRecord(const SqlValue& blob) {
+    const auto* const bytes = std::get_if<Bytes>(&blob);
+    const auto [record, damage] = StoredRecord<T>::fromBlob(bytes ? *bytes : Bytes());
+    if (!damage.empty())
+        reportDamage(std::string(T::ALIAS) + ": " + damage);
+    return record;
+}
+
+std::int64_t DBConnectorProxy::readCount(const SqlValue& value) {
+    constexpr double LARGEST_EXACT = 0x1p53;
+    const std::string text = toText(value);
+    if (text.empty())
+        return 0;
+    double count = -1;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (parsed.ptr == text.data() + text.size() && count >= 0 && count < LARGEST_EXACT)
+        return static_cast<std::int64_t>(count);
+    reportDamage("a number cannot be read");
+    return 0;
+}
+
+void DBConnectorProxy::updateRow(std::string_view statement, const SqlParameters& parameters) {
+    if (!_dbClosed && connection().execute(statement, parameters).rowsAffected == 0)
+        throw SqlError(SqlError::Cause::STATEMENT, "no row was changed by: " + std::string(statement));
+}
+
+std::optional<SqlValue> DBConnectorProxy::readInstallValue(std::string_view statement) {
+    if (_dbClosed)
+        return std::nullopt;
+    const auto rows = connection().execute(statement).rows;
+    return rows.empty() ? std::nullopt : std::optional(rows.front().begin()->second);
+}
+
+bool DBConnectorProxy::hasInstallColumn(std::string_view column) const {
+    return !_dbClosed && connection().hasColumn("application", column);
+}
+
+void DBConnectorProxy::addMissingInstallColumn(std::string_view column, std::string_view statement) {
+    if (!_dbClosed && !hasInstallColumn(column))
+        connection().execute(statement);
+}
+
+std::optional<std::vector<Ptr<AccountDataVO>>> DBConnectorProxy::getAllAccounts() {
+    if (_dbClosed)
+        return std::nullopt;
+    std::vector<Ptr<AccountDataVO>> accounts;
+    for (const SqlRow& row : connection().execute(GET_ALL_ACCOUNTS).rows) {
+        const auto* const rowId = std::get_if<std::int64_t>(&row.at("id"));
+        if (!rowId || !std::in_range<int>(*rowId)) {
+            reportDamage("an account has no usable id");
+            continue;
+        }
+        auto account = readRecord<AccountDataVO>(row.at("account"));
+        if (!account)
+            account = std::make_shared<AccountDataVO>();
+        else if (account->id != *rowId)
+            reportDamage("an account does not carry the id of its row");
+        account->id = static_cast<int>(*rowId);
+        accounts.push_back(account);
+    }
+    return accounts;
+}
+
+int DBConnectorProxy::createNewAccount(AccountDataVO& account) {
+    if (_dbClosed)
+        return 0;
+    AccountDataVO stored = account;
+    transaction([&] {
+        const auto inserted = connection().execute(
+            INSERT_ACCOUNT, {{"@account", toBlob(stored)}, {"@gamestate", toBlob(GameStateDataVO())}});
+        stored.id = static_cast<int>(inserted.lastInsertRowId);
+        updateAccount(stored);
+    });
+    return account.id = stored.id;
+}
+
+void DBConnectorProxy::updateAccount(const AccountDataVO& account) {
+    updateRow(UPDATE_ACCOUNT, {{"@id", account.id}, {"@account", toBlob(account)}});
+}
+
+void DBConnectorProxy::removeAccount(int accountId) {
+    transaction([&] {
+        updateRow(DELETE_ACCOUNT, {{"@id", accountId}});
+        updateSaveID("removeAccount");
+    });
+}
+
+Ptr<GameStateDataVO> DBConnectorProxy::getGameState(int accountId) {
+    if (_dbClosed)
+        return nullptr;
+    const auto rows = connection().execute(GET_GAME_STATE, {{"@id", accountId}}).rows;
+    return rows.empty() ? nullptr : readRecord<GameStateDataVO>(rows.front().at("gamestate"));
+}
+
+void DBConnectorProxy::updateGameState(int accountId, const GameStateDataVO& gameState) {
+    updateRow(UPDATE_GAME_STATE, {{"@id", accountId}, {"@gamestate", toBlob(gameState)}});
+}
+
+bool DBConnectorProxy::hasApplicationData() {
+    return readInstallValue(GET_APPLICATION_DATA).has_value();
+}
+
+Ptr<ApplicationDataVO> DBConnectorProxy::getApplicationData() {
+    const auto blob = readInstallValue(GET_APPLICATION_DATA);
+    return blob ? readRecord<ApplicationDataVO>(*blob) : nullptr;
+}
+
+void DBConnectorProxy::insertApplicationData(const ApplicationDataVO& data) {
+    // A row whose record was unreadable keeps its other columns.
+    if (hasApplicationData())
+        return updateApplicationData(data);
+    transaction([&] {
+        updateRow(INSERT_APPLICATION_DATA,
+                  {{"@applicationData", toBlob(data)}, {"@version", Runtime::instance().descriptor().versionNumber}});
+        updateSaveID("insertApplicationData");
+    });
+}
+
+void DBConnectorProxy::updateApplicationData(const ApplicationDataVO& data) {
+    transaction([&] {
+        updateRow(UPDATE_APPLICATION_DATA, {{"@applicationData", toBlob(data)}});
+        updateSaveID("updateApplicationData");
+    });
+}
+
+double DBConnectorProxy::getApplicationFirstOpenDate() {
+    const auto date =
+        hasInstallColumn("firstOpenDate") ? readInstallValue(GET_APPLICATION_FIRST_OPEN_DATE) : std::nullopt;
+    return date ? static_cast<double>(readCount(*date)) : 0;
+}
+
+void DBConnectorProxy::updateApplicationFirstOpenDate(double date) {
+    transaction([&] {
+        addMissingInstallColumn("firstOpenDate", ALTER_APPLICATION_TABLE_FIRST_OPEN_DATE);
+        updateRow(UPDATE_FIRST_OPEN_DATE_VERSION, {{"@firstOpenDate", date}});
+        updateSaveID("updateApplicationFirstOpenDate");
+    });
+}
+
+std::optional<std::string> DBConnectorProxy::getApplicationVersion() {
+    if (_dbClosed)
+        return std::nullopt;
+    return toText(readInstallValue(GET_APPLICATION_VERSION).value_or("1.0.0"));
+}
+
+void DBConnectorProxy::updateApplicationVersion(const std::optional<std::string>& version) {
+    transaction([&] {
+        if (hasApplicationData())
+            updateRow(UPDATE_APPLICATION_VERSION,
+                      {{"@version", version.value_or(Runtime::instance().descriptor().versionNumber)}});
+        updateSaveID("updateApplicationVersion");
+    });
+}
+
+Ptr<PPAEventDataVO> DBConnectorProxy::getPPAEventData() {
+    const auto blob = hasInstallColumn("ppaEvent") ? readInstallValue(GET_PPA_EVENT) : std::nullopt;
+    return blob && *blob != SqlValue() ? readRecord<PPAEventDataVO>(*blob) : nullptr;
+}
+
+void DBConnectorProxy::updatePPAEventData(const PPAEventDataVO& ppaEvent) {
+    addMissingInstallColumn("ppaEvent", ALTER_APPLICATION_TABLE_PPA_EVENT);
+    updateRow(UPDATE_PPA_EVENT, {{"@ppaEvent", toBlob(ppaEvent)}});
+}
+
+std::int64_t DBConnectorProxy::getSaveID() {
+    if (_dbClosed)
+        return 0;
+    auto rows = connection().execute(GET_SAVEID).rows;
+    return rows.empty() ? 1 : readCount(rows.front()["saveid"]);
+}
+
+void DBConnectorProxy::updateSaveID(std::string_view /*caller*/) {
+    if (_dbClosed)
+        return;
+    transaction([this] {
+        addMissingInstallColumn("saveid", INSERT_SAVEID);
+        connection().execute(UPDATE_SAVEID, {{"@saveid", std::to_string(++_saveId)}});
+    });
+}
+
+} // namespace boxcar
