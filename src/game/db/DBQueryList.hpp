@@ -13,15 +13,18 @@ inline constexpr Statement CREATE_APPLICATION_TABLE =
     "saveid TEXT NOT NULL DEFAULT \"0\")";
 inline constexpr Statement CREATE_ACCOUNTS_TABLE =
     "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, account BLOB, gamestate BLOB)";
-inline constexpr Statement CREATE_DIAMOND_TABLE = "CREATE TABLE IF NOT EXISTS diamond (diamondStatus CHAR, value INTEGER)";
+inline constexpr Statement CREATE_DIAMOND_TABLE =
+    "CREATE TABLE IF NOT EXISTS diamond (diamondStatus CHAR, value INTEGER)";
 inline constexpr Statement DROP_APPLICATION_TABLE = "DROP TABLE IF EXISTS application";
 inline constexpr Statement DROP_ACCOUNTS_TABLE = "DROP TABLE IF EXISTS accounts";
 
 // Columns that the file of an earlier build, or a damaged one, may lack
 inline constexpr Statement INSERT_SAVEID = "ALTER TABLE application ADD saveid TEXT NOT NULL DEFAULT \"0\"";
-inline constexpr Statement ALTER_APPLICATION_TABLE = "ALTER TABLE application ADD version TEXT NOT NULL DEFAULT \"1.0.0\"";
+inline constexpr Statement ALTER_APPLICATION_TABLE =
+    "ALTER TABLE application ADD version TEXT NOT NULL DEFAULT \"1.0.0\"";
 inline constexpr Statement ALTER_APPLICATION_TABLE_ADD_CLOUD = "ALTER TABLE application ADD cloud BLOB";
-inline constexpr Statement ALTER_APPLICATION_TABLE_FIRST_OPEN_DATE = "ALTER TABLE application ADD firstOpenDate TEXT NOT NULL DEFAULT \"0\"";
+inline constexpr Statement ALTER_APPLICATION_TABLE_FIRST_OPEN_DATE =
+    "ALTER TABLE application ADD firstOpenDate TEXT NOT NULL DEFAULT \"0\"";
 inline constexpr Statement ALTER_APPLICATION_TABLE_PPA_EVENT = "ALTER TABLE application ADD ppaEvent BLOB";
 inline constexpr Statement ALTER_APPLICATION_TABLE_DATA = "ALTER TABLE application ADD applicationData BLOB";
 inline constexpr Statement ALTER_ACCOUNTS_TABLE_ACCOUNT = "ALTER TABLE accounts ADD account BLOB";
@@ -39,11 +42,13 @@ inline constexpr Statement UPDATE_GAME_STATE = "UPDATE accounts SET gamestate = 
 inline constexpr Statement INSERT_APPLICATION_DATA =
     "INSERT INTO application (id, applicationData, version) VALUES (1, @applicationData, @version)";
 inline constexpr Statement GET_APPLICATION_DATA = "SELECT applicationData FROM application WHERE id = 1";
-inline constexpr Statement UPDATE_APPLICATION_DATA = "UPDATE application SET applicationData = @applicationData WHERE id = 1";
+inline constexpr Statement UPDATE_APPLICATION_DATA =
+    "UPDATE application SET applicationData = @applicationData WHERE id = 1";
 inline constexpr Statement GET_APPLICATION_VERSION = "SELECT version FROM application WHERE id = 1";
 inline constexpr Statement UPDATE_APPLICATION_VERSION = "UPDATE application SET version = @version WHERE id = 1";
 inline constexpr Statement GET_APPLICATION_FIRST_OPEN_DATE = "SELECT firstOpenDate FROM application WHERE id = 1";
-inline constexpr Statement UPDATE_FIRST_OPEN_DATE_VERSION = "UPDATE application SET firstOpenDate = @firstOpenDate WHERE id = 1";
+inline constexpr Statement UPDATE_FIRST_OPEN_DATE_VERSION =
+    "UPDATE application SET firstOpenDate = @firstOpenDate WHERE id = 1";
 inline constexpr Statement GET_PPA_EVENT = "SELECT ppaEvent FROM application WHERE id = 1";
 inline constexpr Statement UPDATE_PPA_EVENT = "UPDATE application SET ppaEvent = @ppaEvent WHERE id = 1";
 inline constexpr Statement GET_SAVEID = "SELECT * FROM application WHERE id = 1";
@@ -53,7 +58,9 @@ inline constexpr Statement UPDATE_CLOUD_DATA = "UPDATE application SET cloud = @
 
 // Diamonds
 inline constexpr Statement CHECK_DIAMOND_STATUS = "SELECT * FROM diamond WHERE diamondStatus=@check";
-inline constexpr Statement INSERT_DIAMOND_STATUS = "INSERT INTO diamond (diamondStatus,value) VALUES (@diamondStatus,@value)";
-inline constexpr Statement UPDATE_DIAMOND_STATUS = "UPDATE diamond SET value = @value WHERE diamondStatus=@diamondStatus";
+inline constexpr Statement INSERT_DIAMOND_STATUS =
+    "INSERT INTO diamond (diamondStatus,value) VALUES (@diamondStatus,@value)";
+inline constexpr Statement UPDATE_DIAMOND_STATUS =
+    "UPDATE diamond SET value = @value WHERE diamondStatus=@diamondStatus";
 
 } // namespace boxcar::DBQueryList

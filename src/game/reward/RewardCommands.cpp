@@ -40,8 +40,8 @@ void queueRewardPopup(const RewardDataVO& reward) {
     const ShowRewardParamsDataVO params{.header = translate("rewardHeader_" + reward.id, vars),
                                         .body = translate("rewardBody_" + reward.id, vars),
                                         .reward = reward.currency};
-    sendNotification(APPEND_ON_POPUP_QUEUE,
-                     PopupQueueParamVO{.triggerNotification = {std::string(SHOW_REWARD), params}, .medName = "RewardPopupMed"});
+    sendNotification(APPEND_ON_POPUP_QUEUE, PopupQueueParamVO{.triggerNotification = {std::string(SHOW_REWARD), params},
+                                                              .medName = "RewardPopupMed"});
 }
 
 } // namespace

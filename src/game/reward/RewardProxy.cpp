@@ -44,7 +44,8 @@ std::string today() {
     const auto seconds = static_cast<std::time_t>(Runtime::instance().now() / 1000);
     std::tm local{};
     localtime_r(&seconds, &local);
-    return std::to_string(local.tm_mday) + "-" + std::to_string(local.tm_mon) + "-" + std::to_string(1900 + local.tm_year);
+    return std::to_string(local.tm_mday) + "-" + std::to_string(local.tm_mon) + "-" +
+           std::to_string(1900 + local.tm_year);
 }
 
 RewardDataVO* find(RewardProxyDataVO& data, std::string_view rewardId) {
