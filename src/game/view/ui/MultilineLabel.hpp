@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/view/ui/StandardLabel.hpp"
+
+namespace boxcar {
+
+/// A label that wraps at its width. Given a height, it lowers its font size until the text fits, and stands centred
+/// in a box of that height below the y that is set.
+class MultilineLabel : public StandardLabel {
+public:
+    using StandardLabel::StandardLabel;
+
+protected:
+    void fit() override;
+};
+
+} // namespace boxcar

@@ -1,0 +1,47 @@
+#include "game/view/ui/StandardLabel.hpp"
+
+namespace boxcar {
+
+StandardLabel::StandardLabel(std::string text, double size, Color color, std::string_view font, HAlign align,
+                             double leading, std::vector<TextFilter> filters, double labelWidth, double labelHeight,
+                             bool isHTML)
+    : TextField(std::move(text), {.font = std::string(font),
+                                  .size = size,
+                                  .color = color,
+                                  .align = align,
+                                  .leading = leading,
+                                  .isHtml = isHTML,
+                                  .filters = std::move(filters)}),
+      _labelWidth(labelWidth), _labelHeight(labelHeight), _requestedSize(size) {}
+
+void StandardLabel::fit() {
+    if (_labelWidth == NO_LIMIT)
+        return;
+    setWidth(_labelWidth);
+    const double fullHeight = textSize().height;
+    shrinkWhile([this] { return textSize().width > _labelWidth; });
+    _yOffset = (fullHeight - textSize().height) / 2;
+    _textWidth = toInt(textSize().width);
+}
+
+void StandardLabel::shrinkWhile(const std::function<bool()>& isTooLarge) {
+    while (format().size > MIN_FONT_SIZE && isTooLarge())
+        setFontSize(format().size - 1);
+}
+
+void StandardLabel::setColor(Color color) {
+    if (!isDisposed())
+        TextField::setColor(color);
+}
+
+void StandardLabel::updateText(std::string text) {
+    if (isDisposed() || text == this->text())
+        return;
+    _yOffset = 0;
+    clearBox();
+    setText(std::move(text));
+    setFontSize(_requestedSize);
+    fit();
+}
+
+} // namespace boxcar

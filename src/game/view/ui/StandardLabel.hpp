@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/text/TextField.hpp"
+
+namespace boxcar {
+
+/// A one-line label. Given a width, it lowers its font size until the text fits, and keeps the vertical centre that
+/// it would have had: the difference is added to every y that is set afterwards.
+class StandardLabel : public TextField {
+public:
+    static constexpr double NO_LIMIT = -1;
+    /// A text that does not fit in this size overflows.
+    static constexpr double MIN_FONT_SIZE = 6;
+
+    /// `labelHeight` only matters to a `MultilineLabel`.
+    StandardLabel(std::string text, double size, Color color, std::string_view font, HAlign align = HAlign::CENTER,
+                  double leading = 0, std::vector<TextFilter> filters = {}, double labelWidth = NO_LIMIT,
+                  double labelHeight = NO_LIMIT, bool isHTML = false);
+
+    void setY(double y) override { TextField::setY(y + _yOffset); }
+
+    Size measureText() const { return textSize(); }
+    /// What the text took up after it was fitted to a width, or to a height; otherwise 0.
+    int textWidth() const { return _textWidth; }
+    int textHeight() const { return _textHeight; }
+
+    void setColor(Color color);
+    /// Fits the new text, starting again from the requested size. Set y again afterwards.
+    void updateText(std::string text);
+
+protected:
+    void onCreate() override { fit(); }
+
+    virtual void fit();
+    void shrinkWhile(const std::function<bool()>& isTooLarge);
+
+    const double _labelWidth;
+    const double _labelHeight;
+    double _yOffset = 0;
+    int _textHeight = 0;
+
+private:
+    const double _requestedSize;
+    int _textWidth = 0;
+};
+
+} // namespace boxcar

@@ -1,0 +1,25 @@
+#include "game/view/ui/screen/interactive/MessagePopup.hpp"
+
+#include "game/view/ui/MultilineLabel.hpp"
+
+namespace boxcar {
+
+namespace {
+
+constexpr double MESSAGE_SIZE = 29;
+constexpr Rect MESSAGE_BOX{10, 55, 410, 90};
+
+} // namespace
+
+void MessagePopup::showMessage(std::string title, std::string message) {
+    setBgWidth(SMALL_POPUP_WIDTH);
+    setBgHeight(SMALL_POPUP_HEIGHT);
+    setTitle(std::move(title));
+    const auto label = _holder->add<MultilineLabel>(std::move(message), MESSAGE_SIZE, AssetProxy::BROWN,
+                                                    AssetProxy::NEW_FONT(), HAlign::CENTER, 0,
+                                                    std::vector<TextFilter>{}, MESSAGE_BOX.width, MESSAGE_BOX.height);
+    label->setPosition(MESSAGE_BOX.x, MESSAGE_BOX.y);
+    createBlackOverlay();
+}
+
+} // namespace boxcar
