@@ -15,7 +15,19 @@ public:
 
     const Ptr<UIHelper> _UIHelper = create<UIHelper>();
 
+protected:
+    /// From now on a tap on one of the factory's buttons dispatches its tag as an event of this view.
+    void dispatchTapsByTag();
+
+    /// Adds a yellow title between two ornaments, around `center`. One that is too wide is drawn smaller.
+    void addCenteredTitle(std::string_view text, double size, Point center, double maxWidth, Sprite& parent);
+    /// Adds centred lines of text in the middle of `box`; they wrap further and shrink to stay inside it.
+    static void addLines(const std::vector<std::string>& lines, double size, const Rect& box, Sprite& parent,
+                         Color color = AssetProxy::BASE_COLOR);
+
 private:
+    void addOrnaments(Point center, double titleWidth, Sprite& parent);
+
     Ptr<ColoredText> _titleText;
 };
 
