@@ -7,8 +7,15 @@
 #include "platform/mvc/Proxy.hpp"
 
 // The application core
+#include "game/asset/AssetCommands.hpp"
+#include "game/asset/AssetProxy.hpp"
 #include "game/lang/LanguageProxy.hpp"
 #include "game/screen/ScreenProxy.hpp"
+#include "game/startup/StartUpProxy.hpp"
+#include "game/system/ApplicationDataProxy.hpp"
+#include "game/system/DeviceInfoProxy.hpp"
+#include "game/system/VersionProxy.hpp"
+#include "game/view/med/AppMed.hpp"
 
 // Poker games
 #include "game/pokergame/CardProxy.hpp"
@@ -71,12 +78,12 @@ struct Binding {
 
 /// A proxy may use those above it while it is being registered.
 constexpr std::initializer_list<ProxyFactory> PROXIES = {
-    // makeProxy<StartUpProxy>,
+    makeProxy<StartUpProxy>,
     makeProxy<DBConnectorProxy>,
     makeProxy<AccountProxy>,
     makeProxy<LanguageProxy>,
-    // makeProxy<AssetProxy>,
-    // makeProxy<ApplicationDataProxy>,
+    makeProxy<AssetProxy>,
+    makeProxy<ApplicationDataProxy>,
     // makeProxy<AdProxy>,
     // makeProxy<RateProxy>,
     // makeProxy<TrophyProxy>,
@@ -87,12 +94,12 @@ constexpr std::initializer_list<ProxyFactory> PROXIES = {
     makeProxy<DayProxy>,
     makeProxy<CurrencyProxy>,
     // makeProxy<HatProxy>,
-    // makeProxy<VersionProxy>,
+    makeProxy<VersionProxy>,
     // makeProxy<TexasProxy>,
     makeProxy<SoundProxy>,
     makeProxy<OptionsProxy>,
     makeProxy<ScreenProxy>,
-    // makeProxy<DeviceInfoProxy>,
+    makeProxy<DeviceInfoProxy>,
     makeProxy<RewardProxy>,
     makeProxy<StatisticsProxy>,
     makeProxy<TutorialProxy>,
@@ -108,11 +115,11 @@ constexpr std::initializer_list<Binding> BINDINGS = {
     // {START_UP, makeCommand<StartUpCMD>},
     // {START_GAME, makeCommand<StartGameCMD>},
     // {VALIDATE_DB, makeCommand<ValidateDatabaseCMD>},
-    // {LOAD_PERMANENT_ASSETS, makeCommand<LoadPermanentAssetsCMD>},
+    {LOAD_PERMANENT_ASSETS, makeCommand<LoadPermanentAssetsCMD>},
     // {INITIALIZE_PROXIES, makeCommand<InitializeProxiesCMD>},
     // {INITIALIZE_PROXIES_AFTER_FIRST_LOAD, makeCommand<InitializeProxiesAfterFirstLoadCMD>},
     // {LAUNCH_GAME, makeCommand<LaunchGameCMD>},
-    // {LOAD_ASSET_ZONE, makeCommand<LoadAssetZoneCMD>},
+    {LOAD_ASSET_ZONE, makeCommand<LoadAssetZoneCMD>},
     // {SPLASH_SCREEN_ENDED, makeCommand<SplashScreenEndedCMD>},
     // {CHANGE_SCREEN, makeCommand<ChangeScreenCMD>},
     // {CHANGE_SCREEN_COMPLETED, makeCommand<ChangeScreenCompletedCMD>},
@@ -179,7 +186,7 @@ constexpr std::initializer_list<Binding> BINDINGS = {
 
 /// They hear a notification in this order, after its command.
 constexpr std::initializer_list<MediatorFactory> MEDIATORS = {
-    // makeMediator<AppMed>,
+    makeMediator<AppMed>,
     // makeMediator<StageMed>,
     // makeMediator<OverviewMed>,
     // makeMediator<HandInfoMed>,

@@ -5,6 +5,7 @@
 #include "platform/mvc/Proxy.hpp"
 
 #include <cstdint>
+#include <vector>
 
 namespace boxcar {
 
@@ -87,6 +88,7 @@ public:
 
 private:
     void handlePermanentAssetLoaded();
+    void handleAssetFailed(const std::string& path) const;
 
     AssetProxyDataVO _data;
     std::size_t _loadedPermanentAssetCount = 0;

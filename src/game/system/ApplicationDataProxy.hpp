@@ -22,6 +22,8 @@ public:
     /// Writes the record if the options differ from the stored ones.
     void saveChangedOptions();
 
+    /// A new id for an install: 32 hexadecimal digits.
+    static std::string generateUserId();
     const std::string& getUserId() const { return data().userId; }
 
     /// Whether any of the `ApplicationState` bits is set.
@@ -51,9 +53,12 @@ public:
 
 private:
     ApplicationDataVO& data() const { return require(_data); }
+    /// Takes the record from the database, and tells whether there is one.
+    bool read();
     void save();
 
     Ptr<ApplicationDataVO> _data;
+    OptionsProxyDataVO _storedOptions;
 };
 
 } // namespace boxcar

@@ -2,12 +2,11 @@
 
 #include "game/analytics/AnalyticsProxyDataVO.hpp"
 #include "game/lang/LanguageProxyDataVO.hpp"
+#include "game/options/OptionsProxyDataVO.hpp"
 
 #include <cstdint>
 
 namespace boxcar {
-
-struct OptionsProxyDataVO;
 
 /// The bits of `ApplicationDataVO::state`.
 namespace ApplicationState {

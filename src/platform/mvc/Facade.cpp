@@ -32,6 +32,7 @@ Facade& Facade::instance() {
 }
 
 void Facade::install(const Ptr<Facade>& facade) {
+    facade->_tracer = instance()._tracer;
     appScoped<Installed>().facade = facade;
     facade->initializeModel();
     facade->initializeController();

@@ -48,7 +48,7 @@ public:
 
     void notify(const Notification& notification);
 
-    /// Shows each notification to `tracer` just before its delivery.
+    /// Shows each notification to `tracer` just before its delivery. A facade installed later inherits it.
     void setTracer(std::function<void(const Notification&)> tracer) { _tracer = std::move(tracer); }
 
 protected:

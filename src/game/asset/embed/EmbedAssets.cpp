@@ -10,6 +10,10 @@ namespace boxcar::EmbedAssets {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> FILES[] = {
+    {Thai_TTF, "fonts/Loma.ttf"},
+    {Verdana_TTF, "fonts/RobotoSlab-Regular.otf"},
+    {RoredEdovad_TTF, "fonts/RobotoSlab-Regular.otf"},
+    {CJK_TTF, "fonts/wqy-microhei.ttc"},
     {PokerGameSpecs, "game/poker_game_specs.json"},
     {WildCardGameSpecs, "game/wild_card_game_specs.json"},
     {Table9, "game/table9.json"},

@@ -5,6 +5,11 @@
 /// The names of the game's files that are compiled into the program.
 namespace boxcar::EmbedAssets {
 
+inline constexpr std::string_view Thai_TTF = "Thai_TTF";
+inline constexpr std::string_view Verdana_TTF = "Verdana_TTF";
+inline constexpr std::string_view RoredEdovad_TTF = "RoredEdovad_TTF";
+inline constexpr std::string_view CJK_TTF = "CJK_TTF";
+
 inline constexpr std::string_view PokerGameSpecs = "PokerGameSpecs";
 inline constexpr std::string_view WildCardGameSpecs = "WildCardGameSpecs";
 inline constexpr std::string_view Table9 = "Table9";
