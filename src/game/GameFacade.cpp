@@ -19,8 +19,15 @@
 
 // Poker games
 #include "game/pokergame/CardProxy.hpp"
+#include "game/pokergame/GameLifecycleCommands.hpp"
+#include "game/pokergame/HandFlowCommands.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
 #include "game/score/ScoreProxy.hpp"
+#include "game/score/SetScoreByCurrentHandCMD.hpp"
+#include "game/texas/TexasProxy.hpp"
+#include "game/tournament/RandomTournamentProxy.hpp"
 #include "game/tournament/TournamentProxy.hpp"
+#include "game/trophy/TrophyProxy.hpp"
 
 // Sound
 #include "game/sound/SoundCommands.hpp"
@@ -86,16 +93,16 @@ constexpr std::initializer_list<ProxyFactory> PROXIES = {
     makeProxy<ApplicationDataProxy>,
     // makeProxy<AdProxy>,
     // makeProxy<RateProxy>,
-    // makeProxy<TrophyProxy>,
+    makeProxy<TrophyProxy>,
     makeProxy<TournamentProxy>,
     // makeProxy<PlayerProxy>,
-    // makeProxy<PokerGameProxy>,
+    makeProxy<PokerGameProxy>,
     makeProxy<CardProxy>,
     makeProxy<DayProxy>,
     makeProxy<CurrencyProxy>,
     // makeProxy<HatProxy>,
     makeProxy<VersionProxy>,
-    // makeProxy<TexasProxy>,
+    makeProxy<TexasProxy>,
     makeProxy<SoundProxy>,
     makeProxy<OptionsProxy>,
     makeProxy<ScreenProxy>,
@@ -105,7 +112,7 @@ constexpr std::initializer_list<ProxyFactory> PROXIES = {
     makeProxy<TutorialProxy>,
     makeProxy<ScoreProxy>,
     // makeProxy<TipProxy>,
-    // makeProxy<RandomTournamentProxy>,
+    makeProxy<RandomTournamentProxy>,
     // makeProxy<AnalyticsProxy>,
     // makeProxy<LocalNotificationProxy>,
     // makeProxy<GooglePlayProxy>,
@@ -132,27 +139,27 @@ constexpr std::initializer_list<Binding> BINDINGS = {
     {GIVE_REWARD, makeCommand<GiveRewardCMD>},
     {GIVE_DYNAMIC_REWARD, makeCommand<GiveDynamicRewardCMD>},
     {OPEN_REWARD_POPUP, makeCommand<OpenRewardPopupCMD>},
-    // {SHOW_POKER_FINISH_MESSAGE, makeCommand<ShowPokerFinishMessageCMD>},
+    {SHOW_POKER_FINISH_MESSAGE, makeCommand<ShowPokerFinishMessageCMD>},
     // {UPDATE_HAT, makeCommand<UpdateHatCMD>},
-    // {START_POKER_GAME, makeCommand<StartPokerGameCMD>},
-    // {ROUND_STARTED, makeCommand<StartNewPokerRoundCMD>},
-    // {UPDATE_POKER_CHIPS, makeCommand<UpdatePokerChipsCMD>},
-    // {REPORT_VIEW_FINISH, makeCommand<ReportViewFinishCMD>},
-    // {SET_NEXT_DEALER_STATE, makeCommand<SetNextDealerStateCMD>},
-    // {ROUND_COMPLETED, makeCommand<PokerGameRoundCompleteCMD>},
-    // {PROCESS_USER_ACTION, makeCommand<ProcessUserActionCMD>},
-    // {FOLD_AND_SKIP, makeCommand<FoldAndSkipCMD>},
-    // {CLEAR_CURRENT_POKER_GAME, makeCommand<ClearCurrentPokerGameCMD>},
-    // {CREATE_POKER_GAME, makeCommand<CreatePokerGameCMD>},
-    // {CREATE_TUTORIAL_GAME, makeCommand<CreateTutorialPokerGameCMD>},
+    {START_POKER_GAME, makeCommand<StartPokerGameCMD>},
+    {ROUND_STARTED, makeCommand<StartNewPokerRoundCMD>},
+    {UPDATE_POKER_CHIPS, makeCommand<UpdatePokerChipsCMD>},
+    {REPORT_VIEW_FINISH, makeCommand<ReportViewFinishCMD>},
+    {SET_NEXT_DEALER_STATE, makeCommand<SetNextDealerStateCMD>},
+    {ROUND_COMPLETED, makeCommand<PokerGameRoundCompleteCMD>},
+    {PROCESS_USER_ACTION, makeCommand<ProcessUserActionCMD>},
+    {FOLD_AND_SKIP, makeCommand<FoldAndSkipCMD>},
+    {CLEAR_CURRENT_POKER_GAME, makeCommand<ClearCurrentPokerGameCMD>},
+    {CREATE_POKER_GAME, makeCommand<CreatePokerGameCMD>},
+    {CREATE_TUTORIAL_GAME, makeCommand<CreateTutorialPokerGameCMD>},
     {REMOVE_ACCOUNT_REQUEST, makeCommand<RemoveAccountCMD>},
-    // {DEALER_MADE_ACTION, makeCommand<AddDealerCardCMD>},
+    {DEALER_MADE_ACTION, makeCommand<AddDealerCardCMD>},
     {CREATE_ACCOUNT, makeCommand<CreateAccountCMD>},
     {CHANGE_CURRENT_ACCOUNT, makeCommand<ChangeCurrentAccountCMD>},
     {INITIALIZE_SOUND_MANAGER, makeCommand<InitializeSoundManagerCMD>},
-    // {FINISH_POKER_GAME, makeCommand<FinishPokerGameCMD>},
-    // {LEAVE_TABLE_NOW, makeCommand<LeaveTableNowCMD>},
-    // {LEAVE_TABLE_WHEN_ROUND_IS_OVER, makeCommand<LeaveTableWhenRoundIsOverCMD>},
+    {FINISH_POKER_GAME, makeCommand<FinishPokerGameCMD>},
+    {LEAVE_TABLE_NOW, makeCommand<LeaveTableNowCMD>},
+    {LEAVE_TABLE_WHEN_ROUND_IS_OVER, makeCommand<LeaveTableWhenRoundIsOverCMD>},
     {SET_MUSIC_VOLUME, makeCommand<SetMusicVolumeCMD>},
     {SET_EFFECT_VOLUME, makeCommand<SetEffectVolumeCMD>},
     {SET_VOICE_VOLUME, makeCommand<SetVoiceVolumeCMD>},
@@ -162,17 +169,17 @@ constexpr std::initializer_list<Binding> BINDINGS = {
     // {HANDLE_BACK_BUTTON, makeCommand<HandleExitAppCMD>},
     // {RESET_SAVEDATA, makeCommand<ResetSaveDataCMD>},
     // {LOGIN_GOOGLE_GAMES, makeCommand<LoginGoogleGamesCMD>},
-    // {SET_SCORE_BY_CURRENT_HAND, makeCommand<SetScoreByCurrentHandCMD>},
+    {SET_SCORE_BY_CURRENT_HAND, makeCommand<SetScoreByCurrentHandCMD>},
     // {INIT_TUTORIAL_DATA, makeCommand<InitTutorialDataCMD>},
     // {START_TUTORIAL, makeCommand<StartTutorialCMD>},
     // {OPEN_TUTORIAL, makeCommand<OpenTutorialCMD>},
     // {OPEN_NEXT_TUTORIAL, makeCommand<OpenNextTutorialCMD>},
     // {FINISH_TUTORIAL, makeCommand<FinishTutorialCMD>},
     // {TUTORIAL_FINISHED, makeCommand<TutorialFinishedCMD>},
-    // {FINISH_TUTORIAL_GAME, makeCommand<FinishTutorialGameCMD>},
+    {FINISH_TUTORIAL_GAME, makeCommand<FinishTutorialGameCMD>},
     // {GET_REWARD_DATA_COMPLETED, makeCommand<GetRewardDataCompletedCMD>},
     // {GET_REWARD_DATA_FAILED, makeCommand<GetRewardDataFailedCMD>},
-    // {HANDLE_POKER_GAME_CRASH, makeCommand<HandlePokerGameCrashCMD>},
+    {HANDLE_POKER_GAME_CRASH, makeCommand<HandlePokerGameCrashCMD>},
     // {SHOW_TIP, makeCommand<ShowTipCMD>},
     // {HIDE_ALL_TIPS, makeCommand<HideAllTipsCMD>},
     // {FACEBOOK_SHARE, makeCommand<ShareFacebookCMD>},
@@ -181,7 +188,7 @@ constexpr std::initializer_list<Binding> BINDINGS = {
     // {RATE_GAME_REQUESTED, makeCommand<RateGameRequestCMD>},
     // {RATE_GAME_DECLINED, makeCommand<RateGameDeclinedCMD>},
     // {RATE_SELECTED, makeCommand<RateSelectedCMD>},
-    // {SHOW_ALL_AVAILABLE_PEEK_EYES, makeCommand<ShowAllAvailablePeekEyesCMD>},
+    {SHOW_ALL_AVAILABLE_PEEK_EYES, makeCommand<ShowAllAvailablePeekEyesCMD>},
 };
 
 /// They hear a notification in this order, after its command.
