@@ -1,0 +1,170 @@
+#include "poker/table/Betting.hpp"
+
+#include "base/Numbers.hpp"
+#include "base/Random.hpp"
+#include "poker/player/conf/CharacterTuning.hpp"
+#include "poker/player/model/TableMemory.hpp"
+#include "poker/table/TurnOrder.hpp"
+
+namespace boxcar::poker {
+
+namespace {
+
+using enum DecisionType;
+
+PlayerAction fitToTable(const PokerSave& save, int seat, PlayerAction action) {
+    const auto& turn = save.round().turnObj;
+    const Chips stack = save.players[seat]->chipAmount;
+    const Chips missing = turn.highestBet - turn.actions_array[seat].bet;
+    if (action.addChips > stack) {
+        action.addChips = stack;
+        if (action.action == RAISE && action.total() <= missing)
+            action.action = CALL;
+    } else if (action.total() < missing && action.addChips < stack) {
+        action = {FOLD};
+    }
+    return action;
+}
+
+void checkAllIn(PokerSave& save, int seat) {
+    if (save.players[seat]->chipAmount > 0)
+        return;
+    auto& round = save.round();
+    round.turnObj.actions_array[seat].action = ALL_IN;
+    if (std::exchange(round.playersPlaying[seat]->allIn, true))
+        return;
+    round.playersAllIn_array.push_back(seat);
+    ++round.playersAllInAmount;
+    if (save.isUser(seat))
+        round.allin = UserAllIn{round.state};
+}
+
+void fold(PokerSave& save, int seat) {
+    processToMemory(save, seat, &ActionCounts::folded);
+    auto& round = save.round();
+    // The last seat stays in whatever it says: the pot has to go to somebody.
+    if (round.isPlaying(seat) && round.playersPlayingAmount > 1) {
+        round.playersPlaying[seat]->playing = false;
+        --round.playersPlayingAmount;
+    }
+}
+
+/// The counters follow what the action is called, whatever it put in.
+void countAction(PokerSave& save, int seat, DecisionType action) {
+    auto& turn = save.round().turnObj;
+    if (action == CHECK) {
+        ++turn.playersChecked;
+        processToMemory(save, seat, &ActionCounts::checked);
+    } else if (action == CALL) {
+        ++turn.playersCalled;
+        processToMemory(save, seat, &ActionCounts::called);
+    } else if (action == RAISE) {
+        processToMemory(save, seat, turn.playersRaised == 0 ? &ActionCounts::raised : &ActionCounts::reRaised);
+        turn.playersChecked = turn.playersCalled = 0;
+        ++turn.playersRaised;
+    }
+}
+
+/// The highest bet follows what was put in, whatever the action is called.
+void updateHighestBet(RoundObj& round, int seat) {
+    auto& turn = round.turnObj;
+    const Chips increment = turn.actions_array[seat].bet - turn.highestBet;
+    if (increment <= 0)
+        return;
+    turn.minimalBet = std::max(turn.minimalBet, increment);
+    turn.previousHighestBet = turn.highestBet;
+    turn.highestBet += increment;
+    turn.highestBetOwner = seat;
+    ++turn.actions_array[seat].timesRaisedInTurn;
+    ++round.playersPlaying[seat]->timesRaised;
+}
+
+void noteAnswerToUsersAllIn(RoundObj& round, int seat) {
+    if (round.allin && round.allin->state == round.state && std::ranges::count(round.allin->players, seat) == 0)
+        round.allin->players.push_back(seat);
+}
+
+} // namespace
+
+void initTurn(RoundObj& round, int activePerson, Chips highestBet, int highestBetOwner) {
+    round.turnObj = {
+        .minimalBet = round.bigBlindBet,
+        .actions_array = std::vector<SeatAction>(round.playersPlaying.size()),
+        .activePerson = activePerson,
+        .highestBet = highestBet,
+        .highestBetOwner = highestBetOwner,
+        .highestBetStartTurn = highestBet,
+        .btnRaiseAvailable = round.state == Street::PREFLOP,
+    };
+}
+
+void putIntoPot(PokerSave& save, int seat, const PlayerAction& action) {
+    auto& round = save.round();
+    save.players[seat]->chipAmount -= action.addChips;
+    for (const auto& house : action.houseObj.house)
+        house->status = HouseStatus::BETTED;
+    round.playersPlaying[seat]->bet += action.total();
+    round.playersPlaying[seat]->bettedChips += action.addChips;
+    round.turnObj.actions_array[seat].bet += action.total();
+    round.totalTableBet += action.total();
+    checkAllIn(save, seat);
+}
+
+Chips chipsNeededToCall(const RoundObj& round, int seat) {
+    const Chips least = round.state == Street::PREFLOP ? round.bigBlindBet : 0;
+    return std::max(round.turnObj.highestBet, least) - round.turnObj.actions_array[seat].bet;
+}
+
+PlayerAction simplify(PlayerAction action) {
+    if (action.action == FOLD || action.addChips < 0)
+        return {FOLD};
+    if (action.houseObj.house.empty() || action.houseObj.value <= 0)
+        action.houseObj = {};
+    if (action.action == BET || action.action == ALL_IN)
+        action.action = RAISE;
+    if (action.action == CALL && action.addChips == 0 && action.houseObj.value == 0)
+        action.action = CHECK;
+    return action;
+}
+
+PlayerAction applyAction(PokerSave& save, int seat, PlayerAction action) {
+    action = fitToTable(save, seat, std::move(action));
+    auto& round = save.round();
+    auto& turn = round.turnObj;
+    auto& entry = turn.actions_array[seat];
+    entry.action = action.action;
+    entry.lastHouseValueBetted = action.houseObj.value;
+
+    if (action.action == FOLD) {
+        fold(save, seat);
+    } else {
+        countAction(save, seat, action.action);
+        noteAnswerToUsersAllIn(round, seat);
+    }
+    putIntoPot(save, seat, action);
+    updateHighestBet(round, seat);
+    if (action.total() > round.bigBlindBet)
+        turn.btnRaiseAvailable = false;
+
+    entry.chipsAmountAsked = turn.highestBet;
+    entry.asked = true;
+    turn.activePerson = getNextPlayerIndex(round, seat);
+    action.action = *entry.action;
+    return action;
+}
+
+double drawDecisionDelay(Street street, DecisionType action, double pokerTimeScale, Random& random) {
+    constexpr ByStreet<double> LONGEST_THOUGHT = {500, 1100, 1300, 1700};
+    constexpr double EASY_DECISION_SAVING = 500;
+    constexpr double LEAST_DELAY = 200;
+    constexpr double JITTER = 100;
+    constexpr std::array FACTOR_BY_TIME_SCALE = {1.0, 1.0, 0.8, 0.6, 0.5, 0.5};
+
+    const double saving = action == FOLD || action == CHECK ? EASY_DECISION_SAVING : 0;
+    const double thought = random.next() * std::max(LONGEST_THOUGHT[street] - saving, LONGEST_THOUGHT.preflop);
+    const double delay = std::ceil(thought + LEAST_DELAY + random.next() * JITTER);
+    const int scale = std::clamp<int>(toInt(pokerTimeScale), 0, FACTOR_BY_TIME_SCALE.size() - 1);
+    return std::ceil(delay * FACTOR_BY_TIME_SCALE[scale]);
+}
+
+} // namespace boxcar::poker

@@ -1,0 +1,72 @@
+#include "poker/table/GameSetup.hpp"
+
+#include "log/Logger.hpp"
+#include "poker/table/SideTables.hpp"
+
+namespace boxcar::poker {
+
+namespace {
+
+void makeRoomForSeats(PokerSave& save) {
+    save.players.resize(save.tableSeatAmount);
+    save.memory.resize(save.tableSeatAmount);
+    save.playerBehavior.resize(save.tableSeatAmount);
+}
+
+void initPlayers(PokerSave& save, const PlayerList& people, Random& random) {
+    for (int position = 0; !people.empty() && position < save.tableSeatAmount; ++position) {
+        if (position >= std::ssize(people) || !people[position]) {
+            Logger::log(Logger::WARNING_LOG, "[object PokerModel]",
+                        "Couldn't initialize player " + std::to_string(position) + "!", "initPlayers");
+            continue;
+        }
+        const auto& person = people[position];
+        ++save.startPlayerAmount;
+        if (person->type == PlayerType::USER)
+            save.userIsAtSeat = person->seat;
+        save.seatPlayer(person, random);
+    }
+}
+
+PlayerList peopleWithoutSeat(const PokerGameDataVO& game) {
+    PlayerList people;
+    for (int position = game.playerSeatAmount; position < std::ssize(game.participatingPeople); ++position)
+        if (const auto& person = game.participatingPeople[position])
+            people.push_back(person);
+    return people;
+}
+
+} // namespace
+
+PokerSave setPokerGame(const PokerGameDataVO& game, Random& random) {
+    PokerSave save{
+        .type = game.type,
+        .tableSeatAmount = game.playerSeatAmount,
+        .blind = game.blind,
+        .playerDealing = game.dealingPlayer,
+        .tableType = game.type,
+        .totalCash = game.totalCash,
+        .subGameType = game.subGameType,
+        .city = game.city,
+    };
+    makeRoomForSeats(save);
+    if (game.type == PokerGameTypes::TOURNAMENT || game.type == PokerGameTypes::WILD_CARD_TOURNAMENT)
+        SideTables(save, random).form(peopleWithoutSeat(game));
+    else if (game.type == PokerGameTypes::BIG_ASSET_GAME)
+        save.otherPlayers = peopleWithoutSeat(game);
+    initPlayers(save, game.participatingPeople, random);
+    return save;
+}
+
+void restorePokerGame(PokerSave& save) {
+    // Older saves have no seat count.
+    if (save.tableSeatAmount == 0)
+        save.tableSeatAmount = static_cast<int>(save.players.size());
+    makeRoomForSeats(save);
+    save.setFilledSeats();
+    // The game may have been stored while the view was being told of the payout.
+    if (save.roundObj && (save.roundObj->paid || save.roundObj->finished))
+        save.roundObj->paid = save.roundObj->finished = true;
+}
+
+} // namespace boxcar::poker
