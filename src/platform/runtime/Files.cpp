@@ -3,6 +3,7 @@
 #include "platform/runtime/Runtime.hpp"
 
 #include <fstream>
+#include <glib.h>
 
 namespace boxcar {
 
@@ -31,6 +32,16 @@ LoadedFile readFile(const std::filesystem::path& path) {
 LoadedFile readAppFile(std::string_view url) {
     const auto path = resolveAppUrl(url);
     return path ? readFile(*path) : LoadedFile{std::nullopt, std::string(url) + ": not a file of the application"};
+}
+
+std::optional<std::string> writeFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    GError* error = nullptr;
+    if (g_file_set_contents(path.c_str(), bytes.data(), static_cast<gssize>(bytes.size()), &error))
+        return std::nullopt;
+    const std::unique_ptr<GError, decltype(&g_error_free)> owned(error, g_error_free);
+    return error->message;
 }
 
 void loadFile(Owner owner, std::string url, std::function<void(LoadedFile)> onLoaded) {

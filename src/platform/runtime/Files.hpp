@@ -24,6 +24,10 @@ LoadedFile readFile(const std::filesystem::path& path);
 /// Reads an "app:/" file at once.
 LoadedFile readAppFile(std::string_view url);
 
+/// Replaces the file in one step, so that a crash leaves the old one or the new one, and makes its directory if need
+/// be. Returns why that failed, if it did.
+std::optional<std::string> writeFile(const std::filesystem::path& path, std::string_view bytes);
+
 /// Reads an "app:/" file and reports in a later turn, unless the owner has gone by then.
 void loadFile(Owner owner, std::string url, std::function<void(LoadedFile)> onLoaded);
 

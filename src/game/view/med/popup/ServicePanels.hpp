@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/Object.hpp"
+#include "platform/services/ServiceViews.hpp"
+
+namespace boxcar {
+
+/// Shows what a phone's services would draw themselves. Like their dialogs, these panels open over whatever is on
+/// screen and do not wait in the popup queue.
+class ServicePanels final : public Object, public AchievementsView, public RatingView {
+public:
+    void showAchievements(const std::vector<Achievement>& achievements) override;
+    void askForRating(const RatingTexts& texts, std::function<void(RatingChoice)> onChosen) override;
+
+    static void showNoLinkNotice();
+};
+
+} // namespace boxcar
