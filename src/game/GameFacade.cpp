@@ -47,6 +47,15 @@
 #include "game/statistics/StatisticsProxy.hpp"
 
 // Services
+#include "game/ads/AdCommands.hpp"
+#include "game/ads/AdProxy.hpp"
+#include "game/analytics/AnalyticsProxy.hpp"
+#include "game/googleplay/GooglePlayProxy.hpp"
+#include "game/googleplay/LoginGoogleGamesCMD.hpp"
+#include "game/localnotifications/LocalNotificationProxy.hpp"
+#include "game/rate/RateCommands.hpp"
+#include "game/rate/RateProxy.hpp"
+#include "game/share/ShareCommands.hpp"
 
 // Lessons
 #include "game/tutorial/TutorialProxy.hpp"
@@ -91,8 +100,8 @@ constexpr std::initializer_list<ProxyFactory> PROXIES = {
     makeProxy<LanguageProxy>,
     makeProxy<AssetProxy>,
     makeProxy<ApplicationDataProxy>,
-    // makeProxy<AdProxy>,
-    // makeProxy<RateProxy>,
+    makeProxy<AdProxy>,
+    makeProxy<RateProxy>,
     makeProxy<TrophyProxy>,
     makeProxy<TournamentProxy>,
     // makeProxy<PlayerProxy>,
@@ -113,9 +122,9 @@ constexpr std::initializer_list<ProxyFactory> PROXIES = {
     makeProxy<ScoreProxy>,
     // makeProxy<TipProxy>,
     makeProxy<RandomTournamentProxy>,
-    // makeProxy<AnalyticsProxy>,
-    // makeProxy<LocalNotificationProxy>,
-    // makeProxy<GooglePlayProxy>,
+    makeProxy<AnalyticsProxy>,
+    makeProxy<LocalNotificationProxy>,
+    makeProxy<GooglePlayProxy>,
 };
 
 constexpr std::initializer_list<Binding> BINDINGS = {
@@ -168,7 +177,7 @@ constexpr std::initializer_list<Binding> BINDINGS = {
     // {HANDLE_EXIT_APP, makeCommand<HandleExitAppCMD>},
     // {HANDLE_BACK_BUTTON, makeCommand<HandleExitAppCMD>},
     // {RESET_SAVEDATA, makeCommand<ResetSaveDataCMD>},
-    // {LOGIN_GOOGLE_GAMES, makeCommand<LoginGoogleGamesCMD>},
+    {LOGIN_GOOGLE_GAMES, makeCommand<LoginGoogleGamesCMD>},
     {SET_SCORE_BY_CURRENT_HAND, makeCommand<SetScoreByCurrentHandCMD>},
     // {INIT_TUTORIAL_DATA, makeCommand<InitTutorialDataCMD>},
     // {START_TUTORIAL, makeCommand<StartTutorialCMD>},
@@ -177,17 +186,17 @@ constexpr std::initializer_list<Binding> BINDINGS = {
     // {FINISH_TUTORIAL, makeCommand<FinishTutorialCMD>},
     // {TUTORIAL_FINISHED, makeCommand<TutorialFinishedCMD>},
     {FINISH_TUTORIAL_GAME, makeCommand<FinishTutorialGameCMD>},
-    // {GET_REWARD_DATA_COMPLETED, makeCommand<GetRewardDataCompletedCMD>},
-    // {GET_REWARD_DATA_FAILED, makeCommand<GetRewardDataFailedCMD>},
+    {GET_REWARD_DATA_COMPLETED, makeCommand<GetRewardDataCompletedCMD>},
+    {GET_REWARD_DATA_FAILED, makeCommand<GetRewardDataFailedCMD>},
     {HANDLE_POKER_GAME_CRASH, makeCommand<HandlePokerGameCrashCMD>},
     // {SHOW_TIP, makeCommand<ShowTipCMD>},
     // {HIDE_ALL_TIPS, makeCommand<HideAllTipsCMD>},
-    // {FACEBOOK_SHARE, makeCommand<ShareFacebookCMD>},
-    // {FACEBOOK_SHARE_COMPLETE, makeCommand<CompleteFacebookShareCMD>},
-    // {CHECK_RATE_POPUP_TO_SHOW, makeCommand<CheckRatePopupToShowCMD>},
-    // {RATE_GAME_REQUESTED, makeCommand<RateGameRequestCMD>},
-    // {RATE_GAME_DECLINED, makeCommand<RateGameDeclinedCMD>},
-    // {RATE_SELECTED, makeCommand<RateSelectedCMD>},
+    {FACEBOOK_SHARE, makeCommand<ShareFacebookCMD>},
+    {FACEBOOK_SHARE_COMPLETE, makeCommand<CompleteFacebookShareCMD>},
+    {CHECK_RATE_POPUP_TO_SHOW, makeCommand<CheckRatePopupToShowCMD>},
+    {RATE_GAME_REQUESTED, makeCommand<RateGameRequestCMD>},
+    {RATE_GAME_DECLINED, makeCommand<RateGameDeclinedCMD>},
+    {RATE_SELECTED, makeCommand<RateSelectedCMD>},
     {SHOW_ALL_AVAILABLE_PEEK_EYES, makeCommand<ShowAllAvailablePeekEyesCMD>},
 };
 

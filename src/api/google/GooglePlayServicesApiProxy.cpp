@@ -9,9 +9,15 @@ namespace boxcar {
 using namespace APIActionList;
 
 std::vector<std::string_view> GooglePlayServicesApiProxy::interestedActionList() const {
-    return {SUBMIT_ACHIEVEMENT_GP, SUBMIT_SCORE_TO_GOOGLE_PLAY, CONNECT_TO_GOOGLE_PLAY, SHOW_ACHIEVEMENTS_GP,
-            GOOGLE_PLUS_LOGIN_REQUEST, GOOGLE_PLAY_SERVICES_LOGIN_REQUEST, GOOGLE_PLAY_SERVICES_SIGNOUT_REQUEST,
-            ACCOUNT_CREATED, SHOW_LEADERBOARD};
+    return {SUBMIT_ACHIEVEMENT_GP,
+            SUBMIT_SCORE_TO_GOOGLE_PLAY,
+            CONNECT_TO_GOOGLE_PLAY,
+            SHOW_ACHIEVEMENTS_GP,
+            GOOGLE_PLUS_LOGIN_REQUEST,
+            GOOGLE_PLAY_SERVICES_LOGIN_REQUEST,
+            GOOGLE_PLAY_SERVICES_SIGNOUT_REQUEST,
+            ACCOUNT_CREATED,
+            SHOW_LEADERBOARD};
 }
 
 void GooglePlayServicesApiProxy::reportAction(std::string_view actionName, const Payload& param) {

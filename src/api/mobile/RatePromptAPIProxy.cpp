@@ -67,7 +67,8 @@ void RatePromptAPIProxy::openByTheRules() {
 
 void RatePromptAPIProxy::onRateChosen() {
     _isRateAvailable = !_prompt->didRateCurrentVersion();
-    APIManager::instance().completeAPIAction(RATE_PROMPT_RATE_SELECTED, RatingPrompt::RATE_CHOSEN, this, "User did rate");
+    APIManager::instance().completeAPIAction(RATE_PROMPT_RATE_SELECTED, RatingPrompt::RATE_CHOSEN, this,
+                                             "User did rate");
 }
 
 void RatePromptAPIProxy::onLaterChosen() {

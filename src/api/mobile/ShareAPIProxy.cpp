@@ -9,7 +9,9 @@ namespace boxcar {
 using namespace APIActionList;
 
 std::vector<std::string_view> ShareAPIProxy::interestedActionList() const {
-    return {SEND_MAIL, FACEBOOK_LOGIN_REQUEST_SENT, MAIL_SENT, FACEBOOK_NAME_RETRIEVED, WALL_POST, SHARE_GAME,
+    return {SEND_MAIL,      FACEBOOK_LOGIN_REQUEST_SENT,
+            MAIL_SENT,      FACEBOOK_NAME_RETRIEVED,
+            WALL_POST,      SHARE_GAME,
             FACEBOOK_SHARE, FACEBOOK_LIKE};
 }
 

@@ -36,7 +36,9 @@ public:
     /// The placement's ad name on this platform.
     std::optional<std::string> getAdVar(const AdDataVO& ad) const;
 
-    static bool isBanner(const AdDataVO& ad) { return ad.size == AdSize::BANNER_TOP || ad.size == AdSize::BANNER_BOTTOM; }
+    static bool isBanner(const AdDataVO& ad) {
+        return ad.size == AdSize::BANNER_TOP || ad.size == AdSize::BANNER_BOTTOM;
+    }
     static bool isOfferWall(const AdDataVO& ad) { return ad.size == AdSize::OFFERWALL; }
     static bool isFullscreen(const AdDataVO& ad) { return ad.size == AdSize::FULLSCREEN; }
 

@@ -68,8 +68,8 @@ void APIManagerProxy::init(const OutsideServices& services) {
     bus.setPlatform("android");
 
     bus.addAPIProxy(std::make_shared<AnalyticsApiProxy>(services.analytics, share(&proxy<AnalyticsProxy>())));
-    bus.addAPIProxy(create<ShareAPIProxy>(services.social,
-                                          [](const std::string& name) { StatusInfo::instance().FACEBOOK_NAME = name; }));
+    bus.addAPIProxy(create<ShareAPIProxy>(
+        services.social, [](const std::string& name) { StatusInfo::instance().FACEBOOK_NAME = name; }));
     bus.addAPIProxy(create<RatePromptAPIProxy>(services.rating));
     bus.addAPIProxy(create<GooglePlayServicesApiProxy>(services.games, share(&proxy<GooglePlayProxy>())));
 
@@ -120,7 +120,8 @@ void APIManagerProxy::onAPIActionFailed(const APIEvent& event) {
     if (event.message.empty() || event.message.find("User canceled") != std::string::npos)
         return;
     Logger::log(Logger::WARNING_LOG, this,
-                "actionName: " + event.actionName + "  apiName:" + senderOf(event) + " message: " + event.message + " : ",
+                "actionName: " + event.actionName + "  apiName:" + senderOf(event) + " message: " + event.message +
+                    " : ",
                 "onAPIActionFailed");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/tutorial/TutorialId.hpp"
 #include "platform/services/Deployment.hpp"
 
 #include <array>
@@ -17,11 +18,12 @@ struct Entry {
     std::string id() const { return Deployment::instance().setting(idSetting); }
 };
 
-inline constexpr Entry BASICS{"basics", "achievementBasics", "Txt_HelpMenu_menu1Title"};
-inline constexpr Entry COMBINATIONS{"cardcombination", "achievementCombinations", "Txt_HelpMenu_menu2Title"};
-inline constexpr Entry TACTICS{"tactics", "achievementTactics", "Txt_HelpMenu_menu3Title"};
-inline constexpr Entry BLUFF{"bluff", "achievementBluff", "Txt_HelpMenu_menu4Title"};
-inline constexpr Entry REAL_DEAL{"realdeal", "achievementRealDeal", "Txt_HelpMenu_menu5Title"};
+inline constexpr Entry BASICS{TutorialId::BASICS, "achievementBasics", "Txt_HelpMenu_menu1Title"};
+inline constexpr Entry COMBINATIONS{TutorialId::CARD_COMBINATIONS, "achievementCombinations",
+                                    "Txt_HelpMenu_menu2Title"};
+inline constexpr Entry TACTICS{TutorialId::TACTICS, "achievementTactics", "Txt_HelpMenu_menu3Title"};
+inline constexpr Entry BLUFF{TutorialId::BLUFF, "achievementBluff", "Txt_HelpMenu_menu4Title"};
+inline constexpr Entry REAL_DEAL{TutorialId::REAL_DEAL, "achievementRealDeal", "Txt_HelpMenu_menu5Title"};
 inline constexpr Entry COMPLETED_CHAPTERS{"completedChapters", "achievementCompletedChapters", "desktop_allLessons"};
 
 inline constexpr std::array CHAPTERS{BASICS, COMBINATIONS, TACTICS, BLUFF, REAL_DEAL};

@@ -19,7 +19,8 @@ struct Reminder {
     int daysAhead;
 };
 
-constexpr Reminder REMINDERS[] = {{LocalNotificationProxy::SECOND_DAY_ID, 2}, {LocalNotificationProxy::SEVENTH_DAY_ID, 7}};
+constexpr Reminder REMINDERS[] = {{LocalNotificationProxy::SECOND_DAY_ID, 2},
+                                  {LocalNotificationProxy::SEVENTH_DAY_ID, 7}};
 
 /// To today's due hour at the present minute; negative once that has passed.
 double secondsToDueHour() {

@@ -6,7 +6,8 @@ namespace boxcar {
 
 struct LocalNotificationProxyDataVO {};
 
-/// Asks the device to remind the user to come back. The desktop has no wrapper for that, so the requests end at the bus.
+/// Asks the device to remind the user to come back. The desktop has no wrapper for that, so the requests end at the
+/// bus.
 class LocalNotificationProxy final : public Proxy {
 public:
     static constexpr std::string_view NAME = "LocalNotificationProxy";

@@ -23,7 +23,8 @@ void CheckRatePopupToShowCMD::execute(const Notification& notification) {
         return;
     }
     const bool isForced = notification.body.toText() == RatePromptAPIProxy::FORCE_OPEN;
-    APIManager::instance().reportAction(APIActionList::OPEN_RATE_PROMPT_POPUP, isForced ? notification.body : Payload());
+    APIManager::instance().reportAction(APIActionList::OPEN_RATE_PROMPT_POPUP,
+                                        isForced ? notification.body : Payload());
 }
 
 void RateGameRequestCMD::execute(const Notification&) {

@@ -5,9 +5,12 @@
 #include "game/NotificationList.hpp"
 #include "game/StatusInfo.hpp"
 #include "game/account/AccountProxy.hpp"
+#include "game/analytics/AnalyticsProxy.hpp"
+#include "game/api/APIManagerProxy.hpp"
 #include "game/asset/AssetProxy.hpp"
 #include "game/db/DBConnectorProxy.hpp"
 #include "game/lang/LanguageProxy.hpp"
+#include "game/localnotifications/LocalNotificationProxy.hpp"
 #include "lang/LanguageManager.hpp"
 #include "log/Logger.hpp"
 #include "platform/display/Stage.hpp"
@@ -24,7 +27,7 @@ void loadAccounts() {
     // Making an account current has applied the options already.
     if (proxy<AccountProxy>().getCurrentAccount())
         return;
-    // proxy<AnalyticsProxy>().increaseSession();
+    proxy<AnalyticsProxy>().increaseSession();
     sendNotification(SET_STARTUP_OPTIONS);
 }
 
@@ -50,7 +53,7 @@ void StartUpCMD::execute(const Notification&) {
     sendNotification(INITIALIZE_PROXIES);
     sendNotification(INITIALIZE_SOUND_MANAGER);
     StatusInfo::instance().ASK_RATE = true;
-    // create<APIManagerProxy>()->init();
+    create<APIManagerProxy>()->init();
     loadAccounts();
     services.reportAction(APIActionList::TRACK_EVENT, AnalyticsEventDataVO{.eventId = "AppStartup"});
 
@@ -61,7 +64,7 @@ void StartUpCMD::execute(const Notification&) {
     services.reportAction(APIActionList::MUTE_BACKGROUND_SOUND_ACTIVE);
     LanguageManager::instance().setLangXML(require(proxy<LanguageProxy>().getCurrentLanguage()).data);
     storeFirstOpenDate();
-    // proxy<LocalNotificationProxy>().updateNotifications();
+    proxy<LocalNotificationProxy>().updateNotifications();
 }
 
 } // namespace boxcar

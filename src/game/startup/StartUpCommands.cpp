@@ -4,6 +4,7 @@
 #include "game/NotificationList.hpp"
 #include "game/account/AccountProxy.hpp"
 #include "game/pokergame/PokerGameProxy.hpp"
+#include "game/rate/RateProxy.hpp"
 #include "game/reward/RewardProxy.hpp"
 #include "game/screen/ScreenProxy.hpp"
 #include "game/startup/StartUpProxy.hpp"
@@ -15,7 +16,7 @@ namespace boxcar {
 void InitializeProxiesCMD::execute(const Notification&) {
     Logger::log(Logger::COMMAND_LOG, this);
     proxy<ApplicationDataProxy>().init();
-    // proxy<RateProxy>().init();
+    proxy<RateProxy>().init();
     proxy<RewardProxy>().init();
 }
 

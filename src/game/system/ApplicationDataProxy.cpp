@@ -1,6 +1,7 @@
 #include "game/system/ApplicationDataProxy.hpp"
 
 #include "game/StatusInfo.hpp"
+#include "game/analytics/AnalyticsProxy.hpp"
 #include "game/db/DBConnectorProxy.hpp"
 #include "game/lang/LanguageProxy.hpp"
 #include "game/options/OptionsProxy.hpp"
@@ -56,7 +57,7 @@ void ApplicationDataProxy::init() {
 
     proxy<OptionsProxy>().init(_data->optionsData);
     proxy<LanguageProxy>().init(_data->languageData);
-    // proxy<AnalyticsProxy>().init(_data->analyticsData);
+    proxy<AnalyticsProxy>().init(_data->analyticsData);
 }
 
 void ApplicationDataProxy::refresh() {

@@ -7,7 +7,8 @@ namespace boxcar {
 namespace {
 
 void failLater(const Ptr<EventDispatcher>& source, std::string_view eventType) {
-    Runtime::instance().post(Owner::none(), [=] { source->dispatchEventWith(eventType, "not available on the desktop"); });
+    Runtime::instance().post(Owner::none(),
+                             [=] { source->dispatchEventWith(eventType, "not available on the desktop"); });
 }
 
 } // namespace

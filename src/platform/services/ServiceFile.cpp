@@ -24,7 +24,8 @@ void ServiceFile::setAside() {
     for (int number = 2; std::filesystem::exists(copy, error); ++number)
         copy = _path.string() + ".damaged-" + std::to_string(number);
     std::filesystem::rename(_path, copy, error);
-    _warn(_path.string() + " cannot be read" + (error ? " or set aside: " + error.message() : "; it is kept as " + copy));
+    _warn(_path.string() + " cannot be read" +
+          (error ? " or set aside: " + error.message() : "; it is kept as " + copy));
 }
 
 double ServiceFile::get(std::string_view name) const {
