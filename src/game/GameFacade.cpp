@@ -61,6 +61,13 @@
 #include "game/tutorial/TutorialProxy.hpp"
 
 // General popups
+#include "game/view/med/popup/AccountLoadingPopupMed.hpp"
+#include "game/view/med/popup/InteractiveConfirmMed.hpp"
+#include "game/view/med/popup/InteractiveInformationMed.hpp"
+#include "game/view/med/popup/LoadingScreenPopupMed.hpp"
+#include "game/view/med/popup/PopupQueueMed.hpp"
+#include "game/view/med/popup/RateGamePopupMed.hpp"
+#include "game/view/med/popup/RewardPopupMed.hpp"
 
 // The poker room's popups
 
@@ -207,20 +214,20 @@ constexpr std::initializer_list<MediatorFactory> MEDIATORS = {
     // makeMediator<OverviewMed>,
     // makeMediator<HandInfoMed>,
     // makeMediator<LastHandMed>,
-    // makeMediator<InteractiveConfirmMed>,
-    // makeMediator<PopupQueueMed>,
+    makeMediator<InteractiveConfirmMed>,
+    makeMediator<PopupQueueMed>,
     // makeMediator<AgeLockMed>,
     // makeMediator<OptionsPopupMed>,
     makeMediator<SoundManagerMed>,
-    // makeMediator<RateGamePopupMed>,
+    makeMediator<RateGamePopupMed>,
     // makeMediator<InstructionsPopupMed>,
-    // makeMediator<InteractiveInformationMed>,
-    // makeMediator<LoadingScreenPopupMed>,
-    // makeMediator<RewardPopupMed>,
+    makeMediator<InteractiveInformationMed>,
+    makeMediator<LoadingScreenPopupMed>,
+    makeMediator<RewardPopupMed>,
     // makeMediator<TutorialPopupMed>,
     // makeMediator<TutorialSelectionPopupMed>,
     // makeMediator<TipsPopupMed>,
-    // makeMediator<AccountLoadingPopupMed>,
+    makeMediator<AccountLoadingPopupMed>,
     // makeMediator<LanguagePopupMed>,
 };
 
