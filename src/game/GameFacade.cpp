@@ -40,11 +40,19 @@
 #include "game/currency/CurrencyProxy.hpp"
 #include "game/day/DayProxy.hpp"
 #include "game/db/DBConnectorProxy.hpp"
+#include "game/db/GameStateCommands.hpp"
+#include "game/db/ValidateDatabaseCMD.hpp"
+#include "game/hatshop/HatProxy.hpp"
+#include "game/hatshop/UpdateHatCMD.hpp"
 #include "game/options/OptionsCommands.hpp"
 #include "game/options/OptionsProxy.hpp"
+#include "game/player/CreateCurrentPlayerCMD.hpp"
+#include "game/player/PlayerProxy.hpp"
 #include "game/reward/RewardCommands.hpp"
 #include "game/reward/RewardProxy.hpp"
 #include "game/statistics/StatisticsProxy.hpp"
+#include "game/tip/TipCommands.hpp"
+#include "game/tip/TipProxy.hpp"
 
 // Services
 #include "game/ads/AdCommands.hpp"
@@ -111,12 +119,12 @@ constexpr std::initializer_list<ProxyFactory> PROXIES = {
     makeProxy<RateProxy>,
     makeProxy<TrophyProxy>,
     makeProxy<TournamentProxy>,
-    // makeProxy<PlayerProxy>,
+    makeProxy<PlayerProxy>,
     makeProxy<PokerGameProxy>,
     makeProxy<CardProxy>,
     makeProxy<DayProxy>,
     makeProxy<CurrencyProxy>,
-    // makeProxy<HatProxy>,
+    makeProxy<HatProxy>,
     makeProxy<VersionProxy>,
     makeProxy<TexasProxy>,
     makeProxy<SoundProxy>,
@@ -127,7 +135,7 @@ constexpr std::initializer_list<ProxyFactory> PROXIES = {
     makeProxy<StatisticsProxy>,
     makeProxy<TutorialProxy>,
     makeProxy<ScoreProxy>,
-    // makeProxy<TipProxy>,
+    makeProxy<TipProxy>,
     makeProxy<RandomTournamentProxy>,
     makeProxy<AnalyticsProxy>,
     makeProxy<LocalNotificationProxy>,
@@ -137,7 +145,7 @@ constexpr std::initializer_list<ProxyFactory> PROXIES = {
 constexpr std::initializer_list<Binding> BINDINGS = {
     // {START_UP, makeCommand<StartUpCMD>},
     // {START_GAME, makeCommand<StartGameCMD>},
-    // {VALIDATE_DB, makeCommand<ValidateDatabaseCMD>},
+    {VALIDATE_DB, makeCommand<ValidateDatabaseCMD>},
     {LOAD_PERMANENT_ASSETS, makeCommand<LoadPermanentAssetsCMD>},
     // {INITIALIZE_PROXIES, makeCommand<InitializeProxiesCMD>},
     // {INITIALIZE_PROXIES_AFTER_FIRST_LOAD, makeCommand<InitializeProxiesAfterFirstLoadCMD>},
@@ -148,15 +156,15 @@ constexpr std::initializer_list<Binding> BINDINGS = {
     // {CHANGE_SCREEN_COMPLETED, makeCommand<ChangeScreenCompletedCMD>},
     // {CONFIRM_START_UP_ACTION, makeCommand<ConfirmStartUpActionCMD>},
     {LOAD_ALL_ACCOUNTS, makeCommand<LoadAllAccountsCMD>},
-    // {CREATE_CURRENT_PLAYER, makeCommand<CreateCurrentPlayerCMD>},
-    // {SAVE_GAME, makeCommand<SaveGameCMD>},
-    // {LOAD_GAME, makeCommand<LoadGameCMD>},
+    {CREATE_CURRENT_PLAYER, makeCommand<CreateCurrentPlayerCMD>},
+    {SAVE_GAME, makeCommand<SaveGameCMD>},
+    {LOAD_GAME, makeCommand<LoadGameCMD>},
     // {CHECK_FOR_FIRST_PLAY, makeCommand<CheckForFirstPlayCMD>},
     {GIVE_REWARD, makeCommand<GiveRewardCMD>},
     {GIVE_DYNAMIC_REWARD, makeCommand<GiveDynamicRewardCMD>},
     {OPEN_REWARD_POPUP, makeCommand<OpenRewardPopupCMD>},
     {SHOW_POKER_FINISH_MESSAGE, makeCommand<ShowPokerFinishMessageCMD>},
-    // {UPDATE_HAT, makeCommand<UpdateHatCMD>},
+    {UPDATE_HAT, makeCommand<UpdateHatCMD>},
     {START_POKER_GAME, makeCommand<StartPokerGameCMD>},
     {ROUND_STARTED, makeCommand<StartNewPokerRoundCMD>},
     {UPDATE_POKER_CHIPS, makeCommand<UpdatePokerChipsCMD>},
@@ -183,7 +191,7 @@ constexpr std::initializer_list<Binding> BINDINGS = {
     {OPTION_CHANGED, makeCommand<SetOptionsCMD>},
     // {HANDLE_EXIT_APP, makeCommand<HandleExitAppCMD>},
     // {HANDLE_BACK_BUTTON, makeCommand<HandleExitAppCMD>},
-    // {RESET_SAVEDATA, makeCommand<ResetSaveDataCMD>},
+    {RESET_SAVEDATA, makeCommand<ResetSaveDataCMD>},
     {LOGIN_GOOGLE_GAMES, makeCommand<LoginGoogleGamesCMD>},
     {SET_SCORE_BY_CURRENT_HAND, makeCommand<SetScoreByCurrentHandCMD>},
     // {INIT_TUTORIAL_DATA, makeCommand<InitTutorialDataCMD>},
@@ -196,8 +204,8 @@ constexpr std::initializer_list<Binding> BINDINGS = {
     {GET_REWARD_DATA_COMPLETED, makeCommand<GetRewardDataCompletedCMD>},
     {GET_REWARD_DATA_FAILED, makeCommand<GetRewardDataFailedCMD>},
     {HANDLE_POKER_GAME_CRASH, makeCommand<HandlePokerGameCrashCMD>},
-    // {SHOW_TIP, makeCommand<ShowTipCMD>},
-    // {HIDE_ALL_TIPS, makeCommand<HideAllTipsCMD>},
+    {SHOW_TIP, makeCommand<ShowTipCMD>},
+    {HIDE_ALL_TIPS, makeCommand<HideAllTipsCMD>},
     {FACEBOOK_SHARE, makeCommand<ShareFacebookCMD>},
     {FACEBOOK_SHARE_COMPLETE, makeCommand<CompleteFacebookShareCMD>},
     {CHECK_RATE_POPUP_TO_SHOW, makeCommand<CheckRatePopupToShowCMD>},

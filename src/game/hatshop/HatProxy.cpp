@@ -1,0 +1,52 @@
+#include "game/hatshop/HatProxy.hpp"
+
+#include "game/NotificationList.hpp"
+#include "game/asset/AssetProxy.hpp"
+#include "game/util/objectparser/HatDataParserUtil.hpp"
+
+namespace boxcar {
+namespace {
+
+constexpr int FIRST_MALE_HAT = 33;
+constexpr int FIRST_FEMALE_HAT = 79;
+
+} // namespace
+
+void HatProxy::init(Ptr<HatProxyDataVO> data, PlayerGenderType gender) {
+    auto hats = HatDataParserUtil::parseHats(proxy<AssetProxy>().getJson("HatListJSON"), gender);
+    _data = std::move(data);
+    for (const HatDataVO& stored : std::exchange(require(_data).hatList, std::move(hats)))
+        if (HatDataVO* const hat = getHatById(stored.id); hat && stored.isOwned)
+            hat->isOwned = true;
+
+    if (_data->isInited && getCurrentHat())
+        return;
+    _data->currentHatId = gender == PlayerGenderType::MALE ? FIRST_MALE_HAT : FIRST_FEMALE_HAT;
+    require(getCurrentHat()).isOwned = true;
+    _data->isInited = true;
+}
+
+std::vector<HatDataVO> HatProxy::getMyHats() const {
+    std::vector<HatDataVO> owned;
+    std::ranges::copy_if(getHats(), std::back_inserter(owned), &HatDataVO::isOwned);
+    return owned;
+}
+
+HatDataVO* HatProxy::getHatById(int id) const {
+    const auto hat = std::ranges::find(_data->hatList, id, &HatDataVO::id);
+    return hat == _data->hatList.end() ? nullptr : &*hat;
+}
+
+void HatProxy::buyHat(HatDataVO* hatData) {
+    if (!hatData)
+        return;
+    hatData->isOwned = true;
+    _data->currentHatId = hatData->id;
+    sendNotification(NotificationList::HAT_BUYED);
+}
+
+bool HatProxy::isHatAvailableToBuy(const HatDataVO& hatData, int cityId) {
+    return std::ranges::count(hatData.availableIn, cityId) > 0;
+}
+
+} // namespace boxcar

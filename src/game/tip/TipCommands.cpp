@@ -1,0 +1,59 @@
+#include "game/tip/TipCommands.hpp"
+
+#include "game/NotificationList.hpp"
+#include "game/options/OptionsProxy.hpp"
+#include "game/tip/TipProxy.hpp"
+#include "log/Logger.hpp"
+
+#include <stdexcept>
+
+namespace boxcar {
+
+using namespace NotificationList;
+
+namespace {
+
+std::vector<std::string> tipIdsIn(const Payload& body) {
+    if (const auto* const list = body.find<std::vector<std::string>>())
+        return *list;
+    if (const auto* const single = body.find<std::string>())
+        return {*single};
+    throw std::invalid_argument("Could not found a valid tip id argument to show.");
+}
+
+/// Why the tip is not shown; empty when it is due.
+std::string obstacleTo(const TipProxy& tips, const TipDataVO* tip) {
+    if (!tip)
+        return "Tip Id could not found.";
+    if (tips.isShowed(*tip))
+        return "showed before. Skipping...";
+    return tips.canBeShow(tip) ? "" : "cannot be show at this point. Skipping...";
+}
+
+} // namespace
+
+void ShowTipCMD::execute(const Notification& notification) {
+    Logger::log(Logger::COMMAND_LOG, this);
+    const auto tipIds = tipIdsIn(notification.body);
+    if (!proxy<OptionsProxy>().isTipsOn())
+        return Logger::log(Logger::DEBUG_WARNING_LOG, this, "Tips off in options. Skipping...");
+
+    auto& tips = proxy<TipProxy>();
+    for (const std::string& id : tipIds) {
+        const TipDataVO* const tip = tips.getById(id);
+        if (const std::string obstacle = obstacleTo(tips, tip); !obstacle.empty()) {
+            Logger::log(Logger::DEBUG_WARNING_LOG, this, '"' + id + "\" " + obstacle);
+        } else {
+            sendNotification(REMOVE_CURRENT_AD);
+            tips.showTip(*tip);
+        }
+    }
+}
+
+void HideAllTipsCMD::execute(const Notification&) {
+    Logger::log(Logger::COMMAND_LOG, this);
+    sendNotification(REMOVE_TIP_POPUP_FROM_QUEUE, TipProxy::fetchAllTips());
+    sendNotification(OPTION_CHANGED, create<BooleanOptionParamVO>(OptionTypes::TIPS, false));
+}
+
+} // namespace boxcar
