@@ -10,12 +10,16 @@
 #include "game/asset/AssetCommands.hpp"
 #include "game/asset/AssetProxy.hpp"
 #include "game/lang/LanguageProxy.hpp"
+#include "game/screen/ScreenCommands.hpp"
 #include "game/screen/ScreenProxy.hpp"
+#include "game/startup/StartUpCMD.hpp"
+#include "game/startup/StartUpCommands.hpp"
 #include "game/startup/StartUpProxy.hpp"
 #include "game/system/ApplicationDataProxy.hpp"
 #include "game/system/DeviceInfoProxy.hpp"
 #include "game/system/VersionProxy.hpp"
 #include "game/view/med/AppMed.hpp"
+#include "game/view/med/StageMed.hpp"
 
 // Poker games
 #include "game/pokergame/CardProxy.hpp"
@@ -143,23 +147,23 @@ constexpr std::initializer_list<ProxyFactory> PROXIES = {
 };
 
 constexpr std::initializer_list<Binding> BINDINGS = {
-    // {START_UP, makeCommand<StartUpCMD>},
-    // {START_GAME, makeCommand<StartGameCMD>},
+    {START_UP, makeCommand<StartUpCMD>},
+    {START_GAME, makeCommand<StartGameCMD>},
     {VALIDATE_DB, makeCommand<ValidateDatabaseCMD>},
     {LOAD_PERMANENT_ASSETS, makeCommand<LoadPermanentAssetsCMD>},
-    // {INITIALIZE_PROXIES, makeCommand<InitializeProxiesCMD>},
-    // {INITIALIZE_PROXIES_AFTER_FIRST_LOAD, makeCommand<InitializeProxiesAfterFirstLoadCMD>},
-    // {LAUNCH_GAME, makeCommand<LaunchGameCMD>},
+    {INITIALIZE_PROXIES, makeCommand<InitializeProxiesCMD>},
+    {INITIALIZE_PROXIES_AFTER_FIRST_LOAD, makeCommand<InitializeProxiesAfterFirstLoadCMD>},
+    {LAUNCH_GAME, makeCommand<LaunchGameCMD>},
     {LOAD_ASSET_ZONE, makeCommand<LoadAssetZoneCMD>},
-    // {SPLASH_SCREEN_ENDED, makeCommand<SplashScreenEndedCMD>},
-    // {CHANGE_SCREEN, makeCommand<ChangeScreenCMD>},
-    // {CHANGE_SCREEN_COMPLETED, makeCommand<ChangeScreenCompletedCMD>},
-    // {CONFIRM_START_UP_ACTION, makeCommand<ConfirmStartUpActionCMD>},
+    {SPLASH_SCREEN_ENDED, makeCommand<SplashScreenEndedCMD>},
+    {CHANGE_SCREEN, makeCommand<ChangeScreenCMD>},
+    {CHANGE_SCREEN_COMPLETED, makeCommand<ChangeScreenCompletedCMD>},
+    {CONFIRM_START_UP_ACTION, makeCommand<ConfirmStartUpActionCMD>},
     {LOAD_ALL_ACCOUNTS, makeCommand<LoadAllAccountsCMD>},
     {CREATE_CURRENT_PLAYER, makeCommand<CreateCurrentPlayerCMD>},
     {SAVE_GAME, makeCommand<SaveGameCMD>},
     {LOAD_GAME, makeCommand<LoadGameCMD>},
-    // {CHECK_FOR_FIRST_PLAY, makeCommand<CheckForFirstPlayCMD>},
+    {CHECK_FOR_FIRST_PLAY, makeCommand<CheckForFirstPlayCMD>},
     {GIVE_REWARD, makeCommand<GiveRewardCMD>},
     {GIVE_DYNAMIC_REWARD, makeCommand<GiveDynamicRewardCMD>},
     {OPEN_REWARD_POPUP, makeCommand<OpenRewardPopupCMD>},
@@ -189,8 +193,8 @@ constexpr std::initializer_list<Binding> BINDINGS = {
     {SET_VOICE_VOLUME, makeCommand<SetVoiceVolumeCMD>},
     {SET_STARTUP_OPTIONS, makeCommand<SetStartupOptionsCMD>},
     {OPTION_CHANGED, makeCommand<SetOptionsCMD>},
-    // {HANDLE_EXIT_APP, makeCommand<HandleExitAppCMD>},
-    // {HANDLE_BACK_BUTTON, makeCommand<HandleExitAppCMD>},
+    {HANDLE_EXIT_APP, makeCommand<HandleExitAppCMD>},
+    {HANDLE_BACK_BUTTON, makeCommand<HandleExitAppCMD>},
     {RESET_SAVEDATA, makeCommand<ResetSaveDataCMD>},
     {LOGIN_GOOGLE_GAMES, makeCommand<LoginGoogleGamesCMD>},
     {SET_SCORE_BY_CURRENT_HAND, makeCommand<SetScoreByCurrentHandCMD>},
@@ -218,7 +222,7 @@ constexpr std::initializer_list<Binding> BINDINGS = {
 /// They hear a notification in this order, after its command.
 constexpr std::initializer_list<MediatorFactory> MEDIATORS = {
     makeMediator<AppMed>,
-    // makeMediator<StageMed>,
+    makeMediator<StageMed>,
     // makeMediator<OverviewMed>,
     // makeMediator<HandInfoMed>,
     // makeMediator<LastHandMed>,

@@ -5,6 +5,7 @@
 #include "game/pokergame/ai/AIViewProxy.hpp"
 #include "game/pokergame/game/PokerGameSaveDataVO.hpp"
 #include "game/town/townlist/TownId.hpp"
+#include "game/util/MainModel.hpp"
 #include "game/util/objectparser/GameSpecParserUtil.hpp"
 #include "game/util/objectparser/PokerTableParserUtil.hpp"
 #include "game/util/objectparser/WildCardGameSpecParserUtil.hpp"
@@ -56,6 +57,7 @@ void PokerGameProxy::init() {
     const auto view = create<AIViewProxy>();
     _data.aiGlobal->set(AIViewProxy::REGISTRY_KEY, view);
     Facade::instance().registerProxy(view);
+    _data.aiGlobal->set(MainModel::REGISTRY_KEY, MainModel());
 }
 
 void PokerGameProxy::initPokerModel(const Ptr<PokerGameSaveDataVO>& pokerGameSave) {

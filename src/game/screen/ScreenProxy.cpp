@@ -1,6 +1,7 @@
 #include "game/screen/ScreenProxy.hpp"
 
 #include "game/NotificationList.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
 #include "log/Logger.hpp"
 
 namespace boxcar {
@@ -24,8 +25,8 @@ void ScreenProxy::changeScreen(std::string_view screenName, bool force) {
     }
 
     _data->prevScreen = std::exchange(_data->currentScreen, target);
-    // if (_isGameStarted && target == ScreenNames::POKER_ROOM && proxy<PokerGameProxy>().isGameFromScenario())
-    //     _data->lastClosedScreen = target;
+    if (_isGameStarted && target == ScreenNames::POKER_ROOM && proxy<PokerGameProxy>().isGameFromScenario())
+        _data->lastClosedScreen = target;
     sendNotification(NotificationList::CHANGE_SCREEN_ALLOWED);
 }
 

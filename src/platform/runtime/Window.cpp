@@ -77,6 +77,13 @@ void Window::recreateContext() {
     _context.reset(context, SDL_DestroyRenderer);
 }
 
+void Window::setIcon(Bitmap icon) {
+    const Ptr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                                      icon.width * 4, SDL_PIXELFORMAT_RGBA32),
+                                   SDL_FreeSurface);
+    SDL_SetWindowIcon(_window.get(), surface.get());
+}
+
 Size Window::outputSize() const {
     int width = 0;
     int height = 0;

@@ -23,6 +23,8 @@ public:
     /// Where the screen lies in the window as it is now, in pixels.
     Rect viewport() const;
 
+    void setIcon(Bitmap icon);
+
     /// Passes the system's pending events on to the runtime.
     void pollEvents(Runtime& runtime);
 

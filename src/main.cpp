@@ -1,0 +1,56 @@
+#include "game/GameRunner.hpp"
+#include "log/Logger.hpp"
+#include "platform/runtime/CommandLine.hpp"
+#include "platform/runtime/Files.hpp"
+#include "platform/runtime/Window.hpp"
+
+#include <iostream>
+
+namespace {
+
+using namespace boxcar;
+
+constexpr int EXIT_BAD_USAGE = 2;
+
+void showIcon(Window& window) {
+    try {
+        window.setIcon(Bitmap::decodeAtf(readAppFile("app:/icon.atf").bytes.value()));
+    } catch (const std::exception&) {
+        Logger::log(Logger::WARNING_LOG, "main", "icon.atf cannot be read");
+    }
+}
+
+int play(const RuntimeOptions& options) {
+    const auto runtime = create<Runtime>(options);
+    Logger::setSink([](std::string_view line) { std::cerr << std::string(line) + '\n'; });
+    showIcon(runtime->window());
+    create<GameRunner>();
+    return runtime->run();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Descriptor app = Descriptor::read();
+    const std::string usage = "Usage: " + app.id + " " + std::string(CommandLine::SYNOPSIS) + "\n";
+    const auto commandLine = CommandLine::parse(std::vector<std::string_view>(argv + 1, argv + argc));
+    if (!commandLine) {
+        std::cerr << usage;
+        return EXIT_BAD_USAGE;
+    }
+
+    switch (commandLine->action) {
+    case CommandLine::Action::SHOW_HELP: std::cout << usage << CommandLine::OPTION_HELP; return EXIT_SUCCESS;
+    case CommandLine::Action::SHOW_VERSION:
+        std::cout << app.name << ' ' << app.versionNumber << '\n';
+        return EXIT_SUCCESS;
+    case CommandLine::Action::PLAY: break;
+    }
+
+    try {
+        return play(commandLine->options);
+    } catch (const std::exception& error) {
+        std::cerr << app.name << " cannot start: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
