@@ -26,7 +26,7 @@ constexpr std::string_view ORNAMENT_TEXTURE = "_0020_f";
 constexpr std::string_view BUTTON_TEXTURE = "button";
 
 constexpr double NARROWEST_CAPTION = 10;
-constexpr double CAPTION_MARGIN = 4;
+constexpr double CAPTION_MARGIN = 8;
 constexpr double CAPTION_SQUEEZE_STEP = 0.02;
 /// The face of a button lies above its shadow.
 constexpr double CAPTION_LIFT = 1.5;

@@ -37,7 +37,9 @@ void LoadingPopup::init() {
 
 void LoadingPopup::drawBoard() {
     const auto addCentered = [this](const Ptr<DisplayObject>& part, double y) {
-        UIHelper::quickAddChild(part, (DESIGN_WIDTH - require(part).width()) / 2, y, _masterContainer);
+        // The context can be lost before the board's atlas has been loaded.
+        if (part)
+            UIHelper::quickAddChild(part, (DESIGN_WIDTH - part->width()) / 2, y, _masterContainer);
     };
     addCentered(_UIHelper->createImage("loader_wood03"), 0);
     addCentered(_UIHelper->createImage("Loader_cards02"), STRIP_TOP);

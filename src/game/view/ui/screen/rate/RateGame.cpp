@@ -13,8 +13,8 @@ constexpr Size PAPER_SIZE{0.38, 0.77};
 constexpr double TEXT_MARGIN = 28;
 
 // Shares of the sheet's height.
-constexpr double TITLE_TOP = 0.09;
-constexpr double UPPER_RULE = 0.22;
+constexpr double TITLE_TOP = 0.08;
+constexpr double UPPER_RULE = 0.24;
 constexpr double LOWER_RULE = 0.72;
 constexpr double BUTTONS_MIDDLE = 0.84;
 
