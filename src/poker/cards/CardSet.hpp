@@ -3,6 +3,7 @@
 #include "records/CardDataVO.hpp"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -49,6 +50,13 @@ public:
         _bits |= std::uint64_t{valueBit(card.value)} << SUIT_BITS * static_cast<int>(card.type);
     }
 
+    /// Removes the card of the lowest suit among those of a value, of which the set must hold one.
+    constexpr CardDataVO takeOne(int value) {
+        const int bit = std::countr_zero(_bits & EVERY_SUIT << value);
+        _bits ^= std::uint64_t{1} << bit;
+        return CardDataVO::of(value, static_cast<CardType>(bit / SUIT_BITS));
+    }
+
     constexpr CardSet operator|(CardSet other) const {
         other._bits |= _bits;
         return other;
@@ -62,7 +70,6 @@ public:
 
     /// How many cards of that value the set holds.
     constexpr int count(int value) const {
-        constexpr std::uint64_t EVERY_SUIT = 0x0001'0001'0001'0001;
         return static_cast<int>((_bits >> value & EVERY_SUIT) * EVERY_SUIT >> 3 * SUIT_BITS);
     }
 
@@ -83,6 +90,7 @@ public:
 
 private:
     static constexpr int SUIT_BITS = 16;
+    static constexpr std::uint64_t EVERY_SUIT = 0x0001'0001'0001'0001;
 
     std::uint64_t _bits = 0;
 };

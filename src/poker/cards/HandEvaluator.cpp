@@ -1,6 +1,7 @@
 #include "poker/cards/HandEvaluator.hpp"
 
 #include <bit>
+#include <optional>
 
 namespace boxcar::poker {
 
@@ -122,17 +123,10 @@ BestHand findBestHand(CardSet cards) {
 
     auto& found = best.foundHandCards;
     found.handCardAmount = HAND_CARD_AMOUNTS[best.foundHand[0]];
-    const auto onlySuit = flushSuit(cards);
-    CardSet taken;
-    for (const int position : cardOrder(best.foundHand.type())) {
-        const int value = best.foundHand[position];
-        for (const auto type : CARD_TYPES) {
-            if (onlySuit.value_or(type) == type && cards.contains(value, type) && !taken.contains(value, type)) {
-                taken.add(found.cards[found.cardAmount++] = CardDataVO::of(value, type));
-                break;
-            }
-        }
-    }
+    const auto suit = flushSuit(cards);
+    for (const int position : cardOrder(best.foundHand.type()))
+        if (const int value = best.foundHand[position])
+            found.cards[found.cardAmount++] = suit ? CardDataVO::of(value, *suit) : cards.takeOne(value);
     return best;
 }
 
