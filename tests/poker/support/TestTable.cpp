@@ -36,15 +36,6 @@ PokerGameDataVO makeGame(const std::vector<Chips>& stacks, int button, int userS
     return game;
 }
 
-std::vector<CardDataVO> cards(std::string_view text) {
-    std::vector<CardDataVO> result;
-    for (std::size_t at = 0; at < text.size(); at += 3) {
-        const auto value = static_cast<int>(std::string_view("23456789TJQKA").find(text[at])) + CardDataVO::DEUCE;
-        result.push_back(CardDataVO::of(value, CARD_TYPES.at(std::string_view("cdhs").find(text[at + 1]))));
-    }
-    return result;
-}
-
 std::vector<Chips> stacksOf(const poker::PokerModel& engine) {
     std::vector<Chips> stacks;
     for (const auto& player : engine.players())

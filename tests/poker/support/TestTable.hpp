@@ -2,6 +2,7 @@
 
 #include "base/Random.hpp"
 #include "poker/PokerModel.hpp"
+#include "support/Cards.hpp"
 
 #include <deque>
 
@@ -67,9 +68,6 @@ public:
 /// A game with a participant for each stack, whose id is that position. The first hand's button is on `button`.
 /// All are opponents of level 10, in the four styles by turns, but for `userSeat`.
 PokerGameDataVO makeGame(const std::vector<Chips>& stacks, int button = 0, int userSeat = NO_SEAT);
-
-/// Cards written like "As Td 2c".
-std::vector<CardDataVO> cards(std::string_view text);
 
 /// By seat; 0 for an empty one.
 std::vector<Chips> stacksOf(const poker::PokerModel& engine);
