@@ -5,6 +5,8 @@
 
 namespace boxcar {
 
+class DisplayObject;
+
 /// Shows what a phone's services would draw themselves. Like their dialogs, these panels open over whatever is on
 /// screen and do not wait in the popup queue.
 class ServicePanels final : public Object, public AchievementsView, public RatingView {
@@ -13,6 +15,13 @@ public:
     void askForRating(const RatingTexts& texts, std::function<void(RatingChoice)> onChosen) override;
 
     static void showNoLinkNotice();
+
+private:
+    /// Takes the place of the panel that is open.
+    void present(const Ptr<DisplayObject>& panel);
+    void close();
+
+    Ptr<DisplayObject> _panel;
 };
 
 } // namespace boxcar

@@ -138,9 +138,14 @@ Ptr<Button> BasePopupMenu::createBottomButton(std::string label, TapHandler clos
 
 void BasePopupMenu::createDoubleBottomButton(std::string noText, std::string yesText, TapHandler onCancelTriggered,
                                              TapHandler onApproveTriggered) {
-    const auto yes = createStyledButton(ButtonStyle::NORMAL, std::move(yesText), std::move(onApproveTriggered));
-    const auto no = createStyledButton(ButtonStyle::NORMAL, std::move(noText), std::move(onCancelTriggered));
-    placeOnBottomEdge(ButtonStyle::NORMAL, {yes, no});
+    createBottomButtonRow({{std::move(yesText), std::move(onApproveTriggered)}, {std::move(noText), std::move(onCancelTriggered)}});
+}
+
+void BasePopupMenu::createBottomButtonRow(std::vector<std::pair<std::string, TapHandler>> labelsAndHandlers) {
+    std::vector<Ptr<Button>> row;
+    for (auto& [label, onTap] : labelsAndHandlers)
+        row.push_back(createStyledButton(ButtonStyle::NORMAL, std::move(label), std::move(onTap)));
+    placeOnBottomEdge(ButtonStyle::NORMAL, row);
 }
 
 Ptr<Button> BasePopupMenu::createSmallBottomButton(std::string yesText, TapHandler onApproveTriggered) {

@@ -53,6 +53,7 @@ protected:
     /// Yes stands on the left.
     void createDoubleBottomButton(std::string noText, std::string yesText, TapHandler onCancelTriggered,
                                   TapHandler onApproveTriggered);
+    void createBottomButtonRow(std::vector<std::pair<std::string, TapHandler>> labelsAndHandlers);
     Ptr<Button> createSmallBottomButton(std::string yesText, TapHandler onApproveTriggered);
     Ptr<Button> createSmallSizeBottomButton(std::string label, TapHandler triggerFunction);
 

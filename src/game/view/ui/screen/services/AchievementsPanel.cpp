@@ -1,0 +1,105 @@
+#include "game/view/ui/screen/services/AchievementsPanel.hpp"
+
+#include "game/view/ui/RoundedCornerRect.hpp"
+#include "game/view/ui/StandardLabel.hpp"
+#include "lang/LanguageManager.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/text/Unicode.hpp"
+
+namespace boxcar {
+
+namespace {
+
+constexpr int PANEL_WIDTH = 600;
+constexpr double SUBTITLE_TOP = 60;
+constexpr double ROWS_TOP = 106;
+constexpr double FOOTER_HEIGHT = 42;
+
+constexpr double ROW_MARGIN = 22;
+constexpr double ROW_PITCH = 58;
+constexpr Size ROW{PANEL_WIDTH - 2 * ROW_MARGIN, 51};
+constexpr double ROW_ROUNDING = 20;
+constexpr double LOCKED_PLATE_ALPHA = 0.4;
+
+// Within a row.
+constexpr Rect BADGE{11, 9, 33, 33};
+constexpr Rect NAME{56, 0, 340, ROW.height};
+constexpr Rect STATUS{406, 0, 134, ROW.height};
+constexpr Rect STEP_COUNT{STATUS.x, 4, STATUS.width, 28};
+constexpr Rect STEP_BAR{STATUS.x, 33, STATUS.width, 10};
+constexpr double STEP_GAP = 3;
+constexpr double NAME_SIZE = 28;
+constexpr double STATUS_SIZE = 22;
+
+constexpr Color EARNED_GREEN = 0x1F6B45;
+constexpr double EMPTY_SLOT_ALPHA = 0.25;
+
+void addLabel(Sprite& plate, std::string text, double size, Color color, HAlign align, const Rect& box) {
+    const auto label = plate.add<StandardLabel>(std::move(text), size, color, AssetProxy::NEW_FONT(), align, 0,
+                                                std::vector<TextFilter>{}, box.width);
+    label->setX(box.x);
+    label->TextField::setY(box.center().y - label->height() / 2);
+}
+
+void addPill(Sprite& plate, const Rect& box, bool isEarned) {
+    plate.add<RoundedCornerRect>(box.width, box.height, box.height, isEarned ? EARNED_GREEN : AssetProxy::BROWN,
+                                 isEarned ? 1 : EMPTY_SLOT_ALPHA)
+        ->setPosition(box.x, box.y);
+}
+
+void addSteps(Sprite& plate, const Achievement& achievement) {
+    addLabel(plate, std::to_string(achievement.currentSteps) + " / " + std::to_string(achievement.totalSteps),
+             STATUS_SIZE, AssetProxy::BROWN, HAlign::RIGHT, STEP_COUNT);
+    const double pitch = (STEP_BAR.width + STEP_GAP) / achievement.totalSteps;
+    for (int step = 0; step < achievement.totalSteps; ++step)
+        addPill(plate, {STEP_BAR.x + step * pitch, STEP_BAR.y, pitch - STEP_GAP, STEP_BAR.height},
+                step < achievement.currentSteps);
+}
+
+void addStatus(Sprite& plate, const Achievement& achievement) {
+    if (achievement.isUnlocked())
+        addLabel(plate, translate("desktop_unlocked"), STATUS_SIZE, EARNED_GREEN, HAlign::RIGHT, STATUS);
+    else if (achievement.totalSteps == 1)
+        addLabel(plate, translate("desktop_locked"), STATUS_SIZE, AssetProxy::BROWN, HAlign::RIGHT, STATUS);
+    else
+        addSteps(plate, achievement);
+}
+
+} // namespace
+
+void AchievementsPanel::init(const std::vector<Row>& rows) {
+    setBgWidth(PANEL_WIDTH);
+    setBgHeight(toInt(ROWS_TOP + static_cast<double>(rows.size()) * ROW_PITCH + FOOTER_HEIGHT));
+    setTitle(toUpperCase(translate("desktop_achievements")));
+    createLineTitle(translate("desktop_localProfile"), SUBTITLE_TOP);
+    for (double y = ROWS_TOP; const auto& row : rows) {
+        addRow(row, y);
+        y += ROW_PITCH;
+    }
+    createBottomButton(translate("close"), [this] { dispatchEventWith(Events::CLOSE); });
+    createBlackOverlay(true);
+    update();
+}
+
+void AchievementsPanel::addRow(const Row& row, double y) {
+    const bool isUnlocked = row.achievement.isUnlocked();
+    const auto plate = _holder->add<Sprite>();
+    plate->setPosition(ROW_MARGIN, y);
+    plate->add<RoundedCornerRect>(ROW.width, ROW.height, ROW_ROUNDING, AssetProxy::LIGHT_YELLOW,
+                                  isUnlocked ? 1 : LOCKED_PLATE_ALPHA);
+    addBadge(*plate, isUnlocked);
+    addLabel(*plate, row.name, NAME_SIZE, AssetProxy::BROWN, HAlign::LEFT, NAME);
+    addStatus(*plate, row.achievement);
+}
+
+void AchievementsPanel::addBadge(Sprite& plate, bool isUnlocked) const {
+    if (!isUnlocked) {
+        addPill(plate, BADGE, false);
+        return;
+    }
+    const auto check = plate.add<Image>(_assetProxy.searchAndGetTextureFromAtlases("check"));
+    check->setSize(BADGE.width, BADGE.height);
+    check->setPosition(BADGE.x, BADGE.y);
+}
+
+} // namespace boxcar

@@ -1,0 +1,191 @@
+#include "api/main/APIManager.hpp"
+#include "game/GameConfig.hpp"
+#include "game/NotificationList.hpp"
+#include "game/StatusInfo.hpp"
+#include "game/api/Links.hpp"
+#include "game/googleplay/GooglePlayAchievementList.hpp"
+#include "game/googleplay/GooglePlayProxy.hpp"
+#include "game/view/ui/screen/interactive/Confirm.hpp"
+#include "game/view/ui/screen/interactive/ConfirmParamVO.hpp"
+#include "game/view/ui/screen/services/AchievementsPanel.hpp"
+#include "game/view/ui/screen/services/Notice.hpp"
+#include "game/view/ui/screen/services/RatingPanel.hpp"
+#include "log/Logger.hpp"
+#include "platform/runtime/Files.hpp"
+#include "platform/services/AnalyticsFile.hpp"
+#include "support/GameDriver.hpp"
+
+#include <gmock/gmock.h>
+
+namespace boxcar::test {
+
+namespace {
+
+using namespace APIActionList;
+using testing::HasSubstr;
+using testing::Not;
+using Texts = std::vector<std::string>;
+
+constexpr auto LINK = "https://example.org/boxcar";
+
+/// The whole game with its real stand-ins.
+class DesktopServices : public testing::Test, public GameDriver {
+protected:
+    void restartWith(std::string_view setting, std::string_view value) {
+        reset();
+        Deployment::instance().set(setting, value);
+        start();
+    }
+
+    bool signIn() {
+        sendNotification(NotificationList::LOGIN_GOOGLE_GAMES);
+        EXPECT_FALSE(StatusInfo::instance().GPG_LOGGED_IN) << "the answer comes in a later turn";
+        wait(0.1);
+        return StatusInfo::instance().GPG_LOGGED_IN;
+    }
+
+    static void finishChapter(std::string_view id) { proxy<GooglePlayProxy>().setAchievementDataFromTutorial(id, 1); }
+
+    int countUnlocked() {
+        APIManager::instance().reportAction(SHOW_ACHIEVEMENTS_GP);
+        step();
+        EXPECT_EQ(findAll<AchievementsPanel>().size(), 1);
+        return static_cast<int>(std::ranges::count(visibleTexts(), "Unlocked"));
+    }
+
+    bool asksForRating() {
+        sendNotification(NotificationList::CHECK_RATE_POPUP_TO_SHOW);
+        step();
+        return find<RatingPanel>() != nullptr;
+    }
+
+    std::string stored(std::string_view name) const { return readFile(storageDirectory() / name).bytes.value_or(""); }
+};
+
+TEST_F(DesktopServices, AchievementsOutlastTheRunAndEachLessonCountsOnce) {
+    ASSERT_TRUE(signIn());
+    for (const auto chapter : {TutorialId::BASICS, TutorialId::BASICS, TutorialId::TACTICS})
+        finishChapter(chapter);
+
+    restart();
+    skipSplash();
+    APIManager::instance().reportAction(CONNECT_TO_GOOGLE_PLAY);
+    wait(1);
+    EXPECT_EQ(countUnlocked(), 2);
+    EXPECT_TRUE(shows("Local profile") && shows("2 / 5"));
+    saveScreenshot("achievements");
+
+    for (const auto& chapter : GooglePlayAchievementList::CHAPTERS)
+        finishChapter(chapter.chapterId);
+    EXPECT_EQ(countUnlocked(), 6);
+    tap("Close");
+    EXPECT_FALSE(find<AchievementsPanel>());
+}
+
+TEST_F(DesktopServices, ADamagedProfileIsKeptAndAFreshOneBegun) {
+    for (const std::string damage : {"{\"Boxcar", "[1]", "{\"a\": \"b\"}"}) {
+        std::filesystem::remove(storageDirectory() / "achievements.json.damaged");
+        writeFile(storageDirectory() / "achievements.json", damage);
+        restart();
+        EXPECT_TRUE(signIn());
+        EXPECT_EQ(countUnlocked(), 0);
+        EXPECT_EQ(stored("achievements.json.damaged"), damage);
+        EXPECT_TRUE(hasLogged("achievements.json cannot be read"));
+    }
+}
+
+TEST_F(DesktopServices, AProfileThatCannotBeWrittenClaimsNoSuccess) {
+    ASSERT_TRUE(signIn());
+    std::filesystem::remove(storageDirectory() / "achievements.json");
+    std::filesystem::create_directory(storageDirectory() / "achievements.json");
+    finishChapter(TutorialId::BASICS);
+    EXPECT_EQ(countUnlocked(), 0);
+
+    APIManager::instance().reportAction(GOOGLE_PLAY_SERVICES_SIGNOUT_REQUEST);
+    step();
+    EXPECT_FALSE(signIn());
+    EXPECT_THAT(stored("analytics.jsonl"), HasSubstr("the local profile cannot be written"));
+}
+
+TEST_F(DesktopServices, WithoutLinksNothingOpensAndOneBriefNoticeSaysWhy) {
+    EXPECT_FALSE(asksForRating());
+    openDeploymentLink(GameConfig::KOT2_STORE_GP());
+    openSocialPage();
+    step();
+    EXPECT_EQ(findAll<Notice>().size(), 1);
+    EXPECT_TRUE(shows("No link is set up"));
+    saveScreenshot("no-link");
+    wait(2.7);
+    EXPECT_FALSE(find<Notice>());
+    EXPECT_EQ(runtime().openedLinks(), Texts{});
+}
+
+TEST_F(DesktopServices, LinksThatAreSetOpenInTheBrowser) {
+    restartWith("socialPageLink", LINK);
+    openSocialPage();
+    openDeploymentLink("https://example.org/store");
+    EXPECT_EQ(runtime().openedLinks(), (Texts{LINK, "https://example.org/store"}));
+    EXPECT_FALSE(find<Notice>());
+}
+
+TEST_F(DesktopServices, TheRatingPanelRemembersEachAnswerInTheNextRun) {
+    for (const std::string answer : {"Rate", "Later", "Never"}) {
+        SCOPED_TRACE(answer);
+        std::filesystem::remove(storageDirectory() / "rating.json");
+        restartWith("ratingLink", LINK);
+        ASSERT_TRUE(asksForRating());
+        tap(answer);
+        EXPECT_FALSE(find<RatingPanel>());
+        EXPECT_EQ(runtime().openedLinks(), answer == "Rate" ? Texts{LINK} : Texts{});
+
+        restartWith("ratingLink", LINK);
+        EXPECT_FALSE(asksForRating());
+        step(25 * 3600);
+        EXPECT_EQ(asksForRating(), answer == "Later");
+    }
+}
+
+TEST_F(DesktopServices, ARatingPageThatDoesNotOpenIsNoRating) {
+    restartWith("ratingLink", "file:///etc/passwd");
+    ASSERT_TRUE(asksForRating());
+    tap("Rate");
+    EXPECT_FALSE(hasLogged("User did rate"));
+    EXPECT_TRUE(asksForRating());
+}
+
+TEST_F(DesktopServices, AnsweringTheRatingPanelLeavesTheQuestionBeneathOpen) {
+    restartWith("ratingLink", LINK);
+    sendNotification(NotificationList::INTERACTIVE_CONFIRM, ConfirmParamVO{});
+    ASSERT_TRUE(asksForRating());
+    saveScreenshot("rating");
+    tapAt({5, 5});
+    tap("Later");
+    EXPECT_TRUE(find<Confirm>());
+}
+
+TEST_F(DesktopServices, AnalyticsGoToAFileWithoutTheKeys) {
+    restartWith("analyticsSecretKey", "hush");
+    APIManager::instance().reportAction(USER_CREATED);
+    Logger::log(Logger::WARNING_LOG, nullptr, "two\nlines \xFF");
+    const auto lines = stored("analytics.jsonl");
+    EXPECT_THAT(lines, HasSubstr(R"("id":"AppStartup")"));
+    EXPECT_THAT(lines, HasSubstr(R"(two\nlines)"));
+    EXPECT_THAT(lines, Not(HasSubstr("hush")));
+}
+
+TEST_F(DesktopServices, AFullAnalyticsFileKeepsItsNewestWholeLines) {
+    constexpr std::size_t LIMIT = 1000;
+    AnalyticsFile file(storageDirectory() / "small.jsonl", LIMIT);
+    for (int event = 0; event < 60; ++event) {
+        file.designEvent("event" + std::to_string(event), 1, "");
+        const auto lines = stored("small.jsonl");
+        ASSERT_LE(lines.size(), LIMIT);
+        ASSERT_TRUE(lines.starts_with("{\"area\"") && lines.ends_with("}\n"));
+    }
+    file.errorEvent(std::string(LIMIT, 'x'), "warning", "");
+    EXPECT_THAT(stored("small.jsonl"), testing::AllOf(HasSubstr("event55"), HasSubstr("event59"), Not(HasSubstr("xxx"))));
+}
+
+} // namespace
+
+} // namespace boxcar::test
