@@ -42,7 +42,8 @@ TEST_F(Reminders, ReplaceTheEarlierPairWithTwoDifferentMessagesDueInTheEvening) 
         spy.params.clear();
         proxy<LocalNotificationProxy>().updateNotifications();
 
-        ASSERT_EQ(spy.actions, (Texts{"removeLocalNotification", "resetBadgeNumber", "sendLocalNotification", "sendLocalNotification"}));
+        ASSERT_EQ(spy.actions, (Texts{"removeLocalNotification", "resetBadgeNumber", "sendLocalNotification",
+                                      "sendLocalNotification"}));
         const auto& first = spy.params[2].as<CoreMobileNotificationDataVO>();
         const auto& second = spy.params[3].as<CoreMobileNotificationDataVO>();
         EXPECT_EQ(spy.params[0].as<std::vector<int>>(), (std::vector{first.id, second.id}));

@@ -31,7 +31,8 @@ struct CallLog {
 struct FakeAnalytics final : AnalyticsClient, CallLog {
     void start(const AnalyticsSession& session) override { note("start", session.build); }
     void designEvent(std::string_view id, int value, std::string_view) override { note("design", id, value); }
-    void businessEvent(std::string_view id, std::uint32_t amount, std::string_view currency, std::string_view) override {
+    void businessEvent(std::string_view id, std::uint32_t amount, std::string_view currency,
+                       std::string_view) override {
         note("business", id, amount, currency);
     }
     void errorEvent(std::string_view message, std::string_view severity, std::string_view) override {

@@ -183,7 +183,8 @@ TEST_F(DesktopServices, AFullAnalyticsFileKeepsItsNewestWholeLines) {
         ASSERT_TRUE(lines.starts_with("{\"area\"") && lines.ends_with("}\n"));
     }
     file.errorEvent(std::string(LIMIT, 'x'), "warning", "");
-    EXPECT_THAT(stored("small.jsonl"), testing::AllOf(HasSubstr("event55"), HasSubstr("event59"), Not(HasSubstr("xxx"))));
+    EXPECT_THAT(stored("small.jsonl"),
+                testing::AllOf(HasSubstr("event55"), HasSubstr("event59"), Not(HasSubstr("xxx"))));
 }
 
 } // namespace

@@ -113,8 +113,9 @@ TEST_F(GamesWrapper, IncrementsLoadedAchievementsOfSeveralStepsAndUnlocksTheRest
     googlePlay.submitScore("best", 40);
     report(SHOW_ACHIEVEMENTS);
     report(SHOW_ACHIEVEMENTS_GP);
-    EXPECT_EQ(games->take(), (Texts{"unlock ten", "increment ten 4", "increment ten 1", "unlock one",
-                                    "unlock " + GooglePlayAchievementList::BLUFF.id(), "score best 40", "achievements"}));
+    EXPECT_EQ(games->take(),
+              (Texts{"unlock ten", "increment ten 4", "increment ten 1", "unlock one",
+                     "unlock " + GooglePlayAchievementList::BLUFF.id(), "score best 40", "achievements"}));
 }
 
 } // namespace

@@ -67,7 +67,8 @@ protected:
 };
 
 TEST_F(ShareWrapper, OnlyAFinishedDialogCompletesAShare) {
-    for (const auto result : {SocialService::DIALOG_CANCELED, SocialService::DIALOG_FAILED, SocialService::DIALOG_FINISHED}) {
+    for (const auto result :
+         {SocialService::DIALOG_CANCELED, SocialService::DIALOG_FAILED, SocialService::DIALOG_FINISHED}) {
         sendNotification(NotificationList::FACEBOOK_SHARE);
         social->dialog->dispatchEventWith(result);
         EXPECT_EQ(countOf(NotificationList::FACEBOOK_SHARE_COMPLETE), result == SocialService::DIALOG_FINISHED);
@@ -95,7 +96,8 @@ TEST_F(ShareWrapper, SignInFetchesTheUsersOwnNameAndWarnsOfFailures) {
     EXPECT_EQ(social->take(), (Texts{"signIn email", "profile"}));
 
     for (const auto& [path, name] : {std::pair{"friends", ""}, {"me", "me"}, {"v2/me?x", "v2/me?x"}}) {
-        social->dispatchEventWith(SocialService::REQUEST_ANSWERED, SocialAnswer{path, std::vector<SocialProfile>{{path}}});
+        social->dispatchEventWith(SocialService::REQUEST_ANSWERED,
+                                  SocialAnswer{path, std::vector<SocialProfile>{{path}}});
         EXPECT_EQ(StatusInfo::instance().FACEBOOK_NAME, name);
     }
 

@@ -138,7 +138,8 @@ Ptr<Button> BasePopupMenu::createBottomButton(std::string label, TapHandler clos
 
 void BasePopupMenu::createDoubleBottomButton(std::string noText, std::string yesText, TapHandler onCancelTriggered,
                                              TapHandler onApproveTriggered) {
-    createBottomButtonRow({{std::move(yesText), std::move(onApproveTriggered)}, {std::move(noText), std::move(onCancelTriggered)}});
+    createBottomButtonRow(
+        {{std::move(yesText), std::move(onApproveTriggered)}, {std::move(noText), std::move(onCancelTriggered)}});
 }
 
 void BasePopupMenu::createBottomButtonRow(std::vector<std::pair<std::string, TapHandler>> labelsAndHandlers) {

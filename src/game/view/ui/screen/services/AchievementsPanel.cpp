@@ -42,8 +42,9 @@ void addLabel(Sprite& plate, std::string text, double size, Color color, HAlign 
 }
 
 void addPill(Sprite& plate, const Rect& box, bool isEarned) {
-    plate.add<RoundedCornerRect>(box.width, box.height, box.height, isEarned ? EARNED_GREEN : AssetProxy::BROWN,
-                                 isEarned ? 1 : EMPTY_SLOT_ALPHA)
+    plate
+        .add<RoundedCornerRect>(box.width, box.height, box.height, isEarned ? EARNED_GREEN : AssetProxy::BROWN,
+                                isEarned ? 1 : EMPTY_SLOT_ALPHA)
         ->setPosition(box.x, box.y);
 }
 

@@ -24,8 +24,9 @@ constexpr double FADE_SECONDS = 0.3;
 } // namespace
 
 void Notice::init(std::string message) {
-    const auto label = create<StandardLabel>(std::move(message), TEXT_SIZE, AssetProxy::LIGHT_YELLOW,
-                                             AssetProxy::NEW_FONT(), HAlign::CENTER, 0, std::vector<TextFilter>{}, MAX_TEXT_WIDTH);
+    const auto label =
+        create<StandardLabel>(std::move(message), TEXT_SIZE, AssetProxy::LIGHT_YELLOW, AssetProxy::NEW_FONT(),
+                              HAlign::CENTER, 0, std::vector<TextFilter>{}, MAX_TEXT_WIDTH);
     const double width = label->textWidth() + 2 * SIDE_PADDING;
     add<RoundedCornerRect>(width + 2 * RIM, PLAQUE_HEIGHT + 2 * RIM, ROUNDING + 2 * RIM, AssetProxy::YELLOW);
     add<RoundedCornerRect>(width, PLAQUE_HEIGHT, ROUNDING, PLAQUE_COLOR);

@@ -20,8 +20,9 @@ void RatingPanel::init(const RatingTexts& texts) {
     setBgWidth(PANEL_WIDTH);
     setBgHeight(PANEL_HEIGHT);
     setTitle(toUpperCase(texts.title));
-    _holder->add<MultilineLabel>(texts.message, MESSAGE_SIZE, AssetProxy::BROWN, AssetProxy::NEW_FONT(), HAlign::CENTER,
-                                 0, std::vector<TextFilter>{}, MESSAGE_BOX.width, MESSAGE_BOX.height)
+    _holder
+        ->add<MultilineLabel>(texts.message, MESSAGE_SIZE, AssetProxy::BROWN, AssetProxy::NEW_FONT(), HAlign::CENTER, 0,
+                              std::vector<TextFilter>{}, MESSAGE_BOX.width, MESSAGE_BOX.height)
         ->setPosition(MESSAGE_BOX.x, MESSAGE_BOX.y);
     createBottomButtonRow({{texts.rateLabel, [this] { dispatchEventWith(RATE_TAP); }},
                            {texts.laterLabel, [this] { dispatchEventWith(LATER_TAP); }},
