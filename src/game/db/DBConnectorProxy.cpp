@@ -8,6 +8,7 @@
 #include "game/db/DBQueryList.hpp"
 #include "game/db/GameStateDataVO.hpp"
 #include "game/db/StoredRecord.hpp"
+#include "game/hatshop/HatProxy.hpp"
 #include "game/system/ApplicationDataVO.hpp"
 #include "log/Logger.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -63,6 +64,7 @@ void DBConnectorProxy::init() {
 }
 
 void DBConnectorProxy::connect() {
+    _damagedCopy.reset();
     _data.connection = std::make_shared<SqlConnection>(_data.dbFile, SqlConnection::Mode::CREATE);
     connection().setCloseListener([this] { onConnectionClosed(); });
     connection().checkIntegrity();
@@ -86,6 +88,7 @@ void DBConnectorProxy::onConnectionReady() {
         connection().execute(statement);
     restoreRecordColumns();
     _saveId = getSaveID();
+    repairRecords();
 }
 
 void DBConnectorProxy::restoreRecordColumns() {
@@ -105,6 +108,33 @@ void DBConnectorProxy::restoreRecordColumns() {
         reportDamage("no column " + name);
         connection().execute(addition);
     }
+}
+
+void DBConnectorProxy::repairRecords() {
+    const auto installRecord = getApplicationData();
+    const double firstOpenDate = getApplicationFirstOpenDate();
+    std::vector<std::pair<Ptr<AccountDataVO>, GameStateDataVO>> accounts;
+    for (const auto stored = getAllAccounts(); const auto& account : *stored) {
+        const auto state = getGameState(account->id);
+        HatProxyDataVO& hats = *accounts.emplace_back(account, state ? *state : GameStateDataVO()).second.hatProxyData;
+        if (hats.isInited && !HatProxy::isHatOf(account->gender, hats.currentHatId)) {
+            reportDamage("no such hat");
+            hats.isInited = false;
+        }
+    }
+    if (!_damagedCopy)
+        return;
+
+    transaction([&] {
+        for (const auto& [account, state] : accounts) {
+            updateAccount(*account);
+            updateGameState(account->id, state);
+        }
+        if (installRecord) {
+            updateApplicationData(*installRecord);
+            updateApplicationFirstOpenDate(firstOpenDate);
+        }
+    });
 }
 
 void DBConnectorProxy::onConnectionClosed() {
@@ -215,10 +245,8 @@ std::optional<std::vector<Ptr<AccountDataVO>>> DBConnectorProxy::getAllAccounts(
     std::vector<Ptr<AccountDataVO>> accounts;
     for (const SqlRow& row : connection().execute(GET_ALL_ACCOUNTS).rows) {
         const auto* const rowId = std::get_if<std::int64_t>(&row.at("id"));
-        if (!rowId || !std::in_range<int>(*rowId)) {
-            reportDamage("an account has no usable id");
-            continue;
-        }
+        if (!rowId || !std::in_range<int>(*rowId))
+            throw SqlError(SqlError::Cause::CORRUPT, "an account has no usable id");
         auto account = readRecord<AccountDataVO>(row.at("account"));
         if (!account)
             account = std::make_shared<AccountDataVO>();

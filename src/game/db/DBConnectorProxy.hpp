@@ -39,8 +39,6 @@ public:
 
     /// Stores all that `writes` does, the raises of the save counter included, or none of it.
     void transaction(const std::function<void()>& writes);
-    /// Copies the file aside, once per run, and warns.
-    void reportDamage(const std::string& what);
 
     std::optional<std::vector<Ptr<AccountDataVO>>> getAllAccounts();
     /// Stores the account with a new game state, sets its id and returns it.
@@ -80,6 +78,11 @@ private:
     void onConnectionReady();
     void onConnectionClosed();
     void restoreRecordColumns();
+    /// Reads every record before the run's first write, so that a copy of a damaged file is the file as it was found,
+    /// and writes back what could be saved, so that the next start finds it sound.
+    void repairRecords();
+    /// Copies the file aside, unless that has been done, and warns.
+    void reportDamage(const std::string& what);
     void replaceCorruptFile(const SqlError& error);
 
     SqlConnection& connection() const { return require(_data.connection); }

@@ -72,14 +72,8 @@ void SaveGameCMD::execute(const Notification& notification) {
 void LoadGameCMD::execute(const Notification&) {
     Logger::log(Logger::COMMAND_LOG, this);
     const auto account = proxy<AccountProxy>().getCurrentAccount();
-    auto& database = proxy<DBConnectorProxy>();
-    const auto stored = database.getGameState(require(account).id);
-    const GameStateDataVO state = stored ? *stored : GameStateDataVO();
-    const HatProxyDataVO storedHats = *state.hatProxyData;
-    handToProxies(state, *account);
-    if (storedHats.isInited && !proxy<HatProxy>().getHatById(storedHats.currentHatId))
-        database.reportDamage("no such hat");
-
+    const auto stored = proxy<DBConnectorProxy>().getGameState(require(account).id);
+    handToProxies(stored ? *stored : GameStateDataVO(), *account);
     APIManager::instance().reportAction(APIActionList::USER_CREATED);
     sendNotification(NotificationList::CREATE_CURRENT_PLAYER);
 }

@@ -10,12 +10,15 @@ namespace {
 constexpr int FIRST_MALE_HAT = 33;
 constexpr int FIRST_FEMALE_HAT = 79;
 
+std::vector<HatDataVO> hatsOf(PlayerGenderType gender) {
+    return HatDataParserUtil::parseHats(proxy<AssetProxy>().getJson("HatListJSON"), gender);
+}
+
 } // namespace
 
 void HatProxy::init(Ptr<HatProxyDataVO> data, PlayerGenderType gender) {
-    auto hats = HatDataParserUtil::parseHats(proxy<AssetProxy>().getJson("HatListJSON"), gender);
     _data = std::move(data);
-    for (const HatDataVO& stored : std::exchange(require(_data).hatList, std::move(hats)))
+    for (const HatDataVO& stored : std::exchange(require(_data).hatList, hatsOf(gender)))
         if (HatDataVO* const hat = getHatById(stored.id); hat && stored.isOwned)
             hat->isOwned = true;
 
@@ -35,6 +38,10 @@ std::vector<HatDataVO> HatProxy::getMyHats() const {
 HatDataVO* HatProxy::getHatById(int id) const {
     const auto hat = std::ranges::find(_data->hatList, id, &HatDataVO::id);
     return hat == _data->hatList.end() ? nullptr : &*hat;
+}
+
+bool HatProxy::isHatOf(PlayerGenderType gender, int id) {
+    return std::ranges::count(hatsOf(gender), id, &HatDataVO::id) > 0;
 }
 
 void HatProxy::buyHat(HatDataVO* hatData) {

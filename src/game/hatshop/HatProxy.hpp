@@ -24,6 +24,8 @@ public:
     /// Null while no account has been loaded.
     HatDataVO* getCurrentHat() const { return getHatById(_data->currentHatId); }
     HatDataVO* getHatById(int id) const;
+    /// Whether the embedded list has such a hat for that gender.
+    static bool isHatOf(PlayerGenderType gender, int id);
 
     /// Owns and wears the hat; paying is the caller's business. Does nothing for null.
     void buyHat(HatDataVO* hatData);

@@ -1,0 +1,99 @@
+#include "game/db/GameStateDataVO.hpp"
+#include "game/saves/SavesFixture.hpp"
+#include "game/score/ScoreProxy.hpp"
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace boxcar::test {
+namespace {
+
+constexpr int SAVES = 12;
+/// The account is stored, then made current, then saved again and again; each raises the save counter by one.
+constexpr int STEPS = 2 + SAVES;
+
+/// Set in the child process only.
+int writesToLive = 0;
+
+/// Stands in for the system call through which SQLite writes. The last write gets only part of the way.
+ssize_t fatalWrite(int descriptor, const void* bytes, size_t count, off_t offset) {
+    if (--writesToLive > 0)
+        return pwrite(descriptor, bytes, count, offset);
+    SeededRandom random(static_cast<std::uint64_t>(offset));
+    if (pwrite(descriptor, bytes, random.below(static_cast<int>(count) + 1), offset) >= 0)
+        raise(SIGKILL);
+    return -1;
+}
+
+class KillTest : public SavesFixture {
+protected:
+    static void createAccountAndSave() {
+        database().init();
+        // What a killed process has written stays written; waiting for the disk only guards against a power cut.
+        database().proxyData().connection->execute("PRAGMA synchronous = OFF");
+        createAccount();
+        for (int save = 1; save <= SAVES; ++save) {
+            proxy<ScoreProxy>().setScore(1);
+            account().nativeSave = std::to_string(save);
+            sendNotification(SAVE_GAME);
+        }
+    }
+
+    /// Plays in a copy of this process, and tells whether it was killed before it was done.
+    static bool playUntilKilledAt(int write) {
+        const pid_t child = fork();
+        if (child == 0) {
+            writesToLive = write;
+            sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
+            files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(fatalWrite));
+            [&]() noexcept { createAccountAndSave(); }();
+            _exit(0);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(status == 0 || WTERMSIG(status) == SIGKILL) << status;
+        return status != 0;
+    }
+
+    /// The account and the game state must be those that the counter promises.
+    static void expectStateAfter(int steps) {
+        const auto accounts = database().getAllAccounts().value();
+        ASSERT_EQ(accounts.size(), steps > 0 ? 1u : 0u);
+        if (accounts.empty())
+            return;
+        const int saves = std::max(0, steps - 2);
+        EXPECT_EQ(accounts[0]->isActive, steps > 1);
+        EXPECT_EQ(accounts[0]->nativeSave, saves > 0 ? std::to_string(saves) : "");
+        EXPECT_EQ(require(database().getGameState(1)).scoreProxyData->score, saves);
+    }
+};
+
+TEST_F(KillTest, AKillDuringAnyWriteLeavesTheOldStateOrTheNew) {
+    const auto firstCount = database().getSaveID();
+    database().disconnect();
+    copy_file(file(), file(".new"));
+
+    int kills = 0;
+    int previousSteps = 0;
+    for (bool wasKilled = true; wasKilled && !HasFailure(); kills += wasKilled) {
+        SCOPED_TRACE("write " + std::to_string(kills + 1));
+        copy_file(file(".new"), file(), std::filesystem::copy_options::overwrite_existing);
+        remove(file("-journal"));
+        wasKilled = playUntilKilledAt(kills + 1);
+
+        database().init();
+        const auto steps = static_cast<int>(database().getSaveID() - firstCount);
+        EXPECT_THAT(steps - std::exchange(previousSteps, steps), ::testing::AnyOf(0, 1));
+        expectStateAfter(steps);
+        EXPECT_FALSE(exists(file(".damaged-1")));
+        database().disconnect();
+    }
+    EXPECT_EQ(previousSteps, STEPS);
+    EXPECT_GE(kills, 200);
+}
+
+} // namespace
+} // namespace boxcar::test

@@ -1,0 +1,290 @@
+#include "game/ads/PPAEventDataVO.hpp"
+#include "game/currency/CurrencyProxy.hpp"
+#include "game/db/AccountValidator.hpp"
+#include "game/db/GameStateDataVO.hpp"
+#include "game/db/StoredRecord.hpp"
+#include "game/hatshop/HatProxy.hpp"
+#include "game/lang/LanguageProxy.hpp"
+#include "game/options/OptionsProxy.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
+#include "game/reward/RewardProxy.hpp"
+#include "game/saves/SavesFixture.hpp"
+#include "game/score/ScoreProxy.hpp"
+#include "game/statistics/StatisticsProxy.hpp"
+#include "game/system/ApplicationDataProxy.hpp"
+#include "game/tip/TipProxy.hpp"
+#include "game/tournament/RandomTournamentProxy.hpp"
+#include "game/trophy/TrophyProxy.hpp"
+#include "game/tutorial/TutorialProxy.hpp"
+#include "platform/storage/AmfDocument.hpp"
+
+namespace boxcar::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+class SaveGameTest : public SavesFixture {
+protected:
+    static void makeProgress() {
+        sendNotification(UPDATE_HAT, HatDataVO{.id = 34});
+        sendNotification(GIVE_REWARD, RewardId::NEW_ACCOUNT);
+        proxy<TutorialProxy>().proxyData()->completedTutorials = {"tactics", "basics"};
+        proxy<TrophyProxy>().getAllTrophies().front()->progressCount = 3;
+        proxy<StatisticsProxy>().increaseCashGamePlayedCount();
+        proxy<TipProxy>().init(0x105);
+        proxy<RandomTournamentProxy>().activateRandomTournament(4);
+        account().googleSignedInEarlier = true;
+    }
+
+    /// One figure from each proxy that keeps progress.
+    static std::vector<int> progress() {
+        return {proxy<CurrencyProxy>().getTotalCash(),
+                proxy<HatProxy>().getCurrentHat()->id,
+                proxy<TrophyProxy>().getAllTrophies().front()->progressCount,
+                proxy<RewardProxy>().getReward(RewardId::NEW_ACCOUNT)->progress,
+                proxy<ScoreProxy>().getScore(),
+                proxy<StatisticsProxy>().proxyData()->playedCashGameCount,
+                static_cast<int>(proxy<TutorialProxy>().proxyData()->completedTutorials.size()),
+                proxy<TipProxy>().proxyData().showState,
+                proxy<RandomTournamentProxy>().proxyData()->cityId};
+    }
+
+    const std::vector<int> NO_PROGRESS{1850, 33, 0, 0, 0, 0, 0, 0, -1};
+    const std::vector<int> PROGRESS{1580, 34, 3, 1, 10, 1, 2, 0x105, 4};
+
+    /// Makes the last of a save's three writes fail.
+    void breakSaving() {
+        sql("CREATE TRIGGER full BEFORE UPDATE OF saveid ON application BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    }
+};
+
+TEST_F(SaveGameTest, ProgressOptionsAndLanguageSurviveARestart) {
+    createAccount();
+    EXPECT_EQ(progress(), NO_PROGRESS);
+    makeProgress();
+    proxy<OptionsProxy>().setMusicVolume(0.25);
+    proxy<LanguageProxy>().changeCurrentLanguage("german");
+    proxy<ApplicationDataProxy>().requestOptionsSave();
+    const std::string userId = proxy<ApplicationDataProxy>().getUserId();
+    start();
+
+    EXPECT_EQ(progress(), PROGRESS);
+    EXPECT_THAT(proxy<TutorialProxy>().proxyData()->completedTutorials, ElementsAre("tactics", "basics"));
+    EXPECT_EQ(account().name, "Ann");
+    EXPECT_TRUE(account().googleSignedInEarlier);
+    EXPECT_EQ(proxy<OptionsProxy>().getMusicVolume(), 0.25);
+    EXPECT_EQ(proxy<LanguageProxy>().getCurrentLanguageName(), "german");
+    EXPECT_EQ(proxy<ApplicationDataProxy>().getUserId(), userId);
+    EXPECT_EQ(database().getGameState(1)->optionsProxyData, OptionsProxyDataVO());
+    EXPECT_FALSE(game().hasLogged("damaged"));
+}
+
+TEST_F(SaveGameTest, AResetStoresTheStateOfANewAccount) {
+    createAccount();
+    makeProgress();
+    sendNotification(SAVE_GAME);
+    sendNotification(RESET_SAVEDATA);
+
+    EXPECT_EQ(progress(), NO_PROGRESS);
+    start();
+    EXPECT_EQ(progress(), NO_PROGRESS);
+}
+
+TEST_F(SaveGameTest, AHandInProgressIsStoredUnlessItIsALesson) {
+    game().skipSplash();
+    createAccount();
+    proxy<TutorialProxy>().addTutorial("sample", std::make_shared<TutorialDataVO>());
+    sendNotification(CREATE_TUTORIAL_GAME, "sample");
+    sendNotification(START_POKER_GAME);
+    sendNotification(SAVE_GAME);
+    EXPECT_EQ(database().getGameState(1)->pokerSaveData, nullptr);
+
+    proxy<PokerGameProxy>().getPokerGameData()->type = PokerGameTypes::CASH_GAME;
+    sendNotification(SAVE_GAME);
+    const auto blob = stored<Bytes>("gamestate", "accounts");
+    const auto [state, damage] = StoredRecord<GameStateDataVO>::fromBlob(blob);
+
+    ASSERT_EQ(damage, "");
+    EXPECT_EQ(require(require(state->pokerSaveData).currentGameData).participatingPeople.size(), 5u);
+    EXPECT_NE(state->pokerSaveData->pokerSave, nullptr);
+    EXPECT_TRUE(StoredRecord<GameStateDataVO>::toBlob(*state) == blob);
+}
+
+TEST_F(SaveGameTest, BlobsNameTheirTypesAndFields) {
+    createAccount();
+    const auto state = amf::Document::parse(stored<Bytes>("gamestate", "accounts"));
+    const auto member = [](const amf::Value& object, const char* name) {
+        return require(std::get<const amf::Node*>(object)->find(name));
+    };
+    const amf::Value currency = member(state.root, "currencyProxyData");
+
+    EXPECT_EQ(std::get<const amf::Node*>(state.root)->typeName, "GameStateDataVO");
+    EXPECT_EQ(std::get<const amf::Node*>(member(currency, "dailyIncome"))->typeName, "DailyIncomeDataVO");
+    EXPECT_EQ(member(currency, "totalCash"), amf::Value(1850.0));
+    EXPECT_EQ(member(member(state.root, "optionsProxyData"), "gameSpeed"), amf::Value(std::string_view("normal")));
+}
+
+TEST_F(SaveGameTest, TheSaveCounterCountsWrites) {
+    // A new file counts from 1; the version, the install record and the first-open date have been written since.
+    EXPECT_EQ(storedSaveCount(), 4);
+    const std::tuple<const char*, int, std::function<void()>> steps[] = {
+        {"a save without an account", 0, [] { sendNotification(SAVE_GAME); }},
+        {"a new account, made current", 2, [] { createAccount(); }},
+        {"a save", 1, [] { sendNotification(SAVE_GAME); }},
+        {"a load", 0, [] { sendNotification(LOAD_GAME); }},
+        {"a reset", 1, [] { sendNotification(RESET_SAVEDATA); }},
+        {"the options", 1, [] { proxy<ApplicationDataProxy>().requestOptionsSave(); }},
+        {"the paid-per-action record", 0, [] { database().updatePPAEventData({.state = 0x80000001}); }},
+        {"a removal", 1, [] { sendNotification(REMOVE_ACCOUNT_REQUEST, account()); }},
+    };
+    for (const auto& [name, raises, step] : steps) {
+        const int before = storedSaveCount();
+        game().clearNotifications();
+        step();
+        EXPECT_EQ(storedSaveCount() - before, raises) << name;
+        EXPECT_EQ(game().countOf(CLOUD_AUTO_BACKUP), raises) << name;
+    }
+    EXPECT_EQ(database().getPPAEventData()->state, 0x80000001);
+}
+
+TEST_F(SaveGameTest, TheSecondStartValidatesEachAccountOnce) {
+    createAccount();
+    createAccount();
+    EXPECT_EQ(stored("version"), "1.0.5");
+    const double firstOpenDate = database().getApplicationFirstOpenDate();
+    EXPECT_EQ(firstOpenDate, game().runtime().now());
+
+    const auto raisesOfAStart = [this] {
+        const int before = storedSaveCount();
+        start();
+        return storedSaveCount() - before;
+    };
+    const int withValidation = raisesOfAStart();
+    EXPECT_EQ(stored("version"), "1.1.6");
+    EXPECT_EQ(withValidation - raisesOfAStart(), 3);
+    EXPECT_EQ(database().getApplicationFirstOpenDate(), firstOpenDate);
+}
+
+TEST_F(SaveGameTest, UpdatersRunFromTheOneWrittenForThisVersion) {
+    struct Case {
+        const char* stored;
+        const char* build;
+        bool resetsScore;
+        bool rereadsInstallRecord;
+    };
+    for (const Case& test : {Case{"1.0.0", "1.1.0", true, true}, Case{"1.1.0", "1.1.0", false, false},
+                             Case{"1.1.0", "1.1.6", false, true}, Case{"1.0.0", "1.0.5", false, false}}) {
+        SCOPED_TRACE(std::string(test.stored) + " to " + test.build);
+        GameStateDataVO state{.tipShowState = 3};
+        state.scoreProxyData->score = 5;
+        const auto installRecord = proxy<ApplicationDataProxy>().proxyData();
+        AccountValidator(test.stored, test.build).validateGameState(state);
+
+        EXPECT_EQ(state.scoreProxyData->score, test.resetsScore ? 0 : 5);
+        EXPECT_EQ(state.tipShowState, test.resetsScore ? 0 : 3);
+        EXPECT_EQ(state.updatedVersion, test.resetsScore ? "1.1.0" : "1.0.0");
+        EXPECT_EQ(proxy<ApplicationDataProxy>().proxyData() != installRecord, test.rereadsInstallRecord);
+    }
+
+    sql("DELETE FROM application");
+    GameStateDataVO state;
+    AccountValidator("1.0.0", "1.1.0").validateGameState(state);
+    EXPECT_EQ(database().getApplicationData()->userId.size(), 32u);
+}
+
+TEST_F(SaveGameTest, TheFileOfAnEarlierBuildGainsItsColumns) {
+    createAccount();
+    stop();
+    for (const std::string column : {"version", "saveid", "firstOpenDate", "ppaEvent", "cloud"})
+        sql("ALTER TABLE application DROP " + column);
+    start();
+
+    EXPECT_EQ(account().name, "Ann");
+    EXPECT_EQ(stored("version"), "1.1.6");
+    EXPECT_GT(storedSaveCount(), 0);
+    EXPECT_GT(database().getApplicationFirstOpenDate(), 0);
+    EXPECT_EQ(database().getPPAEventData(), nullptr);
+    database().updatePPAEventData({.dateline = 9});
+    EXPECT_EQ(database().getPPAEventData()->dateline, 9u);
+    EXPECT_FALSE(game().hasLogged("damaged"));
+}
+
+TEST_F(SaveGameTest, AFailedWriteStoresNothingAndPassesOnItsRealCause) {
+    createAccount();
+    const int before = storedSaveCount();
+    breakSaving();
+    proxy<ScoreProxy>().setScore(5);
+
+    EXPECT_THAT([] { sendNotification(SAVE_GAME); }, ThrowsMessage<SqlError>(HasSubstr("no room")));
+    EXPECT_THROW(createAccount(), SqlError);
+    EXPECT_EQ(database().getGameState(1)->scoreProxyData->score, 0);
+    EXPECT_EQ(database().getAllAccounts()->size(), 1u);
+
+    sql("DROP TRIGGER full");
+    sendNotification(SAVE_GAME);
+    EXPECT_EQ(storedSaveCount(), before + 1);
+}
+
+TEST_F(SaveGameTest, AWriteThatFindsNoRowIsAnError) {
+    createAccount();
+    sql("DELETE FROM accounts");
+    sql("DELETE FROM application");
+
+    EXPECT_THROW(sendNotification(SAVE_GAME), SqlError);
+    EXPECT_THROW(proxy<ApplicationDataProxy>().requestOptionsSave(), SqlError);
+    EXPECT_EQ(database().getGameState(1), nullptr);
+}
+
+TEST_F(SaveGameTest, OptionsChangedInPassingAreStoredOnLeaving) {
+    proxy<OptionsProxy>().setGameSpeed(PokerGameSpeed::SPEED3);
+    game().runtime().setActive(false);
+    start();
+    EXPECT_EQ(proxy<OptionsProxy>().getGameSpeed(), PokerGameSpeed::SPEED3);
+
+    proxy<OptionsProxy>().setVoiceVolume(1);
+    game().runtime().raiseExiting();
+    EXPECT_EQ(game().runtime().exitCode(), 0);
+    start();
+    EXPECT_EQ(proxy<OptionsProxy>().getVoiceVolume(), 1);
+}
+
+TEST_F(SaveGameTest, AFailedSaveNeitherRollsProgressBackNorEndsInSuccess) {
+    createAccount();
+    makeProgress();
+    breakSaving();
+    game().runtime().setActive(false);
+    game().runtime().setActive(true);
+    EXPECT_EQ(progress(), PROGRESS);
+
+    game().runtime().raiseExiting();
+    EXPECT_NE(game().runtime().exitCode().value_or(0), 0);
+    EXPECT_TRUE(game().hasLogged("no room"));
+    game().takeErrors();
+}
+
+TEST_F(SaveGameTest, AClosedConnectionIsLeftAlone) {
+    createAccount();
+    const int before = storedSaveCount();
+    database().proxyData().connection->close();
+    sendNotification(SAVE_GAME);
+    AccountDataVO other;
+
+    EXPECT_EQ(database().createNewAccount(other), 0);
+    EXPECT_EQ(database().getAllAccounts(), std::nullopt);
+    EXPECT_EQ(database().getApplicationData(), nullptr);
+    EXPECT_EQ(storedSaveCount(), before);
+}
+
+TEST_F(SaveGameTest, AFileThatCannotBeWrittenStopsTheStartWithPathAndCause) {
+    stop();
+    std::filesystem::remove(file());
+    std::filesystem::create_directory(file());
+
+    EXPECT_THAT([this] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr(file().string() + ": unable to open")));
+    EXPECT_FALSE(exists(file(".damaged-1")));
+}
+
+} // namespace
+} // namespace boxcar::test
