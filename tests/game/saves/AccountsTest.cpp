@@ -1,7 +1,7 @@
-#include "game/player/PlayerProxy.hpp"
-#include "game/saves/SavesFixture.hpp"
 #include "game/lang/LanguageProxy.hpp"
 #include "game/language/BaseLanguage.hpp"
+#include "game/player/PlayerProxy.hpp"
+#include "game/saves/SavesFixture.hpp"
 #include "game/score/ScoreProxy.hpp"
 #include "lang/LanguageManager.hpp"
 
@@ -42,7 +42,8 @@ TEST_F(AccountsTest, ANewAccountIsCurrentAndHasAPlayer) {
 TEST_F(AccountsTest, AStartResumesTheLastActiveAccountOrElseTheFirst) {
     createAccount();
     createAccount();
-    const std::tuple<bool, bool, int> cases[] = {{false, true, 2}, {true, false, 1}, {false, false, 1}, {true, true, 2}};
+    const std::tuple<bool, bool, int> cases[] = {
+        {false, true, 2}, {true, false, 1}, {false, false, 1}, {true, true, 2}};
     for (const auto& [isFirstActive, isSecondActive, resumed] : cases) {
         database().updateAccount({.id = 1, .isActive = isFirstActive});
         database().updateAccount({.id = 2, .isActive = isSecondActive});
@@ -80,8 +81,11 @@ TEST_F(AccountsTest, OpponentsFollowFromTheirIds) {
         int easyLevel, hardLevel, style, hat;
     };
     using enum PlayerGenderType;
-    constexpr Opponent OPPONENTS[] = {{45, FEMALE, 21, 14, 0, 67}, {51, FEMALE, 15, 22, 1, 73}, {52, MALE, 17, 20, 2, 18},
-                                      {44, MALE, 22, 27, 2, 12},   {64, MALE, 17, 17, 2, 30}};
+    constexpr Opponent OPPONENTS[] = {{45, FEMALE, 21, 14, 0, 67},
+                                      {51, FEMALE, 15, 22, 1, 73},
+                                      {52, MALE, 17, 20, 2, 18},
+                                      {44, MALE, 22, 27, 2, 12},
+                                      {64, MALE, 17, 17, 2, 30}};
     for (const bool isHard : {false, true}) {
         start();
         createAccount({.name = "Ann", .proDifficulty = isHard});

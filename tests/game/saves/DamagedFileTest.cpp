@@ -36,7 +36,8 @@ public:
     }
 
     /// Swaps texts of equal length inside a blob.
-    void replaceIn(const std::string& table, const std::string& column, const std::string& from, const std::string& to) {
+    void replaceIn(const std::string& table, const std::string& column, const std::string& from,
+                   const std::string& to) {
         auto blob = stored<Bytes>(column, table);
         const auto place = std::ranges::search(blob, Bytes(from.begin(), from.end()));
         ASSERT_FALSE(place.empty());
@@ -112,18 +113,26 @@ const Damage DAMAGES[] = {
     {"CounterIsNoNumber", ALL, running("UPDATE application SET saveid = 'many'")},
     {"DateIsNoNumber", ALL, running("UPDATE application SET firstOpenDate = 'nan'")},
     {"AccountWithoutItsId", ALL,
-     [](DamagedFile& test) { test.edit<AccountDataVO>("accounts", "account", [](auto& account) { account.id = -1; }); }},
+     [](DamagedFile& test) {
+         test.edit<AccountDataVO>("accounts", "account", [](auto& account) { account.id = -1; });
+     }},
     {"UnknownGender", ALL, [](auto& test) { test.replaceIn("accounts", "account", "male", "mule"); }},
     {"UnknownSpeed", ALL, [](auto& test) { test.replaceIn("application", "applicationData", "normal", "snails"); }},
     {"RefusedSpeed", ALL,
-     [](auto& test) { test.editInstall([](auto& install) { install.optionsData->gameSpeed = PokerGameSpeed::FAST; }); }},
-    {"VolumeOutOfRange", ALL, [](auto& test) { test.editInstall([](auto& install) { install.optionsData->voice = 9; }); }},
+     [](auto& test) {
+         test.editInstall([](auto& install) { install.optionsData->gameSpeed = PokerGameSpeed::FAST; });
+     }},
+    {"VolumeOutOfRange", ALL,
+     [](auto& test) { test.editInstall([](auto& install) { install.optionsData->voice = 9; }); }},
     {"PartOfAnotherType", ALL,
      [](auto& test) { test.replaceIn("accounts", "gamestate", "ScoreProxyDataVO", "SpareProxyDataVO"); }},
     {"NullPart", ALL, [](auto& test) { test.editState([](auto& state) { state.hatProxyData = nullptr; }); }},
     {"NullTrophy", ALL,
-     [](auto& test) { test.editState([](auto& state) { state.trophyProxyData->trophyItemDic.begin()->second = nullptr; }); }},
-    {"UnknownHat", ALL, [](auto& test) { test.editState([](auto& state) { state.hatProxyData->currentHatId = 999; }); }},
+     [](auto& test) {
+         test.editState([](auto& state) { state.trophyProxyData->trophyItemDic.begin()->second = nullptr; });
+     }},
+    {"UnknownHat", ALL,
+     [](auto& test) { test.editState([](auto& state) { state.hatProxyData->currentHatId = 999; }); }},
 };
 
 class DamagedFileTest : public DamagedFile, public ::testing::WithParamInterface<Damage> {};

@@ -68,13 +68,15 @@ TEST_F(ProfileTest, OptionChangesApplyInOrderUpToTheFirstInvalidOne) {
 }
 
 TEST_F(ProfileTest, OptionsTranslateToControlStepsAndBack) {
-    for (const auto& [option, steps] : {std::pair{OptionTypes::VOICE, 5}, {OptionTypes::GAME_SPEED, 3}, {OptionTypes::TIPS, 2}}) {
+    for (const auto& [option, steps] :
+         {std::pair{OptionTypes::VOICE, 5}, {OptionTypes::GAME_SPEED, 3}, {OptionTypes::TIPS, 2}}) {
         for (int step = 0; step < steps; ++step) {
             sendNotification(OPTION_CHANGED, _options.getOptionValueFromView(option, step));
             EXPECT_EQ(_options.getViewValueFromOption(option), step) << option;
         }
     }
-    EXPECT_EQ(*_options.proxyData(), (OptionsProxyDataVO{.voice = 1, .tips = false, .gameSpeed = PokerGameSpeed::SPEED3}));
+    EXPECT_EQ(*_options.proxyData(),
+              (OptionsProxyDataVO{.voice = 1, .tips = false, .gameSpeed = PokerGameSpeed::SPEED3}));
 
     _options.setMusicVolume(0.375);
     _options.setEffectVolume(0.3);
@@ -135,7 +137,8 @@ TEST_F(ProfileTest, OnlyADynamicRewardTakesNewAmountsAndOnlyUntilALoad) {
 
     const Payload queued =
         bodySent(APPEND_ON_POPUP_QUEUE, [] { sendNotification(GIVE_REWARD, RewardId::DYNAMIC_FREE_CHIPS_FROM_ADS); });
-    EXPECT_THAT(queued.as<PopupQueueParamVO>().triggerNotification.body.as<ShowRewardParamsDataVO>().body, HasSubstr("300"));
+    EXPECT_THAT(queued.as<PopupQueueParamVO>().triggerNotification.body.as<ShowRewardParamsDataVO>().body,
+                HasSubstr("300"));
     const Payload information =
         bodySent(INTERACTIVE_INFORMATION, [] { sendNotification(GIVE_REWARD, RewardId::LIKED_FACEBOOK_PAGE); });
     EXPECT_EQ(information.as<InteractiveInformationParams>().body, translate("rewardOnlyCash", {{"cash", "100"}}));
@@ -150,9 +153,9 @@ TEST_F(ProfileTest, AHatIsPaidForOnceAndOnlyWithEnoughChips) {
         const char* what;
         int asked, cashBefore, worn, cashAfter;
     };
-    for (const Step& step : {Step{"a chip short", 34, 269, 33, 269}, Step{"just enough", 34, 270, 34, 0},
-                             Step{"owned", 33, 0, 33, 0}, Step{"owned too", 34, 500, 34, 500},
-                             Step{"a woman's hat", 80, 900, 34, 900}}) {
+    for (const Step& step :
+         {Step{"a chip short", 34, 269, 33, 269}, Step{"just enough", 34, 270, 34, 0}, Step{"owned", 33, 0, 33, 0},
+          Step{"owned too", 34, 500, 34, 500}, Step{"a woman's hat", 80, 900, 34, 900}}) {
         _currency.proxyData()->totalCash = step.cashBefore;
         sendNotification(UPDATE_HAT, HatDataVO{.id = step.asked});
         EXPECT_EQ(proxy<PlayerProxy>().getCurrentPlayer()->hatId, step.worn) << step.what;

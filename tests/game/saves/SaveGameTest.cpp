@@ -282,7 +282,8 @@ TEST_F(SaveGameTest, AFileThatCannotBeWrittenStopsTheStartWithPathAndCause) {
     std::filesystem::remove(file());
     std::filesystem::create_directory(file());
 
-    EXPECT_THAT([this] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr(file().string() + ": unable to open")));
+    EXPECT_THAT([this] { start(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(file().string() + ": unable to open")));
     EXPECT_FALSE(exists(file(".damaged-1")));
 }
 
