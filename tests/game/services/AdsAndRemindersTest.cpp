@@ -5,6 +5,7 @@
 #include "game/ads/PPAEvent.hpp"
 #include "game/db/DBConnectorProxy.hpp"
 #include "game/localnotifications/LocalNotificationProxy.hpp"
+#include "game/view/med/popup/RateGamePopupMed.hpp"
 
 namespace boxcar::test {
 
@@ -29,6 +30,12 @@ TEST_F(Bridge, TurnsAnswersIntoNotificationsAndWarnsOfFailuresThatTheUserDidNotC
 
     bus.failAPIAction(MAIL_SENT, {}, &spy, "user canceled mail");
     EXPECT_TRUE(hasLogged("onAPIActionFailed"));
+
+    // The popup would need a stage.
+    Facade::instance().removeMediator(RateGamePopupMed::NAME);
+    bus.completeAPIAction(WILL_OPEN_RATE_PROMPT_POPUP, {}, &spy);
+    EXPECT_EQ(countOf(NotificationList::OPEN_GAME_RATING_POPUP), 1);
+    EXPECT_EQ(spy.actions, Texts{"ratePromptOpened"});
 }
 
 using Reminders = BridgeFixture;

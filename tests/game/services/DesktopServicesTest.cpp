@@ -13,6 +13,7 @@
 #include "log/Logger.hpp"
 #include "platform/runtime/Files.hpp"
 #include "platform/services/AnalyticsFile.hpp"
+#include "platform/services/SocialService.hpp"
 #include "support/GameDriver.hpp"
 
 #include <gmock/gmock.h>
@@ -161,6 +162,14 @@ TEST_F(DesktopServices, AnsweringTheRatingPanelLeavesTheQuestionBeneathOpen) {
     tapAt({5, 5});
     tap("Later");
     EXPECT_TRUE(find<Confirm>());
+}
+
+TEST_F(DesktopServices, ANamedSocialProfileAsksForAnAccountOnTheAppClock) {
+    for (const auto* const name : {"", "Annie"})
+        APIManager::instance().completeAPIAction(FACEBOOK_NAME_RETRIEVED, SocialProfile{name}, nullptr);
+    EXPECT_EQ(countOf(NotificationList::CREATE_FACEBOOK_ACCOUNT_REQUEST), 0);
+    step();
+    EXPECT_EQ(countOf(NotificationList::CREATE_FACEBOOK_ACCOUNT_REQUEST), 1);
 }
 
 TEST_F(DesktopServices, AnalyticsGoToAFileWithoutTheKeys) {

@@ -11,15 +11,16 @@ namespace boxcar {
 namespace {
 
 constexpr int PANEL_WIDTH = 600;
-constexpr double SUBTITLE_TOP = 60;
-constexpr double ROWS_TOP = 106;
-constexpr double FOOTER_HEIGHT = 42;
+constexpr Rect SUBTITLE{22, 58, PANEL_WIDTH - 44, 38};
+constexpr double ROWS_TOP = 100;
+constexpr double FOOTER_HEIGHT = 44;
 
 constexpr double ROW_MARGIN = 22;
 constexpr double ROW_PITCH = 58;
 constexpr Size ROW{PANEL_WIDTH - 2 * ROW_MARGIN, 51};
 constexpr double ROW_ROUNDING = 20;
-constexpr double LOCKED_PLATE_ALPHA = 0.4;
+constexpr double UNLOCKED_PLATE_ALPHA = 0.6;
+constexpr double LOCKED_PLATE_ALPHA = 0.08;
 
 // Within a row.
 constexpr Rect BADGE{11, 9, 33, 33};
@@ -38,6 +39,7 @@ void addLabel(Sprite& plate, std::string text, double size, Color color, HAlign 
     const auto label = plate.add<StandardLabel>(std::move(text), size, color, AssetProxy::NEW_FONT(), align, 0,
                                                 std::vector<TextFilter>{}, box.width);
     label->setX(box.x);
+    // Its height is the fitted one already, so the label need not allow for having shrunk.
     label->TextField::setY(box.center().y - label->height() / 2);
 }
 
@@ -72,7 +74,7 @@ void AchievementsPanel::init(const std::vector<Row>& rows) {
     setBgWidth(PANEL_WIDTH);
     setBgHeight(toInt(ROWS_TOP + static_cast<double>(rows.size()) * ROW_PITCH + FOOTER_HEIGHT));
     setTitle(toUpperCase(translate("desktop_achievements")));
-    createLineTitle(translate("desktop_localProfile"), SUBTITLE_TOP);
+    addLabel(*_holder, translate("desktop_localProfile"), STATUS_SIZE, AssetProxy::BROWN, HAlign::CENTER, SUBTITLE);
     for (double y = ROWS_TOP; const auto& row : rows) {
         addRow(row, y);
         y += ROW_PITCH;
@@ -86,8 +88,9 @@ void AchievementsPanel::addRow(const Row& row, double y) {
     const bool isUnlocked = row.achievement.isUnlocked();
     const auto plate = _holder->add<Sprite>();
     plate->setPosition(ROW_MARGIN, y);
-    plate->add<RoundedCornerRect>(ROW.width, ROW.height, ROW_ROUNDING, AssetProxy::LIGHT_YELLOW,
-                                  isUnlocked ? 1 : LOCKED_PLATE_ALPHA);
+    plate->add<RoundedCornerRect>(ROW.width, ROW.height, ROW_ROUNDING,
+                                  isUnlocked ? AssetProxy::YELLOW : AssetProxy::BROWN,
+                                  isUnlocked ? UNLOCKED_PLATE_ALPHA : LOCKED_PLATE_ALPHA);
     addBadge(*plate, isUnlocked);
     addLabel(*plate, row.name, NAME_SIZE, AssetProxy::BROWN, HAlign::LEFT, NAME);
     addStatus(*plate, row.achievement);
