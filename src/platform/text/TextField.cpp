@@ -70,6 +70,13 @@ void TextField::setHeight(double height) {
     changeLayout(_boxHeight, height);
 }
 
+void TextField::fitInto(const Rect& area) {
+    setPosition(area.x, area.y);
+    setSize(area.width, area.height);
+    setVAlign(VAlign::CENTER);
+    setAutoScale(true);
+}
+
 void TextField::clearBox() {
     changeLayout(_boxWidth, std::nullopt);
     changeLayout(_boxHeight, std::nullopt);

@@ -32,6 +32,8 @@ public:
     /// These size the box, before any scale.
     void setWidth(double width) override;
     void setHeight(double height) override;
+    /// Puts the field in `area`, with its text halfway down and as much smaller as it takes to stay inside.
+    void fitInto(const Rect& area);
     /// Makes the field as large as its text again.
     void clearBox();
 

@@ -1,0 +1,89 @@
+#include "game/view/ui/screen/roompoker/PokerRoomMenu.hpp"
+
+#include "game/asset/AssetProxy.hpp"
+#include "game/view/ui/screen/BaseScreen.hpp"
+#include "lang/LanguageManager.hpp"
+#include "platform/controls/Button.hpp"
+#include "platform/controls/ScrollContainer.hpp"
+#include "platform/controls/SlicedImage.hpp"
+#include "platform/text/TextField.hpp"
+#include "platform/text/Unicode.hpp"
+
+namespace boxcar {
+
+namespace {
+
+constexpr Rect PANEL_GRID{7, 7, 10, 10};
+constexpr double PANEL_ALPHA = 0.9;
+
+constexpr double ENTRIES_TOP = 58;
+constexpr double ENTRY_HEIGHT = 40;
+constexpr double ENTRY_PITCH = 50;
+constexpr double CAPTION_SIZE = 24;
+constexpr double CAPTION_MARGIN = 10;
+constexpr TextFilter CAPTION_SHADOW{.alpha = 0.3, .blur = 0, .distance = 3, .angleDegrees = 90};
+
+} // namespace
+
+PokerRoomMenu::PokerRoomMenu(BaseScreen& screen) : _screen(share(&screen)) {}
+
+void PokerRoomMenu::initInitialValues() {
+    MenuAbstract::initInitialValues();
+    backgroundViewPort = {0, -8, 170, 240};
+    openedStateOffset = {0, 0};
+    closedStateOffset = {0, -300};
+    viewPortOffset = {14, 14};
+    buttonWidth = 162;
+    buttonGap = 10;
+    spacerWidth = 170;
+}
+
+void PokerRoomMenu::buildMenu() {
+    MenuAbstract::buildMenu();
+    menuBackground =
+        menuContainer->add<Scale9Image>(assetProxy->searchAndGetTextureFromAtlases("IF_playerinfo_dialog"), PANEL_GRID);
+    menuBackground->setPosition(backgroundViewPort.x, backgroundViewPort.y);
+    menuBackground->setSize(backgroundViewPort.width, backgroundViewPort.height);
+    menuBackground->setAlpha(PANEL_ALPHA);
+    buildButtonGroups();
+}
+
+void PokerRoomMenu::buildButtonGroups() {
+    const auto entries = menuContainer->add<ScrollContainer>();
+    entries->setY(ENTRIES_TOP);
+    entries->addChild(createButton("options", OPTIONS_TAP, [this] { handleOptionsTap(); }));
+    entries->addChild(createButton("playPoker", UPSELL_TAP, [this] { handleUpsellTap(); }));
+    entries->addChild(createButton("exit", EXIT_TAP, [this] { handleExit(); }));
+}
+
+Ptr<DisplayObject> PokerRoomMenu::createButton(std::string_view textKey, std::string_view name,
+                                               std::function<void()> onTap) {
+    const auto button = create<Button>();
+    button->setName(name);
+    button->setSize(backgroundViewPort.width, ENTRY_HEIGHT);
+    button->setY(std::exchange(_y, _y + ENTRY_PITCH));
+    button->addEventListener(Events::TRIGGERED, this, std::move(onTap));
+
+    const auto caption =
+        button->add<TextField>(toUpperCase(translate(textKey)), TextFormat{.font = std::string(AssetProxy::NEW_FONT()),
+                                                                           .size = CAPTION_SIZE,
+                                                                           .color = 0xFFFFFF,
+                                                                           .align = HAlign::CENTER,
+                                                                           .filters = {CAPTION_SHADOW}});
+    caption->fitInto(
+        Rect::between(OVERHANG + CAPTION_MARGIN, 0, backgroundViewPort.width - CAPTION_MARGIN, ENTRY_HEIGHT));
+    caption->setWordWrap(true);
+    return button;
+}
+
+void PokerRoomMenu::dispatchOnScreen(std::string_view type) const {
+    if (const auto screen = _screen.lock())
+        screen->dispatchEventWith(type);
+}
+
+void PokerRoomMenu::dispose() {
+    _screen.reset();
+    MenuAbstract::dispose();
+}
+
+} // namespace boxcar
