@@ -1,0 +1,182 @@
+#include "game/StatusInfo.hpp"
+#include "game/analytics/AnalyticsProxy.hpp"
+#include "game/asset/AssetProxy.hpp"
+#include "game/core/CoreDriver.hpp"
+#include "game/startup/StartUpProxy.hpp"
+#include "game/system/DeviceInfoProxy.hpp"
+#include "game/system/VersionProxy.hpp"
+#include "game/util/StageJuggler.hpp"
+#include "log/Logger.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/runtime/System.hpp"
+
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace boxcar::test {
+namespace {
+
+using namespace NotificationList;
+using testing::ElementsAre;
+
+/// A copy of the application's art that a test may spoil.
+class ArtCopy : public TemporaryDirectory {
+public:
+    ArtCopy() {
+        for (const auto* folder : {"atlasses", "pokerrooms"})
+            std::filesystem::copy(System::executableDirectory().parent_path() / "app" / folder, path() / folder);
+    }
+
+    void write(const std::string& name, std::string_view content) const { std::ofstream(path() / name) << content; }
+};
+
+TEST(StartUpTest, AFirstStartPassesItsCheckpointsInOrderAndEndsOnTheSplashScreen) {
+    CoreDriver game;
+    game.launch();
+    EXPECT_TRUE(std::isnan(AssetProxy::CONTENT_SCALING()));
+    EXPECT_FALSE(proxy<AssetProxy>().searchAndGetTextureFromAtlases("cashtable_train"));
+    game.step();
+
+    auto line = game.log().begin();
+    for (const auto* checkpoint :
+         {"Version: 1.0.5", "App Dir:", "CONFIG::defaultLanguage is set to english", "GameFacade Created", "StartUpCMD",
+          "ValidateDatabaseCMD", "InitializeProxiesCMD", "InitializeSoundManagerCMD", "LoadAllAccountsCMD",
+          "SetStartupOptionsCMD", "Stage Started", "applicationActivateHandler", "resourceName:atlasses/interactive.atf",
+          "resourceName:pokerrooms/Yellowborder.atf", "resourceName:atlasses/interactive.xml", "loaded : 1/16",
+          "loaded : 16/16", "loading sequence ended", "SplashScreenMed, requesterName=StartUpCMD.handleRootCreate"}) {
+        line = std::find_if(line, game.log().end(), testing::Matches(testing::HasSubstr(checkpoint)));
+        ASSERT_NE(line, game.log().end()) << checkpoint;
+    }
+    EXPECT_FALSE(game.hasLogged("ERROR!"));
+    EXPECT_EQ(game.screen(), ScreenNames::SPLASH);
+    EXPECT_TRUE(StatusInfo::instance().ASK_RATE);
+    EXPECT_THAT(proxy<StartUpProxy>().proxyData().completedStartUpActions, ElementsAre("userCreation", "stage"));
+    EXPECT_EQ(proxy<AnalyticsProxy>().getSession(), 2);
+    EXPECT_TRUE(proxy<AssetProxy>().searchAndGetTextureFromAtlases("cashtable_train"));
+    EXPECT_EQ(proxy<VersionProxy>().proxyData(), "DEBUG");
+    EXPECT_THAT(proxy<DeviceInfoProxy>().proxyData().osVersion, testing::StartsWith("Linux "));
+}
+
+TEST(StartUpTest, ALaterStartLoadsTheAccountAndKeepsTheFirstOpenDate) {
+    CoreDriver game;
+    game.launchToMainMenu();
+    game.createAccount();
+    EXPECT_NEAR(proxy<DBConnectorProxy>().getApplicationFirstOpenDate(), game.runtime().now(), 100);
+    proxy<DBConnectorProxy>().updateApplicationFirstOpenDate(1234);
+
+    game.reset();
+    game.launch();
+    EXPECT_EQ(game.countOf(LOAD_GAME), 1);
+    EXPECT_EQ(game.countOf(SET_STARTUP_OPTIONS), 1);
+    EXPECT_EQ(proxy<AnalyticsProxy>().getSession(), 1);
+    EXPECT_EQ(proxy<DBConnectorProxy>().getApplicationFirstOpenDate(), 1234);
+}
+
+TEST(StartUpTest, TheDesignFrameIsFittedToTheScreen) {
+    const struct {
+        Size screen;
+        ScreenScaling expected;
+    } cases[] = {
+        {{1920, 1080}, {0.9, 0.8333, 889.17, 0.8333, 1067}},   {{2960, 1440}, {0.9, 0.7204, 768.64, 0.7204, 1067}},
+        {{1024, 768}, {1, 1, 1067, 1, 1067}},                  {{1000, 700}, {0.9, 1.0370, 1106.52, 1.0370, 1067}},
+        {{800, 480}, {0.9, 0.8889, 1053.83, 1.1111, 1185.56}}, {{960, 540}, {0.9, 0.8333, 889.17, 1, 1067}},
+    };
+    for (const auto& [screen, expected] : cases) {
+        SCOPED_TRACE(screen.width);
+        const auto scaling = ScreenScaling::fit(screen, {800, 800 * screen.height / screen.width});
+        EXPECT_EQ(scaling.screenScaling, expected.screenScaling);
+        EXPECT_NEAR(scaling.contentScaling, expected.contentScaling, 1e-4);
+        EXPECT_NEAR(scaling.contentWidth, expected.contentWidth, 1e-2);
+        EXPECT_NEAR(scaling.backgroundScaling, expected.backgroundScaling, 1e-4);
+        EXPECT_NEAR(scaling.backgroundWidth, expected.backgroundWidth, 1e-2);
+    }
+}
+
+TEST(StartUpTest, AskingForTheArtAgainOnlyAddsToTheOnScreenLog) {
+    const ArtCopy art;
+    art.write("version", "build 7\n");
+    CoreDriver game({.applicationDirectory = art.path()});
+    game.launchToMainMenu();
+    EXPECT_EQ(proxy<VersionProxy>().proxyData(), "build 7\n");
+
+    sendNotification(LOAD_PERMANENT_ASSETS);
+    game.step();
+    EXPECT_EQ(game.screen(), ScreenNames::MAIN_MENU);
+    EXPECT_FALSE(game.shows("loadPermanentAssets"));
+    Logger::toggleLog();
+    EXPECT_TRUE(game.shows("2: AssetProxy; loadPermanentAssets; _permanentAssetsAreLoading:true"));
+    game.saveScreenshot("on-screen-log");
+}
+
+TEST(StartUpTest, AnUnreadableAtlasEndsTheGameAndIsNamed) {
+    const std::pair<std::string, const char*> faults[] = {
+        {"atlasses/bank.atf", nullptr}, {"atlasses/menubutton.atf", "BXTX garbage"}, {"atlasses/hats.xml", "<atlas"}};
+    for (const auto& [file, content] : faults) {
+        const ArtCopy art;
+        content ? art.write(file, content) : void(std::filesystem::remove(art.path() / file));
+        CoreDriver game({.applicationDirectory = art.path()});
+        game.launch();
+        game.step();
+        EXPECT_EQ(game.runtime().exitCode(), 1) << file;
+        EXPECT_TRUE(game.hasLogged("cannot go on without " + file));
+    }
+}
+
+TEST(StartUpTest, AnErrorBeforeTheFirstScreenEndsTheGameButALaterOneDoesNot) {
+    CoreDriver game;
+    game.whileBuilding = [] { throw std::runtime_error("no splash"); };
+    game.launch();
+    game.step();
+    EXPECT_EQ(game.runtime().exitCode(), 1);
+    EXPECT_THAT(game.takeErrors(), ElementsAre(testing::HasSubstr("no splash")));
+
+    game.reset();
+    game.launchToMainMenu();
+    StageJuggler::instance().delayCall(Owner::none(), 0, [] { throw std::runtime_error("misdeal"); });
+    game.step();
+    EXPECT_FALSE(game.runtime().exitCode());
+    EXPECT_TRUE(GameRunner::instance().isBroken());
+    EXPECT_TRUE(game.hasLogged("WARNING LOG  | [object GameRunner] | misdeal"));
+    EXPECT_THAT(game.takeErrors(), ElementsAre(testing::HasSubstr("misdeal")));
+}
+
+TEST(ContextLossTest, TheClocksWaitForTheSamePictureToComeBack) {
+    CoreDriver game;
+    game.launchToMainMenu();
+    Stage::current().root()->add<Image>(proxy<AssetProxy>().searchAndGetTextureFromAtlases("cashtable_train"));
+    const Bitmap before = game.screenshot();
+
+    game.clearNotifications();
+    game.runtime().loseGpuContext();
+    EXPECT_FALSE(StageJuggler::instance().canRun());
+    game.step();
+    EXPECT_THAT(game.notifications(), ElementsAre(OPEN_LOADING_SCREEN, GPU_CONTEXT_RESTORATION_PROCESS_STARTED,
+                                                  CLOSE_LOADING_SCREEN, GPU_CONTEXT_RESTORATION_PROCESS_FINISHED));
+    EXPECT_TRUE(StageJuggler::instance().canRun());
+    EXPECT_TRUE(game.screenshot() == before);
+
+    game.runtime().setActive(false);
+    game.runtime().loseGpuContext();
+    game.step();
+    EXPECT_FALSE(Stage::current().isStarted());
+    game.runtime().setActive(true);
+    EXPECT_TRUE(Stage::current().isStarted());
+}
+
+TEST(ContextLossTest, AnAtlasThatCannotBeReadAgainSavesAndEndsTheGame) {
+    const ArtCopy art;
+    CoreDriver game({.applicationDirectory = art.path()});
+    game.launchToMainMenu();
+    game.createAccount();
+    const auto saves = proxy<DBConnectorProxy>().getSaveID();
+
+    art.write("atlasses/bank.atf", "");
+    game.runtime().loseGpuContext();
+    game.step();
+    EXPECT_EQ(game.runtime().exitCode(), 1);
+    EXPECT_TRUE(game.hasLogged("cannot go on without atlasses/bank.atf"));
+    EXPECT_GT(proxy<DBConnectorProxy>().getSaveID(), saves);
+}
+
+} // namespace
+} // namespace boxcar::test
