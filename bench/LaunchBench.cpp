@@ -16,7 +16,8 @@ void launchToSplash(benchmark::State& state) {
     for (auto _ : state) {
         const boxcar::test::TemporaryDirectory storage;
         const auto command = "echo $$; XDG_DATA_HOME='" + storage.path().string() +
-                             "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy exec timeout 10 '" GAME_PROGRAM "' 2>&1";
+                             "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy exec timeout 10 '" GAME_PROGRAM
+                             "' 2>&1";
         FILE* const log = popen(command.c_str(), "r");
         std::array<char, 1024> line{};
         const auto readLine = [&] { return std::fgets(line.data(), line.size(), log); };
@@ -28,7 +29,8 @@ void launchToSplash(benchmark::State& state) {
 
         state.PauseTiming();
         kill(game, SIGTERM);
-        while (readLine()) {}
+        while (readLine()) {
+        }
         pclose(log);
         state.ResumeTiming();
         if (!isShown)

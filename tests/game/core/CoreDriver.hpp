@@ -20,7 +20,8 @@ public:
     void launch() {
         create<GameRunner>();
         Facade::instance().removeMediator("TutorialSelectionPopupMed");
-        for (const auto name : {ScreenNames::SPLASH, ScreenNames::MAIN_MENU, ScreenNames::POKER_ROOM, ScreenNames::UPSELL})
+        for (const auto name :
+             {ScreenNames::SPLASH, ScreenNames::MAIN_MENU, ScreenNames::POKER_ROOM, ScreenNames::UPSELL})
             mediator<StageMed>().registerScreen(name, [this, name] { return create<EmptyScreenMed>(name, *this); });
         runtime().setActive(true);
     }

@@ -65,7 +65,8 @@ TEST_F(FrameClockTest, TheTableClockIgnoresSizesAndCanDropItsMillisecondCallsAlo
     std::string fired;
     app->tweenTo(Owner::none(), first, 1, {.width = 20});
     table->tweenTo(Owner::none(), second, 1, {.width = 20, .onComplete = [&] { fired += "tween"; }});
-    table->delayedCallInMS(Owner::none(), [&] { fired += "call"; }, 500);
+    table->delayedCallInMS(
+        Owner::none(), [&] { fired += "call"; }, 500);
     table->removeDelayedCalls();
     advance(1);
     EXPECT_EQ(fired, "tween");

@@ -38,8 +38,10 @@ TEST_F(LifeCycleTest, TheBackgroundSavesAndStopsClocksAndSoundUntilTheReturn) {
     startWithAccount();
     sendNotification(START_BACKGROUND_MUSIC, SoundManagerDataVO{.soundName = SoundNames::MENU_BACKGROUND});
     int fired = 0;
-    StageJuggler::instance().delayedCallInMS(Owner::none(), [&] { ++fired; }, 3000);
-    PokerJuggler::instance().delayedCallInMS(Owner::none(), [&] { ++fired; }, 3000);
+    StageJuggler::instance().delayedCallInMS(
+        Owner::none(), [&] { ++fired; }, 3000);
+    PokerJuggler::instance().delayedCallInMS(
+        Owner::none(), [&] { ++fired; }, 3000);
     game.wait(1);
 
     game.clearNotifications();

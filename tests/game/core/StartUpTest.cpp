@@ -41,9 +41,10 @@ TEST(StartUpTest, AFirstStartPassesItsCheckpointsInOrderAndEndsOnTheSplashScreen
     for (const auto* checkpoint :
          {"Version: 1.0.5", "App Dir:", "CONFIG::defaultLanguage is set to english", "GameFacade Created", "StartUpCMD",
           "ValidateDatabaseCMD", "InitializeProxiesCMD", "InitializeSoundManagerCMD", "LoadAllAccountsCMD",
-          "SetStartupOptionsCMD", "Stage Started", "applicationActivateHandler", "resourceName:atlasses/interactive.atf",
-          "resourceName:pokerrooms/Yellowborder.atf", "resourceName:atlasses/interactive.xml", "loaded : 1/16",
-          "loaded : 16/16", "loading sequence ended", "SplashScreenMed, requesterName=StartUpCMD.handleRootCreate"}) {
+          "SetStartupOptionsCMD", "Stage Started", "applicationActivateHandler",
+          "resourceName:atlasses/interactive.atf", "resourceName:pokerrooms/Yellowborder.atf",
+          "resourceName:atlasses/interactive.xml", "loaded : 1/16", "loaded : 16/16", "loading sequence ended",
+          "SplashScreenMed, requesterName=StartUpCMD.handleRootCreate"}) {
         line = std::find_if(line, game.log().end(), testing::Matches(testing::HasSubstr(checkpoint)));
         ASSERT_NE(line, game.log().end()) << checkpoint;
     }
@@ -77,9 +78,12 @@ TEST(StartUpTest, TheDesignFrameIsFittedToTheScreen) {
         Size screen;
         ScreenScaling expected;
     } cases[] = {
-        {{1920, 1080}, {0.9, 0.8333, 889.17, 0.8333, 1067}},   {{2960, 1440}, {0.9, 0.7204, 768.64, 0.7204, 1067}},
-        {{1024, 768}, {1, 1, 1067, 1, 1067}},                  {{1000, 700}, {0.9, 1.0370, 1106.52, 1.0370, 1067}},
-        {{800, 480}, {0.9, 0.8889, 1053.83, 1.1111, 1185.56}}, {{960, 540}, {0.9, 0.8333, 889.17, 1, 1067}},
+        {{1920, 1080}, {0.9, 0.8333, 889.17, 0.8333, 1067}},
+        {{2960, 1440}, {0.9, 0.7204, 768.64, 0.7204, 1067}},
+        {{1024, 768}, {1, 1, 1067, 1, 1067}},
+        {{1000, 700}, {0.9, 1.0370, 1106.52, 1.0370, 1067}},
+        {{800, 480}, {0.9, 0.8889, 1053.83, 1.1111, 1185.56}},
+        {{960, 540}, {0.9, 0.8333, 889.17, 1, 1067}},
     };
     for (const auto& [screen, expected] : cases) {
         SCOPED_TRACE(screen.width);
