@@ -1,0 +1,109 @@
+#include "game/view/med/popup/OverviewMed.hpp"
+
+#include "game/NotificationList.hpp"
+#include "game/contentmanager/CenteredPopupContentManager.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
+#include "game/view/ui/screen/roompoker/popup/Overview.hpp"
+#include "lang/LanguageManager.hpp"
+
+namespace boxcar {
+
+namespace {
+
+constexpr std::array PRIZE_KEYS{"playerList_1stPlayerWins", "playerList_2ndPlayerWins", "playerList_3rdPlayerWins"};
+
+bool hasPrizes(const PokerGameProxyDataVO& poker) {
+    return poker.currentGame && poker.currentGame->type == PokerGameTypes::TOURNAMENT && !poker.isQuickPokerModeOn;
+}
+
+} // namespace
+
+OverviewMed::OverviewMed() : AbstractPopupMed(NAME, create<CenteredPopupContentManager>()) {
+    handle(NotificationList::POKER_ROOM_OVERVIEW_TOGGLE, [this] { toggle(); });
+    handle(NotificationList::CHANGE_SCREEN, [this] { dispose(); });
+    // A sheet that was opened before the first hand is still empty.
+    handle(NotificationList::ROUND_STARTED, [this] {
+        if (viewComponent())
+            initPlayers();
+    });
+    handle(NotificationList::POKER_ROOM_OVERVIEW_UPDATE, [this] { initPlayers(); });
+}
+
+Ptr<Overview> OverviewMed::medData() const {
+    return viewAs<Overview>();
+}
+
+void OverviewMed::toggle() {
+    init();
+    initPlayers();
+    if (hasPrizes(proxy<PokerGameProxy>().proxyData()))
+        initializeAnimations();
+    AbstractPopupMed::toggle();
+}
+
+void OverviewMed::init() {
+    if (viewComponent())
+        return;
+    buildView<Overview>();
+    initListeners();
+}
+
+void OverviewMed::initListeners() {
+    _popupContentManager->addEventListener(Events::CLOSE, this, [this] { dispose(); });
+}
+
+void OverviewMed::removeListeners() {
+    _popupContentManager->removeEventListeners(this);
+}
+
+void OverviewMed::initPlayers() {
+    const auto& game = proxy<PokerGameProxy>();
+    const auto round = game.getRoundData();
+    if (!round)
+        return;
+
+    PlayerList players;
+    for (const int seat : round->filledSeats)
+        players.push_back(game.getPlayerFromSeat(seat));
+    for (const auto& player : round->otherTablePlayers) {
+        players.push_back(player);
+        if (player)
+            player->rank = static_cast<int>(players.size());
+    }
+    draw(std::move(players));
+}
+
+void OverviewMed::draw(PlayerList players) {
+    if (_isDrawed)
+        return;
+    std::erase_if(players, [](const auto& player) { return !player || player->type == PlayerType::DEALER; });
+    std::ranges::stable_sort(players, std::greater{}, &PlayerDataVO::totalChips);
+    init();
+    medData()->drawList(players);
+    _isDrawed = true;
+}
+
+void OverviewMed::initializeAnimations() {
+    Overview& sheet = require(medData());
+    if (!sheet.registryEnabled())
+        return;
+    for (int place = 1; const auto* const key : PRIZE_KEYS)
+        sheet.registerSlidingMessage(
+            translate(key, {{"cashAmount", std::to_string(getWinnerPrizeForTournament(place++))}}));
+    sheet.runNextSpecialTextAnimation();
+    sheet.closeRegistry();
+}
+
+Chips OverviewMed::getWinnerPrizeForTournament(int place) {
+    const auto& game = require(proxy<PokerGameProxy>().getPokerGameData());
+    return PokerGameProxy::getTournamentPriceAmount(place, game.buyIn, game.totalPlayer);
+}
+
+void OverviewMed::dispose() {
+    _isDrawed = false;
+    removeListeners();
+    close();
+    releaseView();
+}
+
+} // namespace boxcar
