@@ -11,6 +11,7 @@
 #include "game/db/DBConnectorProxy.hpp"
 #include "game/lang/LanguageProxy.hpp"
 #include "game/localnotifications/LocalNotificationProxy.hpp"
+#include "game/system/ApplicationDataProxy.hpp"
 #include "lang/LanguageManager.hpp"
 #include "log/Logger.hpp"
 #include "platform/display/Stage.hpp"
@@ -65,6 +66,8 @@ void StartUpCMD::execute(const Notification&) {
     LanguageManager::instance().setLangXML(require(proxy<LanguageProxy>().getCurrentLanguage()).data);
     storeFirstOpenDate();
     proxy<LocalNotificationProxy>().updateNotifications();
+    if (StatusInfo::instance().SHOW_AGE_LOCK)
+        proxy<ApplicationDataProxy>().setAgeLock(true);
 }
 
 } // namespace boxcar

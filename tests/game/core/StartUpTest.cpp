@@ -1,3 +1,5 @@
+#include "api/analytics/AnalyticsErrorDataVO.hpp"
+#include "api/main/APIManager.hpp"
 #include "game/StatusInfo.hpp"
 #include "game/analytics/AnalyticsProxy.hpp"
 #include "game/asset/AssetProxy.hpp"
@@ -28,6 +30,17 @@ public:
     }
 
     void write(const std::string& name, std::string_view content) const { std::ofstream(path() / name) << content; }
+};
+
+struct ErrorTracker final : IAPIProxy {
+    void reportAction(std::string_view, const Payload& param) override {
+        severities.push_back(param.as<AnalyticsErrorDataVO>().severity);
+    }
+    std::vector<std::string_view> interestedActionList() const override { return {APIActionList::TRACK_ERROR}; }
+    void start() override {}
+    std::string_view qualifiedClassName() const override { return "test::ErrorTracker"; }
+
+    std::vector<AnalyticsErrorSeverity> severities;
 };
 
 TEST(StartUpTest, AFirstStartPassesItsCheckpointsInOrderAndEndsOnTheSplashScreen) {
@@ -136,11 +149,13 @@ TEST(StartUpTest, AnErrorBeforeTheFirstScreenEndsTheGameButALaterOneDoesNot) {
 
     game.reset();
     game.launchToMainMenu();
+    const auto tracker = std::make_shared<ErrorTracker>();
+    APIManager::instance().addAPIProxy(tracker);
     StageJuggler::instance().delayCall(Owner::none(), 0, [] { throw std::runtime_error("misdeal"); });
     game.step();
     EXPECT_FALSE(game.runtime().exitCode());
     EXPECT_TRUE(GameRunner::instance().isBroken());
-    EXPECT_TRUE(game.hasLogged("WARNING LOG  | [object GameRunner] | misdeal"));
+    EXPECT_THAT(tracker->severities, ElementsAre(AnalyticsErrorSeverity::WARNING, AnalyticsErrorSeverity::CRITICAL));
     EXPECT_THAT(game.takeErrors(), ElementsAre(testing::HasSubstr("misdeal")));
 }
 
