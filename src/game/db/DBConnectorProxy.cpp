@@ -201,7 +201,7 @@ Ptr<T> DBConnectorProxy::readRecord(const SqlValue& blob) {
     const auto* const bytes = std::get_if<Bytes>(&blob);
     const auto [record, damage] = StoredRecord<T>::fromBlob(bytes ? *bytes : Bytes());
     if (!damage.empty())
-        reportDamage(std::string(T::ALIAS) + ": " + damage);
+        reportDamage(std::string(T::ALIAS).append(": ").append(damage));
     return record;
 }
 
