@@ -3,6 +3,7 @@
 #include "game/GameRunner.hpp"
 #include "game/NotificationList.hpp"
 #include "game/view/med/StageMed.hpp"
+#include "lang/LanguageManager.hpp"
 
 namespace boxcar::test {
 
@@ -25,6 +26,16 @@ void GameDriver::restart() {
 void GameDriver::skipSplash() {
     sendNotification(NotificationList::INITIALIZE_PROXIES_AFTER_FIRST_LOAD);
     sendNotification(NotificationList::LAUNCH_GAME);
+}
+
+void GameDriver::declineSignIn() {
+    waitUntil([&] { return shows(translate("ask_gpg_login")); }, "the sign-in question");
+    tap(translate("cancel"));
+}
+
+void GameDriver::toIdleMainMenu() {
+    skipSplash();
+    declineSignIn();
 }
 
 std::string GameDriver::currentScreen() const {

@@ -19,6 +19,10 @@ public:
     void toMainMenu() { waitForScreen(ScreenNames::MAIN_MENU); }
     /// Launches the game as the end of the splash screen does, without any time passing.
     void skipSplash();
+    /// Cancels the question that follows every signed-out arrival at the main menu, on whichever screen by then.
+    void declineSignIn();
+    /// The quick way to a main menu that nothing covers.
+    void toIdleMainMenu();
 
     /// One of `ScreenNames`; empty while no screen is shown.
     std::string currentScreen() const;

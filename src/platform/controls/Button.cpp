@@ -44,6 +44,11 @@ void Button::setSelectedLabelFormat(TextFormat format) {
     invalidate();
 }
 
+void Button::setDownLabelFormat(TextFormat format) {
+    _downLabelFormat = std::move(format);
+    invalidate();
+}
+
 void Button::setLabelOffset(Point offset) {
     _labelOffset = offset;
     invalidate();
@@ -85,6 +90,8 @@ const Ptr<DisplayObject>& Button::currentIcon() const {
 
 Size Button::measure() {
     TextFormat format = _isSelected ? _selectedLabelFormat.value_or(_labelFormat) : _labelFormat;
+    if (_isDown && _downLabelFormat)
+        format = *_downLabelFormat;
     format.align = HAlign::CENTER;
     _label->setFormat(format);
 

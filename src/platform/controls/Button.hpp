@@ -32,6 +32,8 @@ public:
     const std::string& label() const;
     void setLabelFormat(TextFormat format);
     void setSelectedLabelFormat(TextFormat format);
+    /// Give the button a size too, or it follows the label.
+    void setDownLabelFormat(TextFormat format);
     void setLabelOffset(Point offset);
     void setPadding(Padding padding);
 
@@ -61,7 +63,7 @@ private:
     Ptr<DisplayObject> _defaultIcon, _selectedIcon;
     Ptr<TextField> _label;
     TextFormat _labelFormat;
-    std::optional<TextFormat> _selectedLabelFormat;
+    std::optional<TextFormat> _selectedLabelFormat, _downLabelFormat;
     Size _skinSize;
     Padding _padding;
     Point _labelOffset;

@@ -8,7 +8,9 @@
 #include "game/startup/StartUpProxy.hpp"
 #include "game/util/PokerJuggler.hpp"
 #include "game/util/StageJuggler.hpp"
-#include "game/view/med/screen/BaseScreenMed.hpp"
+#include "game/view/med/screen/MainMenuScreenMed.hpp"
+#include "game/view/med/screen/splashscreen/SplashScreenMed.hpp"
+#include "game/view/med/screen/splashscreen/UpsellScreenMed.hpp"
 #include "game/view/ui/OnScreenLog.hpp"
 #include "game/view/ui/StageRoot.hpp"
 #include "game/view/ui/screen/interactive/ConfirmParamVO.hpp"
@@ -31,9 +33,9 @@ StageMed::StageMed() : Mediator(NAME) {
 
 void StageMed::onRegister() {
     createStage();
-    // registerScreen(ScreenNames::MAIN_MENU, create<MainMenuScreenMed>);
-    // registerScreen(ScreenNames::SPLASH, create<SplashScreenMed>);
-    // registerScreen(ScreenNames::UPSELL, create<UpsellScreenMed>);
+    registerScreen(ScreenNames::MAIN_MENU, create<MainMenuScreenMed>);
+    registerScreen(ScreenNames::SPLASH, create<SplashScreenMed>);
+    registerScreen(ScreenNames::UPSELL, create<UpsellScreenMed>);
 
     // registerScreen(ScreenNames::POKER_ROOM, create<PokerRoomScreenMed>);
 }

@@ -1,0 +1,158 @@
+#include "game/view/med/screen/MainMenuScreenMed.hpp"
+
+#include "game/NotificationList.hpp"
+#include "game/StatusInfo.hpp"
+#include "game/account/AccountProxy.hpp"
+#include "game/analytics/TrackEvent.hpp"
+#include "game/api/Links.hpp"
+#include "game/sound/SoundManagerDataVO.hpp"
+#include "game/sound/SoundNames.hpp"
+#include "game/system/ApplicationDataProxy.hpp"
+#include "game/tutorial/TutorialId.hpp"
+#include "game/view/ui/screen/interactive/ConfirmParamVO.hpp"
+#include "game/view/ui/screen/mainmenu/MainMenuScene.hpp"
+#include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
+#include "lang/LanguageManager.hpp"
+#include "platform/animation/Juggler.hpp"
+#include "platform/text/Unicode.hpp"
+
+namespace boxcar {
+
+namespace {
+
+using namespace NotificationList;
+
+/// Long enough for an automatic sign-in to finish.
+constexpr double SIGN_IN_QUESTION_DELAY = 2;
+
+void report(std::string_view action) {
+    APIManager::instance().reportAction(action);
+}
+
+void connectServices() {
+    report(APIActionList::CONNECT_TO_GAME_CENTER);
+    if (proxy<ApplicationDataProxy>().shouldAutoLoginToGooglePlayServices())
+        report(APIActionList::CONNECT_TO_GOOGLE_PLAY);
+    report(APIActionList::CONNECT_TO_GAME_CIRCLE);
+    report(APIActionList::INIT_HEYZAP);
+}
+
+void openGPGLoginRequest() {
+    if (StatusInfo::instance().GPG_LOGGED_IN)
+        return;
+    sendNotification(INTERACTIVE_CONFIRM, ConfirmParamVO{.title = toUpperCase(translate("login")),
+                                                         .context = translate("ask_gpg_login"),
+                                                         .onApprove = Notification{std::string(LOGIN_GOOGLE_GAMES)},
+                                                         .approveText = "login",
+                                                         .cancelText = "cancel"});
+}
+
+void handleExitRequest() {
+    sendNotification(INTERACTIVE_CONFIRM, ConfirmParamVO{.title = translate("exitApplicationConfirmationTitle"),
+                                                         .context = translate("exitApplicationConfirmationText"),
+                                                         .onApprove = Notification{std::string(HANDLE_EXIT_APP)}});
+}
+
+void startLearning() {
+    if (!proxy<AccountProxy>().getCurrentAccount()) {
+        sendNotification(REMOVE_CURRENT_AD);
+        sendNotification(CREATE_ACCOUNT, CreateAccountParamVO{.name = translate("cowboy")});
+    }
+    sendNotification(START_TUTORIAL, TutorialId::BASICS);
+    sendNotification(CREATE_TUTORIAL_GAME, TutorialId::BASICS);
+    sendNotification(CHANGE_SCREEN, ScreenNames::POKER_ROOM, "MainMenuScreenMed.handleStartGameButton:START_TUTORIAL");
+    trackEvent("MainMenu:ClickedPlay");
+}
+
+void openUpsell() {
+    StatusInfo::instance().OPEN_AFTER_UPSELL = MainMenuScreenMed::NAME;
+    sendNotification(CHANGE_SCREEN, ScreenNames::UPSELL, MainMenuScreenMed::NAME);
+    trackEvent("Upsell:Show:MainMenu");
+}
+
+void openPlayers() {
+    if (!proxy<AccountProxy>().getCurrentAccount())
+        return sendNotification(INITIALIZE_CREATE_NEW_PLAYER_POPUP);
+    sendNotification(REMOVE_CURRENT_AD);
+    sendNotification(INITIALIZE_OTHER_PLAYER_POPUP);
+}
+
+} // namespace
+
+MainMenuScreenMed::MainMenuScreenMed() : BaseScreenMed(NAME, create<MainMenuScreen>()) {
+    handle(SHOW_MAIN_MENU_BAR, [this] { screen<MainMenuScreen>().showBottomBar(); });
+    handle(CHANGED_LANGUAGE, [this] { screen<MainMenuScreen>().changedLanguage(); });
+    handle(GPG_LOGGED_IN, [this] { refreshGooglePlayButton(); });
+    handle(GPG_LOGGED_OUT, [this] { refreshGooglePlayButton(); });
+}
+
+void MainMenuScreenMed::createScene() {
+    report(APIActionList::INIT_NATIVESAVE);
+    screen<MainMenuScreen>().initView();
+    screen<MainMenuScreen>().init();
+    initListeners();
+    sendNotification(START_BACKGROUND_MUSIC, SoundManagerDataVO{.soundName = SoundNames::MENU_BACKGROUND});
+    connectServices();
+    // Asked even if the user has moved on to another screen by then.
+    ticker().delayCall(Owner::none(), SIGN_IN_QUESTION_DELAY, openGPGLoginRequest);
+}
+
+void MainMenuScreenMed::initListeners() {
+    BaseScreen& view = *viewComponent();
+    view.addEventListener(MainMenuScreen::BUTTON_PRESSED, this,
+                          [this](Event& event) { handleStartGameButton(event.data.as<std::string>()); });
+    view.addEventListener(MainMenuScene::EXIT_BUTTON, this, handleExitRequest);
+    view.addEventListener(MainMenuScene::OPEN_SUPPORT_WINDOW, this, [] { sendNotification(OPEN_SUPPORT_WINDOW); });
+}
+
+void MainMenuScreenMed::handleStartGameButton(std::string_view id) {
+    if (id == MainMenuScreen::START_GAME) {
+        startLearning();
+    } else if (id == MainMenuScreen::OPEN_UPSELL) {
+        openUpsell();
+    } else if (id == MainMenuScreen::RATE_PROMPT) {
+        report(APIActionList::GOOGLE_PLAY_SERVICES_LOGIN_REQUEST);
+        trackEvent("MainMenu:ClickedRate");
+    } else if (id == MainMenuScreen::FACEBOOK_LIKE) {
+        openSocialPage();
+        trackEvent("MainMenu:ClickedLike");
+    } else if (id == MainMenuScreen::OPTIONS_SCREEN) {
+        sendNotification(INITIALIZE_OPTIONS_POPUP);
+    } else if (id == MainMenuScreen::GOOGLE_PLAY_GAME_SERVICES_SIGNIN) {
+        requestSignIn();
+    } else if (id == MainMenuScreen::GOOGLE_PLAY_GAME_SERVICES_SIGNOUT) {
+        report(APIActionList::GOOGLE_PLAY_SERVICES_SIGNOUT_REQUEST);
+        refreshGooglePlayButton();
+    } else if (id == MainMenuScreen::ACHIEVEMENTS) {
+        showIfSignedIn(APIActionList::SHOW_ACHIEVEMENTS_GP);
+    } else if (id == MainMenuScreen::LEADERBOARD) {
+        showIfSignedIn(APIActionList::SHOW_LEADERBOARD);
+    } else if (id == MainMenuScreen::GAME_CIRCLE) {
+        report(APIActionList::SHOW_ACHIEVEMENTS);
+    } else if (id == MainMenuScreen::GOOGLE_PLUS) {
+        report(APIActionList::GOOGLE_PLUS_LOGIN_REQUEST);
+    } else if (id == MainMenuScreen::OTHER_MENU_SCREEN) {
+        sendNotification(INITIALIZE_OTHER_MENU_POPUP);
+    } else if (id == MainMenuScreen::OTHER_PLAYER_SCREEN) {
+        openPlayers();
+    }
+}
+
+void MainMenuScreenMed::requestSignIn() {
+    report(APIActionList::GOOGLE_PLAY_SERVICES_LOGIN_REQUEST);
+    refreshGooglePlayButton();
+}
+
+void MainMenuScreenMed::showIfSignedIn(std::string_view action) {
+    if (StatusInfo::instance().GPG_LOGGED_IN)
+        report(action);
+    else
+        requestSignIn();
+}
+
+void MainMenuScreenMed::refreshGooglePlayButton() {
+    if (const auto scene = screen<MainMenuScreen>().getScene())
+        scene->updateActiveButtons(StatusInfo::instance().GPG_LOGGED_IN);
+}
+
+} // namespace boxcar

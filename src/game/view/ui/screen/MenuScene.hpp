@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/asset/ScreenScaling.hpp"
+#include "game/view/ui/screen/BaseScreenLayer.hpp"
+
+namespace boxcar {
+
+class Image;
+class Texture;
+
+/// What the splash, upsell and main menu scenes share: the design frame, as high as the stage and centred on it.
+/// A narrow stage hides the frame's sides, and a wide one shows more than the frame.
+class MenuScene : public BaseScreenLayer {
+public:
+    using BaseScreenLayer::BaseScreenLayer;
+
+protected:
+    static constexpr double FRAME_WIDTH = ScreenScaling::DESIGN_WIDTH;
+    static constexpr double FRAME_HEIGHT = ScreenScaling::DESIGN_HEIGHT;
+    static constexpr double CENTER = FRAME_WIDTH / 2;
+    static constexpr double BAR_HEIGHT = 83;
+    static constexpr double BAR_TOP = FRAME_HEIGHT - BAR_HEIGHT;
+
+    /// Fills `_holder`, when the scene first reaches the stage.
+    virtual void build() = 0;
+
+    /// Throws when no atlas has it.
+    Ptr<Texture> texture(std::string_view name) const;
+    /// Touches pass through a picture.
+    Ptr<Image> addPicture(std::string_view textureName, Point position = {});
+    /// A picture of the whole frame, enlarged about its top centre until it covers the stage.
+    Ptr<Image> addBackdrop(std::string_view textureName);
+    /// The black strip of the bottom bar. It reaches below the frame, so that it can bounce.
+    Ptr<DisplayObject> createBarStrip() const;
+
+    void onAddedToStage() override;
+
+    /// Its units are design units.
+    Ptr<Sprite> _holder;
+    /// What the stage shows of the holder.
+    Rect _visible;
+};
+
+} // namespace boxcar
