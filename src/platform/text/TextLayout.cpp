@@ -8,6 +8,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <utility>
+
 namespace boxcar {
 
 namespace {
