@@ -70,7 +70,10 @@
 #include "game/share/ShareCommands.hpp"
 
 // Lessons
+#include "game/tutorial/TutorialCommands.hpp"
 #include "game/tutorial/TutorialProxy.hpp"
+#include "game/view/med/popup/TutorialPopupMed.hpp"
+#include "game/view/med/popup/TutorialSelectionPopupMed.hpp"
 
 // General popups
 #include "game/view/med/popup/AccountLoadingPopupMed.hpp"
@@ -198,12 +201,12 @@ constexpr std::initializer_list<Binding> BINDINGS = {
     {RESET_SAVEDATA, makeCommand<ResetSaveDataCMD>},
     {LOGIN_GOOGLE_GAMES, makeCommand<LoginGoogleGamesCMD>},
     {SET_SCORE_BY_CURRENT_HAND, makeCommand<SetScoreByCurrentHandCMD>},
-    // {INIT_TUTORIAL_DATA, makeCommand<InitTutorialDataCMD>},
-    // {START_TUTORIAL, makeCommand<StartTutorialCMD>},
-    // {OPEN_TUTORIAL, makeCommand<OpenTutorialCMD>},
-    // {OPEN_NEXT_TUTORIAL, makeCommand<OpenNextTutorialCMD>},
-    // {FINISH_TUTORIAL, makeCommand<FinishTutorialCMD>},
-    // {TUTORIAL_FINISHED, makeCommand<TutorialFinishedCMD>},
+    {INIT_TUTORIAL_DATA, makeCommand<InitTutorialDataCMD>},
+    {START_TUTORIAL, makeCommand<StartTutorialCMD>},
+    {OPEN_TUTORIAL, makeCommand<OpenTutorialCMD>},
+    {OPEN_NEXT_TUTORIAL, makeCommand<OpenNextTutorialCMD>},
+    {FINISH_TUTORIAL, makeCommand<FinishTutorialCMD>},
+    {TUTORIAL_FINISHED, makeCommand<TutorialFinishedCMD>},
     {FINISH_TUTORIAL_GAME, makeCommand<FinishTutorialGameCMD>},
     {GET_REWARD_DATA_COMPLETED, makeCommand<GetRewardDataCompletedCMD>},
     {GET_REWARD_DATA_FAILED, makeCommand<GetRewardDataFailedCMD>},
@@ -236,8 +239,8 @@ constexpr std::initializer_list<MediatorFactory> MEDIATORS = {
     makeMediator<InteractiveInformationMed>,
     makeMediator<LoadingScreenPopupMed>,
     makeMediator<RewardPopupMed>,
-    // makeMediator<TutorialPopupMed>,
-    // makeMediator<TutorialSelectionPopupMed>,
+    makeMediator<TutorialPopupMed>,
+    makeMediator<TutorialSelectionPopupMed>,
     // makeMediator<TipsPopupMed>,
     makeMediator<AccountLoadingPopupMed>,
     // makeMediator<LanguagePopupMed>,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 /// The chapters, in the order in which they are played. An id travels as a text.
@@ -10,5 +11,7 @@ inline constexpr std::string_view CARD_COMBINATIONS = "cardcombination";
 inline constexpr std::string_view TACTICS = "tactics";
 inline constexpr std::string_view BLUFF = "bluff";
 inline constexpr std::string_view REAL_DEAL = "realdeal";
+
+inline constexpr std::array ALL{BASICS, CARD_COMBINATIONS, TACTICS, BLUFF, REAL_DEAL};
 
 } // namespace boxcar::TutorialId

@@ -1,6 +1,17 @@
 #include "game/tutorial/TutorialProxy.hpp"
 
+#include "game/NotificationList.hpp"
+#include "game/googleplay/GooglePlayProxy.hpp"
+#include "game/tutorial/TutorialId.hpp"
+#include "game/tutorial/stepdata/TutorialStepDataVO.hpp"
+#include "log/Logger.hpp"
+#include "platform/mvc/Facade.hpp"
+
+#include <algorithm>
+
 namespace boxcar {
+
+using namespace NotificationList;
 
 void TutorialProxy::addTutorial(std::string_view tutorialId, const Ptr<TutorialDataVO>& tutorial) {
     tutorial->id = tutorialId;
@@ -10,6 +21,82 @@ void TutorialProxy::addTutorial(std::string_view tutorialId, const Ptr<TutorialD
 Ptr<TutorialDataVO> TutorialProxy::getTutorial(std::string_view tutorialId) const {
     const auto found = _tutorials.find(tutorialId);
     return found == _tutorials.end() ? nullptr : found->second;
+}
+
+void TutorialProxy::activateTutorial(std::string_view tutorialId) {
+    _activeTutorial = getTutorial(tutorialId);
+    _currentStepNumber = 0;
+}
+
+Ptr<TutorialStepDataVO> TutorialProxy::getCurrentStep() const {
+    if (!_activeTutorial || _currentStepNumber >= std::ssize(_activeTutorial->steps))
+        return nullptr;
+    return _activeTutorial->steps[_currentStepNumber];
+}
+
+void TutorialProxy::startTutorial() {
+    if (!_activeTutorial)
+        return;
+    _isStarted = true;
+    sendNotification(TUTORIAL_STARTED);
+    executeStep();
+}
+
+void TutorialProxy::executeStep() {
+    if (!_activeTutorial)
+        return Logger::log(Logger::WARNING_LOG, this, "There is no active tutorial");
+    sendNotification(TUTORIAL_STEP_STARTED);
+    const auto step = getCurrentStep();
+    sendNotification(require(step).actionName, step);
+}
+
+void TutorialProxy::stepFinished() {
+    sendNotification(TUTORIAL_STEP_FINISHED);
+    ++_currentStepNumber;
+    if (getCurrentStep())
+        executeStep();
+    else
+        finishTutorial();
+}
+
+void TutorialProxy::finishTutorial() {
+    const std::string chapter = require(_activeTutorial).id;
+    setChapterFinished(chapter);
+    sendNotification(FINISH_TUTORIAL, chapter);
+    sendNotification(TUTORIAL_FINISHED);
+}
+
+void TutorialProxy::stopTutorial() {
+    _isStarted = false;
+    _previousTutorialId = require(_activeTutorial).id;
+    _activeTutorial = nullptr;
+    _currentStepNumber = 0;
+    sendNotification(ENABLE_TROPHIES);
+}
+
+bool TutorialProxy::hasNextTutorial() const {
+    if (_activeTutorial && _activeTutorial->id == TutorialId::REAL_DEAL)
+        return false;
+    return !getNextTutorialId().empty();
+}
+
+std::string_view TutorialProxy::getNextTutorialId() const {
+    using TutorialId::ALL;
+    const auto previous = std::ranges::find(ALL, _previousTutorialId);
+    if (previous == ALL.end())
+        return ALL.front();
+    return previous + 1 == ALL.end() ? std::string_view() : previous[1];
+}
+
+bool TutorialProxy::getChapterFinished(std::string_view chapter) const {
+    return std::ranges::count(_data->completedTutorials, chapter) > 0;
+}
+
+void TutorialProxy::setChapterFinished(std::string_view chapter) {
+    if (!getChapterFinished(chapter))
+        _data->completedTutorials.emplace_back(chapter);
+    if (Facade::instance().retrieveProxy(GooglePlayProxy::NAME))
+        proxy<GooglePlayProxy>().setAchievementDataFromTutorial(chapter, 1);
 }
 
 } // namespace boxcar

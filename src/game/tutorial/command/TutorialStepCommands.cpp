@@ -1,0 +1,96 @@
+#include "game/tutorial/command/TutorialStepCommands.hpp"
+
+#include "game/pokergame/PokerGameProxy.hpp"
+#include "game/pokergame/ProcessUserActionParamVO.hpp"
+#include "game/pokergame/ai/AIViewProxy.hpp"
+#include "game/tutorial/TutorialProxy.hpp"
+#include "game/tutorial/stepdata/TutorialStepDataVO.hpp"
+#include "game/view/med/ControlledTriggerList.hpp"
+#include "lang/LanguageManager.hpp"
+#include "log/Logger.hpp"
+#include "platform/mvc/Facade.hpp"
+#include "poker/PokerModel.hpp"
+
+namespace boxcar {
+namespace {
+
+using namespace NotificationList;
+
+template <class Step>
+Step& currentStep() {
+    return require(dynamic_cast<Step*>(proxy<TutorialProxy>().getCurrentStep().get()), "current step");
+}
+
+Chips costOf(const NpcDesicionTutorialStepDataVO& move, const poker::TurnObj& turn) {
+    const Chips toCall = turn.highestBet - turn.actions_array.at(turn.activePerson).bet;
+    switch (move.desicion) {
+    case DecisionType::CALL:
+    case DecisionType::CHECK: return toCall;
+    case DecisionType::RAISE:
+    case DecisionType::BET:
+        // The engine would take anything less for a fold.
+        return std::max(move.betAmount, toCall);
+    default: return move.betAmount;
+    }
+}
+
+void gateControls(const PokerHudDisableTutorialStepDataVO& turn) {
+    const bool allowsAll = turn.activeButtonId.empty();
+    sendNotification(allowsAll ? ENABLE_ALL_TRIGGERERS_WITH_EXCEPTION : DISABLE_ALL_TRIGGERERS_WITH_EXCEPTION,
+                     turn.activeButtonId);
+    sendNotification(turn.scrollerActive ? ENABLE_SINGLE_TRIGGERER : DISABLE_SINGLE_TRIGGERER,
+                     ControlledTriggerList::BET_SCROLLER);
+    sendNotification(ENABLE_SINGLE_TRIGGERER, ControlledTriggerList::HAND_INFO);
+    sendNotification(ENABLE_SINGLE_TRIGGERER, ControlledTriggerList::OVERVIEW);
+}
+
+} // namespace
+
+void NpcDesicionTutorialStepCMD::execute(const Notification&) {
+    Logger::log(Logger::COMMAND_LOG, this);
+    auto& move = currentStep<NpcDesicionTutorialStepDataVO>();
+    move.betAmount = costOf(move, proxy<PokerGameProxy>().getPokerModel().pokerSave().round().turnObj);
+    sendNotification(
+        PROCESS_USER_ACTION,
+        ProcessUserActionParamVO{.action = move.desicion, .chipAmount = move.betAmount, .seat = move.seatId});
+}
+
+void PokerHudDisableTutorialStepCMD::execute(const Notification&) {
+    Logger::log(Logger::COMMAND_LOG, this);
+    const auto& turn = currentStep<PokerHudDisableTutorialStepDataVO>();
+    const auto& game = proxy<PokerGameProxy>();
+    const auto prompt = game.getPokerModel().getAskUserActionParams();
+    game.getPokerView().askUsersAction(prompt.chipsRequired, prompt.minimalBet);
+    gateControls(turn);
+}
+
+void OpenPopupTutorialStepCMD::execute(const Notification&) {
+    Logger::log(Logger::COMMAND_LOG, this);
+    const auto& step = currentStep<OpenPopupTutorialStepDataVO>();
+    sendNotification(ADD_TUTORIAL_POPUP_ON_QUEUE, TutorialPopupDataVO{.header = translate(step.header),
+                                                                      .message = translate(step.message),
+                                                                      .isTappingOnOKRequired = true,
+                                                                      .isButtonRequested = true});
+}
+
+void OpenPopupWithPointTutorialStepCMD::execute(const Notification&) {
+    Logger::log(Logger::COMMAND_LOG, this);
+    const auto& step = currentStep<OpenPopupWithPointTutorialStepDataVO>();
+    sendNotification(ADD_TUTORIAL_POPUP_ON_QUEUE,
+                     TutorialPopupDataVO{.header = translate(step.header),
+                                         .message = translate(step.message),
+                                         .point = step.point,
+                                         .direction = step.direction,
+                                         .stageEnabled = step.enableOutside,
+                                         .isTappingOnOKRequired = !step.clickOutsideToClose,
+                                         .isButtonRequested = step.needButton});
+}
+
+void ContinueWithAITutorialStepCMD::execute(const Notification&) {
+    Logger::log(Logger::COMMAND_LOG, this);
+    proxy<PokerGameProxy>().proxyData().useAIForDecisions = true;
+    sendNotification(REPORT_VIEW_FINISH, poker::ViewReport::NEXT_PLAYER);
+    sendNotification(TutorialNotificationList::CONTINUE_WITH_AI_FINISHED);
+}
+
+} // namespace boxcar

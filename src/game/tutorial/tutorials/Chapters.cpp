@@ -1,0 +1,294 @@
+#include "game/tutorial/tutorials/Chapters.hpp"
+
+#include "game/tutorial/util/TutorialDataUtil.hpp"
+#include "game/view/med/ControlledTriggerList.hpp"
+
+namespace boxcar {
+namespace {
+
+using namespace TutorialDataUtil;
+using enum CardType;
+using enum DecisionType;
+using enum ArrowDirection;
+
+constexpr int JACK = CardDataVO::JACK, QUEEN = CardDataVO::QUEEN, KING = CardDataVO::KING, ACE = CardDataVO::ACE;
+
+constexpr std::string_view CALL_BUTTON = ControlledTriggerList::CALL;
+constexpr std::string_view RAISE_BUTTON = ControlledTriggerList::RAISE;
+constexpr std::string_view ALL_BUTTONS;
+constexpr bool WITH_SLIDER = true;
+
+} // namespace
+
+// clang-format off
+
+BasicsTutorial::BasicsTutorial() {
+    constexpr ChapterKeys say{1};
+    starter = NotificationList::TUTORIAL_TRIGGER;
+    dealerId = 3;
+    cardsOpen = true;
+    fixedCards = {
+        .playerCards = {
+            getCards(8, SPADES, 2, CLUBS),
+            getCards(9, HEARTS, KING, CLUBS),
+            getCards(7, DIAMONDS, 4, SPADES),
+            getCards(2, DIAMONDS, 5, HEARTS),
+            getCards(10, CLUBS, KING, HEARTS),
+        },
+        .tableCards = {
+            getCard(JACK, CLUBS), getCard(7, HEARTS), getCard(3, DIAMONDS),
+            getCard(10, SPADES),
+            getCard(ACE, DIAMONDS),
+        },
+    };
+    steps = {
+        startHand(),
+        openPopupStep(say(1)),
+        openPopupStep(say(2)),
+        openPopupStep(say(3)),
+        openPopupStepWithPoint(say(4), {520, 350}, RIGHT),
+        openPopupStep(say(5)),
+        openPopupStepWithPoint(say(6), {400, 100}, UP),
+        pointToCallButton(say(7)),
+        pokerHudDisable(CALL_BUTTON),
+        closeCurrentTutorialPopup(),
+        npcDesicion(3, CALL),
+        npcDesicion(4, CALL),
+        npcDesicion(0, CALL, 2),
+
+        dealerState(), // flop
+        pointTableCards(say(9), 3),
+        npcDesicion(0, CHECK),
+        npcDesicion(1, CHECK),
+        pointTableCards(say(10), 3),
+        pointToBetButton(say(11)),
+        pokerHudDisable(RAISE_BUTTON),
+        closeCurrentTutorialPopup(),
+        npcDesicion(3, FOLD),
+        openPopupStepWithPoint(say(12), {590, 150}, RIGHT),
+        npcDesicion(4, CALL),
+        npcDesicion(0, CALL),
+        npcDesicion(1, CALL),
+
+        dealerState(), // turn
+        openPopupStep(say(13)),
+        pointTableCards(say(14), 4),
+        pointToCallButton(say(15)),
+        pokerHudDisable(CALL_BUTTON),
+        closeCurrentTutorialPopup(),
+        npcDesicion(4, RAISE),
+        npcDesicion(0, CALL),
+        npcDesicion(1, CALL),
+        pointToCallButton(say(18)),
+        pokerHudDisable(CALL_BUTTON),
+        closeCurrentTutorialPopup(),
+
+        dealerState(), // river
+        pointTableCards(say(19), 5),
+        npcDesicion(4, CHECK),
+        npcDesicion(0, CHECK),
+        npcDesicion(1, CHECK),
+        pointToCallButton(say(20)),
+        pokerHudDisable(CALL_BUTTON),
+        closeCurrentTutorialPopup(),
+        npcDesicion(4, CHECK),
+        openPopupStep(say(21)),
+
+        dealerState(), // payout
+    };
+}
+
+CardCombinationsTutorial::CardCombinationsTutorial() {
+    constexpr ChapterKeys say{2};
+    starter = NotificationList::TUTORIAL_TRIGGER;
+    dealerId = 4;
+    cardsOpen = true;
+    fixedCards = {
+        .playerCards = {
+            getCards(10, SPADES, 2, DIAMONDS),
+            getCards(KING, SPADES, JACK, HEARTS),
+            getCards(6, CLUBS, 7, SPADES),
+            getCards(JACK, CLUBS, 9, HEARTS),
+            getCards(9, SPADES, 10, CLUBS),
+        },
+        .tableCards = {
+            getCard(3, DIAMONDS), getCard(5, CLUBS), getCard(KING, HEARTS),
+            getCard(8, DIAMONDS),
+            getCard(4, HEARTS),
+        },
+    };
+    steps = {
+        startHand(),
+        openPopupStep(say(1)),
+        pointHandInfo(say(2)),
+        npcDesicion(3, CALL),
+        npcDesicion(4, CALL),
+        npcDesicion(0, CALL),
+        npcDesicion(1, CALL),
+        pointToCallButton(say(3)),
+        pokerHudDisable(CALL_BUTTON),
+        closeCurrentTutorialPopup(),
+
+        dealerState(), // flop
+        npcDesicion(1, RAISE),
+        openPopupStepWithPoint(say(4), {200, 100}, LEFT),
+        pointTableCards(say(5), 3),
+        pointToCallButton(say(6)),
+        pokerHudDisable(CALL_BUTTON),
+        closeCurrentTutorialPopup(),
+        npcDesicion(3, FOLD),
+        npcDesicion(4, CALL),
+        npcDesicion(0, FOLD),
+
+        dealerState(), // turn
+        openPopupStep(say(7)),
+        npcDesicion(1, CHECK),
+        pointToCallButton(say(8)),
+        pokerHudDisable(CALL_BUTTON),
+        closeCurrentTutorialPopup(),
+        npcDesicion(4, CHECK),
+        npcDesicion(1, CHECK),
+
+        dealerState(), // river
+        pointTableCards(say(9), 5),
+        pointHandInfo(say(10)),
+        pointToBetBar(say(12)),
+        pokerHudDisable(RAISE_BUTTON, WITH_SLIDER),
+        closeCurrentTutorialPopup(),
+        npcDesicion(4, FOLD),
+        npcDesicion(1, FOLD),
+        openPopupStep(say(13)),
+
+        dealerState(), // payout
+    };
+}
+
+TacticTutorial::TacticTutorial() {
+    constexpr ChapterKeys say{3};
+    starter = NotificationList::TUTORIAL_TRIGGER;
+    dealerId = 0;
+    fixedCards = {
+        .playerCards = {
+            getCards(JACK, CLUBS, JACK, DIAMONDS),
+            getCards(2, SPADES, 3, HEARTS),
+            getCards(QUEEN, SPADES, 8, SPADES),
+            getCards(4, CLUBS, 2, HEARTS),
+            getCards(9, DIAMONDS, ACE, HEARTS),
+        },
+        .tableCards = {
+            getCard(3, SPADES), getCard(ACE, CLUBS), getCard(10, CLUBS),
+            getCard(JACK, SPADES),
+            getCard(5, SPADES),
+        },
+    };
+    steps = {
+        startHand(),
+        openPopupStep(say(1)),
+        openPopupStepWithPoint(say(2), {280, 170}, UP),
+        npcDesicion(4, CALL),
+        npcDesicion(0, CALL),
+        npcDesicion(1, CALL),
+        pointToCallButton(say(3)),
+        pokerHudDisable(CALL_BUTTON),
+        closeCurrentTutorialPopup(),
+
+        dealerState(), // flop
+        pointToCallButton(say(4)),
+        pokerHudDisable(CALL_BUTTON),
+        closeCurrentTutorialPopup(),
+        npcDesicion(3, CALL),
+        npcDesicion(4, RAISE, 8),
+        openPopupStepWithPoint(say(5), {500, 330}, UP),
+        npcDesicion(0, CALL),
+        npcDesicion(1, CALL),
+        pointToCallButton(say(6)),
+        pokerHudDisable(CALL_BUTTON),
+        closeCurrentTutorialPopup(),
+        npcDesicion(3, CALL),
+
+        dealerState(), // turn
+        pointTableCards(say(7), 4),
+        pointToBetButton(say(8)),
+        pokerHudDisable(RAISE_BUTTON, WITH_SLIDER),
+        closeCurrentTutorialPopup(),
+        npcDesicion(3, CALL),
+        npcDesicion(4, CALL),
+        npcDesicion(0, CALL),
+        npcDesicion(1, FOLD),
+
+        dealerState(), // river
+        pointTableCards(say(9), 5),
+        pointHandInfo(say(10)),
+        pointToBetBar(say(11)),
+        pokerHudDisable(RAISE_BUTTON, WITH_SLIDER),
+        closeCurrentTutorialPopup(),
+        npcDesicion(3, FOLD),
+        npcDesicion(4, CALL),
+        npcDesicion(0, CALL),
+        pointTableCards(say(12), 5),
+        openPopupStepWithPoint(say(13), {240, 340}, UP),
+
+        dealerState(), // payout
+    };
+}
+
+BluffTutorial::BluffTutorial() {
+    constexpr ChapterKeys say{4};
+    starter = NotificationList::TUTORIAL_TRIGGER;
+    dealerId = 1;
+    fixedCards = {
+        .playerCards = {
+            getCards(3, SPADES, 2, DIAMONDS),
+            getCards(KING, SPADES, 6, HEARTS),
+            getCards(JACK, HEARTS, 5, CLUBS),
+            getCards(4, CLUBS, 9, HEARTS),
+            getCards(9, SPADES, 10, CLUBS),
+        },
+        .tableCards = {
+            getCard(ACE, CLUBS), getCard(ACE, DIAMONDS), getCard(10, SPADES),
+            getCard(8, DIAMONDS),
+            getCard(4, HEARTS),
+        },
+    };
+    steps = {
+        startHand(),
+        npcDesicion(0, CALL),
+        npcDesicion(1, CALL),
+        pointToCallButton(say(1)),
+        pokerHudDisable(CALL_BUTTON),
+        closeCurrentTutorialPopup(),
+        npcDesicion(3, CALL),
+        npcDesicion(4, CALL),
+
+        dealerState(), // flop
+        npcDesicion(3, CHECK),
+        npcDesicion(4, RAISE),
+        npcDesicion(0, FOLD),
+        npcDesicion(1, FOLD),
+        openPopupStepWithPoint(say(2), {550, 280}, UP),
+        pointToBetBar(say(3)),
+        pokerHudDisable(RAISE_BUTTON, WITH_SLIDER),
+        closeCurrentTutorialPopup(),
+        npcDesicion(3, FOLD),
+        npcDesicion(4, FOLD),
+
+        dealerState(), // payout
+    };
+}
+
+RealDealTutorial::RealDealTutorial() {
+    constexpr ChapterKeys say{5};
+    starter = NotificationList::TUTORIAL_TRIGGER;
+    dealerId = 2;
+    steps = {
+        startHand(),
+        npcDesicion(1, CHECK),
+        openPopupStep(say(1)),
+        pokerHudDisable(ALL_BUTTONS, WITH_SLIDER),
+        continueWithAI(),
+    };
+}
+
+// clang-format on
+
+} // namespace boxcar

@@ -1,0 +1,109 @@
+#include "game/tutorial/util/TutorialDataUtil.hpp"
+
+#include "base/Numbers.hpp"
+#include "game/asset/AssetProxy.hpp"
+#include "game/pokergame/CardProxy.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/mvc/Facade.hpp"
+
+namespace boxcar::TutorialDataUtil {
+namespace {
+
+using namespace NotificationList;
+using PointingStep = OpenPopupWithPointTutorialStepDataVO;
+
+enum class ClosedBy { BUTTON, ANY_TOUCH, SCRIPT };
+
+Step pointer(const BubbleKeys& keys, Point target, ArrowDirection direction, ClosedBy closedBy) {
+    return std::make_shared<PointingStep>(keys.text, keys.title, target, direction, closedBy != ClosedBy::SCRIPT,
+                                          closedBy == ClosedBy::ANY_TOUCH);
+}
+
+Step pointAtControlBar(const BubbleKeys& keys, double x, double aboveBottom) {
+    const double designHeight = Stage::current().stageHeight() / AssetProxy::CONTENT_SCALING();
+    return pointer(keys, {x, std::trunc(designHeight - aboveBottom)}, ArrowDirection::DOWN, ClosedBy::SCRIPT);
+}
+
+} // namespace
+
+BubbleKeys ChapterKeys::operator()(int bubble) const {
+    const std::string prefix = "Txt_HelpChap" + std::to_string(chapter);
+    return {prefix + "Text" + std::to_string(bubble), prefix + "Title" + std::to_string(bubble)};
+}
+
+CardDataVO getCard(int value, CardType type) {
+    return require(proxy<CardProxy>().getCardByValueAndType(value, type), "card");
+}
+
+PokerPlayerCards getCards(int firstValue, CardType firstType, int secondValue, CardType secondType) {
+    return {getCard(firstValue, firstType), getCard(secondValue, secondType)};
+}
+
+Step startHand() {
+    return std::make_shared<StartPokerTutorialStepDataVO>();
+}
+
+Step npcDesicion(int seatID, DecisionType desicion, Chips betAmount) {
+    return std::make_shared<NpcDesicionTutorialStepDataVO>(seatID, desicion, betAmount);
+}
+
+Step dealerState() {
+    return std::make_shared<DealerStateTutorialStepDataVO>();
+}
+
+Step pokerHudDisable(std::string_view button, bool scrollerActive) {
+    return std::make_shared<PokerHudDisableTutorialStepDataVO>(button, scrollerActive);
+}
+
+Step continueWithAI() {
+    return std::make_shared<ContinueWithAITutorialStepDataVO>();
+}
+
+Step openPopupStep(const BubbleKeys& keys) {
+    return std::make_shared<OpenPopupTutorialStepDataVO>(keys.text, keys.title);
+}
+
+Step openPopupStepWithPoint(const BubbleKeys& keys, Point point, ArrowDirection direction) {
+    return pointer(keys, point, direction, ClosedBy::BUTTON);
+}
+
+Step pointTableCards(const BubbleKeys& keys, int cardNumber) {
+    const double x = cardNumber == 4 ? 430 : cardNumber == 5 ? 460 : 380;
+    return pointer(keys, {x, 300}, ArrowDirection::UP, ClosedBy::ANY_TOUCH);
+}
+
+Step pointHandInfo(const BubbleKeys& keys) {
+    return pointer(keys, {730, 30}, ArrowDirection::RIGHT, ClosedBy::BUTTON);
+}
+
+Step pointCurrentHandInfo(const BubbleKeys& keys) {
+    return pointer(keys, {460, 300}, ArrowDirection::RIGHT, ClosedBy::BUTTON);
+}
+
+Step pointToCallButton(const BubbleKeys& keys) {
+    return pointAtControlBar(keys, 476, 95);
+}
+
+Step pointToBetButton(const BubbleKeys& keys) {
+    return pointAtControlBar(keys, 610, 95);
+}
+
+Step pointToBetBar(const BubbleKeys& keys) {
+    return pointAtControlBar(keys, 300, 44);
+}
+
+Step pointHandInfoWithRanking(const BubbleKeys& keys) {
+    auto step = pointer(keys, {700, 70}, ArrowDirection::RIGHT, ClosedBy::SCRIPT);
+    step->resultActionName = HAND_INFO_OPENED;
+    return step;
+}
+
+Step closeCurrentTutorialPopup() {
+    return std::make_shared<TutorialStepDataVO>(CLOSE_CURRENT_TUTORIAL_POPUP, TUTORIAL_POPUP_CLOSED);
+}
+
+Step closeHandInfo() {
+    return std::make_shared<TutorialStepDataVO>(POKER_ROOM_HAND_INFO_TOGGLE, HAND_INFO_CLOSED);
+}
+
+} // namespace boxcar::TutorialDataUtil

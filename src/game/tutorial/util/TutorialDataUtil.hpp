@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/Object.hpp"
+#include "game/tutorial/stepdata/TutorialStepDataVO.hpp"
+#include "records/CardDataVO.hpp"
+
+/// The words that the chapters' scripts are written in.
+namespace boxcar::TutorialDataUtil {
+
+using Step = Ptr<TutorialStepDataVO>;
+
+/// The text keys of one bubble.
+struct BubbleKeys {
+    std::string text;
+    std::string title;
+};
+
+/// Gives the keys of a chapter's bubbles by their numbers. Chapters count from 1.
+struct ChapterKeys {
+    int chapter;
+
+    BubbleKeys operator()(int bubble) const;
+};
+
+CardDataVO getCard(int value, CardType type);
+PokerPlayerCards getCards(int firstValue, CardType firstType, int secondValue, CardType secondType);
+
+// Play
+
+Step startHand();
+Step npcDesicion(int seatID, DecisionType desicion, Chips betAmount = NpcDesicionTutorialStepDataVO::USUAL_BET);
+Step dealerState();
+/// The user's turn. `button` is the `ControlledTriggerList` tag of the one that works, or empty for all.
+Step pokerHudDisable(std::string_view button, bool scrollerActive = false);
+Step continueWithAI();
+
+// Bubbles that wait to be read
+
+Step openPopupStep(const BubbleKeys& keys);
+/// `point` has its x in stage units and its y in design units.
+Step openPopupStepWithPoint(const BubbleKeys& keys, Point point, ArrowDirection direction);
+/// Points at a board of that many cards. A touch anywhere closes it.
+Step pointTableCards(const BubbleKeys& keys, int cardNumber);
+Step pointHandInfo(const BubbleKeys& keys);
+Step pointCurrentHandInfo(const BubbleKeys& keys);
+
+// Bubbles that ask for a tap. They have no button, and stay until `closeCurrentTutorialPopup`.
+
+Step pointToCallButton(const BubbleKeys& keys);
+Step pointToBetButton(const BubbleKeys& keys);
+Step pointToBetBar(const BubbleKeys& keys);
+/// Waits until the hand ranking is opened.
+Step pointHandInfoWithRanking(const BubbleKeys& keys);
+
+Step closeCurrentTutorialPopup();
+Step closeHandInfo();
+
+} // namespace boxcar::TutorialDataUtil

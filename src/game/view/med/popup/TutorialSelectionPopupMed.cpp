@@ -1,0 +1,67 @@
+#include "game/view/med/popup/TutorialSelectionPopupMed.hpp"
+
+#include "api/analytics/AnalyticsEventDataVO.hpp"
+#include "api/main/APIManager.hpp"
+#include "game/NotificationList.hpp"
+#include "game/StatusInfo.hpp"
+#include "game/screen/ScreenNames.hpp"
+#include "game/view/ui/TutorialSelection.hpp"
+#include "log/Logger.hpp"
+
+namespace boxcar {
+namespace {
+
+using namespace NotificationList;
+
+void track(std::string eventId) {
+    APIManager::instance().reportAction(APIActionList::TRACK_EVENT,
+                                        AnalyticsEventDataVO{.eventId = std::move(eventId)});
+}
+
+} // namespace
+
+TutorialSelectionPopupMed::TutorialSelectionPopupMed() : AbstractPopupMed(NAME, create<AbstractPopupContentManager>()) {
+    ignoreTaps();
+    handle(OPEN_TUTORIAL_SELECTION_POPUP, [this] { open(); });
+}
+
+void TutorialSelectionPopupMed::open() {
+    close();
+    buildView<TutorialSelection>();
+    initListeners();
+    AbstractPopupMed::open();
+}
+
+void TutorialSelectionPopupMed::close() {
+    AbstractPopupMed::close();
+    releaseView();
+}
+
+void TutorialSelectionPopupMed::initListeners() {
+    DisplayObject& menu = *viewComponent();
+    menu.addEventListener(TutorialSelection::TUTORIAL_REQUESTED, this,
+                          [this](Event& event) { startChapter(event.data.as<std::string>()); });
+    menu.addEventListener(TutorialSelection::PLAY_POKER, this, [this] { playPoker(); });
+    menu.addEventListener(TutorialSelection::EXIT_BUTTON, this, [this] { leaveTableFor(ScreenNames::MAIN_MENU); });
+}
+
+void TutorialSelectionPopupMed::startChapter(const std::string& chapterId) {
+    Logger::log("Tutorial with id:" + chapterId + " requested", this);
+    sendNotification(OPEN_TUTORIAL, chapterId);
+    track("TutorialSelection:" + chapterId);
+    close();
+}
+
+void TutorialSelectionPopupMed::playPoker() {
+    StatusInfo::instance().OPEN_AFTER_UPSELL = ScreenNames::POKER_ROOM;
+    leaveTableFor(ScreenNames::UPSELL);
+    track("Upsell:Show:TutorialSelection");
+}
+
+void TutorialSelectionPopupMed::leaveTableFor(std::string_view screenName) {
+    close();
+    sendNotification(FINISH_TUTORIAL);
+    sendNotification(CHANGE_SCREEN, screenName, "TutorialSelectionPopupMed.close");
+}
+
+} // namespace boxcar

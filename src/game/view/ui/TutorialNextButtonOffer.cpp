@@ -1,0 +1,27 @@
+#include "game/view/ui/TutorialNextButtonOffer.hpp"
+
+#include "lang/LanguageManager.hpp"
+#include "platform/controls/Button.hpp"
+
+namespace boxcar {
+namespace {
+
+constexpr double BUTTON_GAP = 20;
+
+} // namespace
+
+void TutorialNextButtonOffer::init() {
+    setParams({.header = translate("Txt_HelpChap1RepeatTitle"),
+               .message = translate("Txt_HelpChap1RepeatText"),
+               .isTappingOnOKRequired = true,
+               .isButtonRequested = true});
+    TutorialPopup::init();
+}
+
+void TutorialNextButtonOffer::createButton() {
+    const auto next = createScaleButton(translate("tutorialNext"), NEXT_BUTTON);
+    const auto menu = createScaleButton(translate("tutorialNextSubject"), GO_TO_MENU_BUTTON);
+    next->setX(menu->width() + BUTTON_GAP);
+}
+
+} // namespace boxcar

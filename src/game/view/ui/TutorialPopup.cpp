@@ -1,0 +1,211 @@
+#include "game/view/ui/TutorialPopup.hpp"
+
+#include "base/Numbers.hpp"
+#include "game/asset/AssetProxy.hpp"
+#include "game/view/ui/MultilineLabel.hpp"
+#include "game/view/ui/theme/UIHelper.hpp"
+#include "game/view/ui/theme/tutorial/PointingTutorialArrow.hpp"
+#include "game/view/ui/theme/tutorial/TutorialButton.hpp"
+#include "lang/LanguageManager.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/text/Unicode.hpp"
+
+namespace boxcar {
+namespace {
+
+constexpr Rect TITLED_PANEL_GRID{14, 43, 13, 5};
+constexpr Rect PLAIN_PANEL_GRID{15, 15, 3, 3};
+
+constexpr double TEXT_SIZE = 21;
+constexpr double TITLE_SIZE = 26;
+constexpr double MARGIN = 10;
+constexpr double MARGIN_BELOW_TEXT = 20;
+constexpr double MIN_TEXT_WIDTH = 120;
+constexpr double TITLE_TOP = 8;
+constexpr double TITLE_BAND = 40;
+constexpr double ROW_GAP = 35;
+constexpr double ROW_GAP_UNDER_TITLE = 5;
+/// How much of the button row lies on the panel.
+constexpr double ROW_OVERLAP = 14;
+constexpr double ROW_OVERLAP_UNDER_TITLE = 29;
+/// Left below the panel for the rest of the row.
+constexpr double ROW_OVERHANG = 17;
+/// Under a bubble without a point, in stage units.
+constexpr double BOTTOM_GAP = 10;
+
+bool isSideways(std::optional<ArrowDirection> direction) {
+    return direction == ArrowDirection::LEFT || direction == ArrowDirection::RIGHT;
+}
+
+/// Where an arrow leaves a panel, and the way it then goes.
+struct ArrowSeat {
+    Point base;
+    Point heading;
+};
+
+ArrowSeat seatOf(ArrowDirection direction, Size panel, double overhang) {
+    const Point middle{std::trunc(panel.width / 2), std::trunc(panel.height / 2)};
+    switch (direction) {
+    case ArrowDirection::UP: return {{middle.x, 0}, {0, -1}};
+    case ArrowDirection::LEFT: return {{0, middle.y}, {-1, 0}};
+    case ArrowDirection::RIGHT: return {{panel.width, middle.y}, {1, 0}};
+    case ArrowDirection::DOWN: break;
+    }
+    return {{middle.x, panel.height + overhang}, {0, 1}};
+}
+
+/// The least move that brings `from` .. `to` inside 0 .. `limit`. If it cannot fit, its far end wins: the buttons are
+/// there.
+double shiftInto(double from, double to, double limit) {
+    return std::min(std::max(0.0, -from), limit - to);
+}
+
+} // namespace
+
+TutorialPopup::TutorialPopup() : _UIHelper(create<UIHelper>()) {}
+
+Rect TutorialPopup::panelBounds() const {
+    const Rect panel = require(_background).stageBounds();
+    return _buttons ? panel.united(_buttons->stageBounds()) : panel;
+}
+
+std::optional<Point> TutorialPopup::arrowTip() const {
+    if (!_pointingArrow)
+        return std::nullopt;
+    const Point pivot{_pointingArrow->pivotX(), _pointingArrow->pivotY()};
+    return _pointingArrow->localToGlobal(pivot + Point{_pointingArrow->thickness(), 0});
+}
+
+void TutorialPopup::onAddedToStage() {
+    if (!_backgroundSprite)
+        init();
+}
+
+void TutorialPopup::init() {
+    _backgroundSprite = add<Sprite>();
+    updateTextWidth();
+    _titleRequested = !_tutorialParams.header.empty();
+
+    const Rect stage = Stage::current().stageRect();
+    if (const auto& point = _tutorialParams.point)
+        _target = {point->x, point->y * AssetProxy::CONTENT_SCALING()};
+    else
+        _target = {std::trunc(stage.center().x), stage.bottom() - BOTTOM_GAP};
+
+    buildBackground();
+    createText();
+    if (_tutorialParams.isButtonRequested) {
+        _buttons = _backgroundSprite->add<Sprite>();
+        createButton();
+    }
+    calculateDimensionsAndPositions();
+}
+
+void TutorialPopup::updateTextWidth() {
+    const Stage& stage = Stage::current();
+    const double wanted = EXPLICIT_TEXT_WIDTH != 0 ? EXPLICIT_TEXT_WIDTH : stage.width() * TUTORIAL_WIDTH;
+    textWidth = toInt(std::min(wanted, stage.stageWidth() / AssetProxy::CONTENT_SCALING() - 2 * MARGIN));
+}
+
+void TutorialPopup::buildBackground() {
+    const auto texture = _UIHelper->createTexture(_titleRequested ? "prompt_yellow_small" : "tutorialtip");
+    _background = _backgroundSprite->add<Scale9Image>(texture, _titleRequested ? TITLED_PANEL_GRID : PLAIN_PANEL_GRID);
+}
+
+void TutorialPopup::createText() {
+    _text = _backgroundSprite->add<MultilineLabel>(_tutorialParams.message, TEXT_SIZE, AssetProxy::BROWN,
+                                                   AssetProxy::NEW_FONT(), HAlign::CENTER, 0, std::vector<TextFilter>{},
+                                                   textWidth, StandardLabel::NO_LIMIT, true);
+    createHeader();
+}
+
+void TutorialPopup::createHeader() {
+    if (!_titleRequested)
+        return;
+    _header = _backgroundSprite->add<StandardLabel>(toUpperCase(_tutorialParams.header), TITLE_SIZE, AssetProxy::BROWN,
+                                                    AssetProxy::NEW_FONT(), HAlign::CENTER, 0,
+                                                    std::vector<TextFilter>{}, textWidth);
+    // The bubble may yet be narrowed.
+    _header->setAutoScale(true);
+}
+
+void TutorialPopup::createButton() {
+    createScaleButton(toUpperCase(translate("ok")), OK_BUTTON);
+}
+
+Ptr<Button> TutorialPopup::createScaleButton(std::string label, std::string_view eventType) {
+    auto button = require(_buttons).add<TutorialButton>(std::move(label));
+    button->setName(eventType);
+    button->addEventListener(Events::TRIGGERED, this, [this, eventType] { dispatchEventWith(eventType); });
+    return button;
+}
+
+void TutorialPopup::calculateDimensionsAndPositions() {
+    updateTextWidth();
+    _text->setWidth(textWidth);
+    _text->setPosition(MARGIN, _header ? MARGIN + TITLE_BAND : MARGIN);
+    const double textBottom = _text->y() + _text->textSize().height;
+    Size panel{textWidth + 2 * MARGIN, textBottom + MARGIN_BELOW_TEXT};
+
+    if (_header) {
+        _header->setWidth(textWidth);
+        _header->setPosition(MARGIN, TITLE_TOP);
+    }
+    if (_buttons && _header) {
+        _buttons->setPosition(toInt((panel.width - _buttons->width()) / 2), textBottom + ROW_GAP_UNDER_TITLE);
+        panel.height = _buttons->y() + ROW_OVERLAP_UNDER_TITLE;
+    } else if (_buttons) {
+        _buttons->setY(textBottom + ROW_GAP);
+        panel.height = _buttons->y() + ROW_OVERLAP;
+    }
+    _background->setSize(panel.width, panel.height);
+    calculatePosition();
+}
+
+void TutorialPopup::calculatePosition() {
+    const auto [base, heading] =
+        seatOf(_tutorialParams.direction, {_background->width(), _background->height()}, _buttons ? ROW_OVERHANG : 0);
+    Point pivot = base;
+    if (_tutorialParams.point) {
+        drawArrow();
+        _pointingArrow->setPosition(base);
+        _pointingArrow->setRotation(std::atan2(heading.y, heading.x));
+        pivot = base + heading * _pointingArrow->thickness();
+    }
+    _backgroundSprite->setScale(AssetProxy::CONTENT_SCALING());
+    _backgroundSprite->setPivot(pivot.x, pivot.y);
+    _backgroundSprite->setPosition(_target);
+    checkStageLimit(panelBounds(), _tutorialParams.direction);
+}
+
+void TutorialPopup::drawArrow() {
+    if (!_pointingArrow)
+        _pointingArrow = _backgroundSprite->add<PointingTutorialArrow>(_UIHelper->createTexture("TUT-ARROW"));
+}
+
+void TutorialPopup::checkStageLimit(const Rect& extent, std::optional<ArrowDirection> region) {
+    const Rect stage = Stage::current().stageRect();
+    const Point shift{shiftInto(extent.x, extent.right(), stage.width),
+                      shiftInto(extent.y, extent.bottom(), stage.height)};
+    if (shift.x != 0 && isSideways(region) && textWidth > MIN_TEXT_WIDTH)
+        narrowBy(std::abs(shift.x));
+    else
+        shiftBy(shift);
+}
+
+void TutorialPopup::narrowBy(double overflow) {
+    EXPLICIT_TEXT_WIDTH = std::max(MIN_TEXT_WIDTH, textWidth - std::ceil(overflow / AssetProxy::CONTENT_SCALING()));
+    calculateDimensionsAndPositions();
+}
+
+void TutorialPopup::shiftBy(Point shift) {
+    _backgroundSprite->setPosition(_target + shift);
+    if (!_pointingArrow)
+        return;
+    // The arrow only slides along its edge: any other move would put it on the text.
+    const Point back = shift * (-1 / AssetProxy::CONTENT_SCALING());
+    const Point slide = isSideways(_tutorialParams.direction) ? Point{0, back.y} : Point{back.x, 0};
+    _pointingArrow->setPosition(_pointingArrow->position() + slide);
+}
+
+} // namespace boxcar

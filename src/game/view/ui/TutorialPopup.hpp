@@ -1,0 +1,87 @@
+#pragma once
+
+#include "game/view/ui/TutorialPopupDataVO.hpp"
+#include "platform/display/Sprite.hpp"
+
+namespace boxcar {
+
+class Button;
+class MultilineLabel;
+class PointingTutorialArrow;
+class Scale9Image;
+class StandardLabel;
+class UIHelper;
+
+/// A speech bubble: a panel with a text, and as its request says a title, a row of buttons and an arrow at a spot
+/// of the table. It builds itself when it is added to the stage, and keeps itself inside it.
+///
+/// Its parts are measured in design units and lie in `_backgroundSprite`, which is scaled and placed as a whole.
+class TutorialPopup : public Sprite {
+public:
+    /// The event of the OK button, and that button's name.
+    static constexpr std::string_view OK_BUTTON = "okButton";
+
+    TutorialPopup();
+
+    /// Call it before the bubble is added to the stage.
+    void setParams(TutorialPopupDataVO params) { _tutorialParams = std::move(params); }
+    const TutorialPopupDataVO& params() const { return _tutorialParams; }
+
+    /// What the panel and its buttons cover of the stage.
+    Rect panelBounds() const;
+    /// Where on the stage the arrow points; nothing without one.
+    std::optional<Point> arrowTip() const;
+
+protected:
+    void onAddedToStage() override;
+
+    /// Builds the bubble. An override prepares its own parts or the request, then calls this.
+    virtual void init();
+    virtual void buildBackground();
+    /// An override still calls `createHeader`.
+    virtual void createText();
+    virtual void createHeader();
+    /// Fills `_buttons` by `createScaleButton`. Runs only when the request asks for a button.
+    virtual void createButton();
+    /// Sizes the panel and places the parts in it, then calls `calculatePosition`. It runs again if that narrows
+    /// the bubble.
+    virtual void calculateDimensionsAndPositions();
+    virtual void calculatePosition();
+    /// Brings a bubble that covers `extent` inside the stage. With a sideways `region` it is made narrower;
+    /// otherwise it is moved, and its arrow stays on the target.
+    virtual void checkStageLimit(const Rect& extent, std::optional<ArrowDirection> region);
+
+    /// Adds a button to the row, at its left end. A tap dispatches `eventType` on the bubble.
+    Ptr<Button> createScaleButton(std::string label, std::string_view eventType);
+    /// Brings `textWidth` up to date.
+    void updateTextWidth();
+
+    TutorialPopupDataVO _tutorialParams;
+    const Ptr<UIHelper> _UIHelper;
+    Ptr<Sprite> _backgroundSprite;
+    Ptr<Scale9Image> _background;
+    Ptr<MultilineLabel> _text;
+    /// Null without a title.
+    Ptr<StandardLabel> _header;
+    /// Null without a button.
+    Ptr<Sprite> _buttons;
+    /// Null without a point.
+    Ptr<PointingTutorialArrow> _pointingArrow;
+    bool _titleRequested = false;
+
+    int textWidth = 0;
+    /// The text's share of the width of all that is on the stage.
+    double TUTORIAL_WIDTH = 0.75;
+    /// Holds instead of that share, unless it is 0.
+    double EXPLICIT_TEXT_WIDTH = 0;
+
+private:
+    void drawArrow();
+    void narrowBy(double overflow);
+    void shiftBy(Point shift);
+
+    /// In stage units.
+    Point _target;
+};
+
+} // namespace boxcar
