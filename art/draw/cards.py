@@ -1,7 +1,7 @@
 """Card faces and backs."""
 
 from kit import motifs
-from kit.palette import BRASS, DUSK, OXBLOOD, PARCHMENT, SHADOW, SUNSET, WALNUT, ramp
+from kit.palette import BRASS, DUSK, OUTLINE, OXBLOOD, PARCHMENT, SHADOW, SUNSET, WALNUT, ramp
 from kit.svg import Folder, at, circle, line, linear, pattern, rect, sloped
 
 BOX = 91, 105
@@ -45,6 +45,16 @@ def back(colours, weave, emblem):
                at(0, 0, emblem(PARCHMENT.light), scale=0.72))]
 
 
+def card_case():
+    """What the dealer deals from. It shows no back, since each game has a design of its own."""
+    leather = ramp("#8a5228")
+    lip = HEIGHT - 16
+    return [line([f"M4 {y}H{WIDTH - 4}" for y in (lip + 5, lip + 10)], PARCHMENT.dark, 1.6),
+            rect(-2, -2, WIDTH + 4, lip + 2, sloped(leather), rx=6, stroke=OUTLINE, stroke_width=3),
+            rect(5, 5, WIDTH - 10, lip - 12, "none", rx=3, stroke=BRASS.light, stroke_width=1.6, stroke_dasharray="4 4"),
+            at(WIDTH / 2, lip - 28, motifs.suit("spades", BRASS.light), turn=180, scale=0.7)]
+
+
 def main():
     folder = Folder()
     for name, colour in SUIT_COLOURS.items():
@@ -52,7 +62,7 @@ def main():
         folder.save(f"card_bg_{name}", *BOX, card(FACE_CORNER, at(41, 66.5, motifs.suit(name, colour), scale=0.98)))
     for number, deck in enumerate(DECKS):
         folder.save(f"deck_{number}", *BOX, card(BACK_CORNER, back(*deck)))
-    folder.save("card_bg_back", *BOX, card(HELD_CORNER, back(*DECKS[3])))
+    folder.save("card_bg_back", *BOX, card(HELD_CORNER, card_case()))
 
 
 main()

@@ -7,6 +7,7 @@
 #include "game/pokergame/PokerGameProxy.hpp"
 #include "game/pokergame/ProcessUserActionParamVO.hpp"
 #include "game/pokergame/ai/DealerActionDataVO.hpp"
+#include "game/view/med/screen/pokergamescreen/PokerRoomScreenMed.hpp"
 #include "log/Logger.hpp"
 #include "poker/PokerModel.hpp"
 
@@ -144,6 +145,7 @@ void FoldAndSkipCMD::execute(const Notification&) {
 }
 
 void ShowAllAvailablePeekEyesCMD::execute(const Notification&) {
+    mediator<PokerRoomScreenMed>().lockRoomHud();
     const auto& poker = proxy<PokerGameProxy>();
     for (int seat = 0; seat < GameConfig::TOURNAMENT_TABLE_SEAT_AMOUNT; ++seat) {
         const auto player = poker.getPlayerFromSeat(seat);

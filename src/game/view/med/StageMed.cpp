@@ -9,6 +9,7 @@
 #include "game/util/PokerJuggler.hpp"
 #include "game/util/StageJuggler.hpp"
 #include "game/view/med/screen/MainMenuScreenMed.hpp"
+#include "game/view/med/screen/pokergamescreen/PokerRoomScreenMed.hpp"
 #include "game/view/med/screen/splashscreen/SplashScreenMed.hpp"
 #include "game/view/med/screen/splashscreen/UpsellScreenMed.hpp"
 #include "game/view/ui/OnScreenLog.hpp"
@@ -36,8 +37,7 @@ void StageMed::onRegister() {
     registerScreen(ScreenNames::MAIN_MENU, create<MainMenuScreenMed>);
     registerScreen(ScreenNames::SPLASH, create<SplashScreenMed>);
     registerScreen(ScreenNames::UPSELL, create<UpsellScreenMed>);
-
-    // registerScreen(ScreenNames::POKER_ROOM, create<PokerRoomScreenMed>);
+    registerScreen(ScreenNames::POKER_ROOM, create<PokerRoomScreenMed>);
 }
 
 void StageMed::registerScreen(std::string_view name, ScreenFactory factory) {

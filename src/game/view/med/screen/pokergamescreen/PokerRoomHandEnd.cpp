@@ -1,0 +1,159 @@
+// How `PokerRoomScreenMed` ends a hand, and lets the next one start.
+
+#include "game/NotificationList.hpp"
+#include "game/StatusInfo.hpp"
+#include "game/pokergame/PokerGameMessageData.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
+#include "game/pokergame/ai/PokerRoundCompleteDataVO.hpp"
+#include "game/tutorial/TutorialProxy.hpp"
+#include "game/view/med/screen/pokergamescreen/PokerCardMed.hpp"
+#include "game/view/med/screen/pokergamescreen/PokerPlayerMed.hpp"
+#include "game/view/med/screen/pokergamescreen/PokerRoomScreenMed.hpp"
+#include "game/view/ui/screen/roompoker/PokerRoomScene.hpp"
+#include "game/view/ui/screen/roompoker/element/PlayerMoodText.hpp"
+#include "log/Logger.hpp"
+#include "platform/mvc/Facade.hpp"
+#include "poker/PokerModel.hpp"
+
+namespace boxcar {
+
+namespace {
+
+using namespace NotificationList;
+
+constexpr double WINNER_CAPTION_DELAY_MS = 260;
+
+/// How many different hands there are to compare; 1 when everybody else has folded.
+std::size_t rankingLength(const PokerGameProxy& game) {
+    const auto& round = game.getPokerModel().pokerSave().roundObj;
+    return round ? round->turnObj.winner.groups.size() : 0;
+}
+
+// The more there is to see, the longer the table stays as it is.
+double gatherDelayMS(const PokerGameProxy& game) {
+    const auto hands = rankingLength(game);
+    return hands == 1 ? 200 : hands == 2 ? 400 : 800;
+}
+
+double payoutDelayMS(const PokerGameProxy& game) {
+    if (game.proxyData().isRoundSkipped)
+        return 360;
+    return rankingLength(game) == 1 ? 300 : 1200;
+}
+
+void showHands(const PokerRoundCompleteDataVO& result) {
+    for (const int seat : result.showCardList)
+        for (const int order : {PokerCardMed::FIRST_CARD, PokerCardMed::SECOND_CARD})
+            sendNotification(SHOW_POKER_CARD, {}, PokerCardMed::slotOf(seat, order));
+    for (const auto& winner : result.chipGainedPlayerList)
+        for (const auto& card : winner.foundHandCards)
+            sendNotification(HIGHLIGHT_CARDS, card);
+}
+
+void askForRatingOnce() {
+    if (std::exchange(StatusInfo::instance().ASK_RATE, false))
+        sendNotification(CHECK_RATE_POPUP_TO_SHOW);
+}
+
+/// A scripted lesson is one hand, and the last lesson three. Any other game goes on.
+void answerHandEnd(const PokerGameProxy& game) {
+    if (require(game.getPokerGameData()).type == PokerGameTypes::TUTORIAL_GAME) {
+        if (proxy<TutorialProxy>().hasNextTutorial()) {
+            sendNotification(ASK_FOR_ANOTHER_TUTORIAL_SUBJECT);
+            return askForRatingOnce();
+        }
+        if (++StatusInfo::instance().TUTORIAL_ROUNDS_PLAYED >= StatusInfo::TUTORIAL_MAX_ROUNDS) {
+            askForRatingOnce();
+            return sendNotification(FINISH_POKER_GAME);
+        }
+    }
+    sendNotification(REPORT_VIEW_FINISH, poker::ViewReport::WINNER);
+}
+
+} // namespace
+
+void PokerRoomScreenMed::showResult(const Ptr<PokerRoundCompleteDataVO>& result) {
+    for (const auto& [seat, mood] : result->seatStates)
+        if (mood != PokerPlayerStates::NERVOUS)
+            scene().seats().animatePlayerMood(mood, seat);
+    _lastCompletedRoundData = result;
+    showHands(*result);
+
+    if (!game().checkUserIsBusted()) {
+        // A lesson ends on this step: it hands the decisions back, and its `TUTORIAL_FINISHED` gathers the bets.
+        if (game().proxyData().useAIForDecisions)
+            joinAllChips();
+        else
+            sendNotification(PENDING_NEXT_PLAYER_DECISION);
+    }
+
+    afterMS(WINNER_CAPTION_DELAY_MS,
+            [this, result] { scene().seats().showWinnersInPlayerInfoPopup(result->mainWinners); });
+    afterMS(PlayerMoodText::ANIMATION_DURATION, [this, result] { removeBustedPlayers(*result); });
+}
+
+void PokerRoomScreenMed::joinAllChips() {
+    if (!_isTableCleaned)
+        afterMS(gatherDelayMS(game()), [this] { scene().chips().joinAllChips(); });
+}
+
+void PokerRoomScreenMed::payOut() {
+    afterMS(payoutDelayMS(game()), [this] {
+        const auto& result = _lastCompletedRoundData;
+        scene().cleanTable(result ? result->chipGainedPlayerList : std::vector<PokerGameWinnerDataVO>(),
+                           [this] { updateAllChipAmountsInPlayerStatePopups(); });
+        scene().pot().setPotValue(0);
+    });
+}
+
+void PokerRoomScreenMed::seatNewcomers() {
+    _isTableCleaned = true;
+    if (_lastCompletedRoundData)
+        for (const auto& newcomer : _lastCompletedRoundData->newbeeList)
+            addPokerPlayerView(newcomer);
+    checkTableReadyForNextRound();
+}
+
+void PokerRoomScreenMed::removeBustedPlayers(const PokerRoundCompleteDataVO& result) {
+    for (std::size_t index = 0; index < result.leaverList.size(); ++index) {
+        const int seat = result.leaverList[index], playerId = result.leaverIdList.at(index);
+        if (seat == game().getUserSeat())
+            continue;
+        scene().seats().removePokerPlayer(seat, playerId);
+        if (const auto playerMed = std::dynamic_pointer_cast<PokerPlayerMed>(
+                Facade::instance().retrieveMediator(PokerPlayerMed::nameOf(playerId)))) {
+            playerMed->dispose();
+            unregisterRelatedMediator(playerMed);
+        }
+    }
+    if (game().checkUserIsBusted())
+        return sendNotification(FINISH_POKER_GAME);
+    _isBustedPlayersRemoved = true;
+    checkTableReadyForNextRound();
+}
+
+void PokerRoomScreenMed::checkTableReadyForNextRound() {
+    if (busyLeaving)
+        return;
+    const auto note = [this](const std::string& finding) {
+        Logger::log(Logger::CHECKPOINT_LOG, this, "Checking Table For Next Round -> " + finding);
+    };
+    if (!_isTableCleaned)
+        note("table not cleaned");
+    if (!_isBustedPlayersRemoved)
+        note("busted players not removed");
+    if (_isTableCleaned && _isBustedPlayersRemoved) {
+        note("Ready for Next Round");
+        answerHandEnd(game());
+    }
+}
+
+void PokerRoomScreenMed::addNextOpponent(const Ptr<PlayerDataVO>& player) {
+    sendNotification(SHOW_POKER_GAME_MESSAGE,
+                     PokerGameMessageData{.message = require(game().getPokerGameData()).newPlayersWarningMessage,
+                                          .color = std::string(PokerGameMessageData::GREEN)});
+    addPokerPlayerView(player);
+    answerHandEnd(game());
+}
+
+} // namespace boxcar

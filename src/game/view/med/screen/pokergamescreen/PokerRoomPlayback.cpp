@@ -1,0 +1,194 @@
+// How `PokerRoomScreenMed` plays a hand, from the deal to the last bet.
+
+#include "game/NotificationList.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
+#include "game/pokergame/ai/DealerActionDataVO.hpp"
+#include "game/pokergame/ai/DecisionDataVO.hpp"
+#include "game/pokergame/ai/PokerRoundDataVO.hpp"
+#include "game/pokergame/ai/PokerTableStateDataVO.hpp"
+#include "game/sound/SoundManagerDataVO.hpp"
+#include "game/sound/SoundNames.hpp"
+#include "game/view/med/screen/pokergamescreen/PokerCardMed.hpp"
+#include "game/view/med/screen/pokergamescreen/PokerRoomScreenMed.hpp"
+#include "game/view/ui/screen/roompoker/PokerRoomHud.hpp"
+#include "game/view/ui/screen/roompoker/PokerRoomScene.hpp"
+#include "game/view/ui/screen/roompoker/element/HouseSelector.hpp"
+#include "platform/mvc/Facade.hpp"
+#include "poker/PokerModel.hpp"
+
+namespace boxcar {
+
+namespace {
+
+using namespace NotificationList;
+
+/// The chips clink shortly before they land.
+constexpr double CHIP_SOUND_DELAY_MS = 500;
+
+void playEffect(std::string_view soundName) {
+    sendNotification(PLAY_EFFECT, SoundManagerDataVO{.soundName = soundName});
+}
+
+/// The dealer announces a call; anything else an opponent says in person.
+void announce(DecisionType action, const PlayerDataVO& player) {
+    if (action == DecisionType::CALL)
+        return sendNotification(PLAY_DEALER_SOUND,
+                                SoundManagerDataVO{.soundName = toText(action), .gender = player.gender});
+    if (action == DecisionType::CHECK)
+        playEffect(SoundNames::CHECK_KNOCK);
+    if (player.type != PlayerType::USER)
+        sendNotification(PLAY_PLAYER_SOUND,
+                         SoundManagerDataVO{.id = player.id, .soundName = toText(action), .gender = player.gender});
+}
+
+void setPlayerCards(const PokerGameProxy& game, const PokerRoundDataVO& round) {
+    for (const auto& [seat, cards] : round.playerCardList) {
+        const auto player = game.getPlayerFromSeat(seat);
+        if (!player)
+            continue;
+        const bool isOpen = player->type == PlayerType::USER || require(game.getPokerGameData()).allCardsAreOpen;
+        const auto request = isOpen ? SHOW_POKER_CARD : CLOSE_POKER_CARD;
+        sendNotification(request, cards.firstCard, PokerCardMed::slotOf(seat, PokerCardMed::FIRST_CARD));
+        sendNotification(request, cards.secondCard, PokerCardMed::slotOf(seat, PokerCardMed::SECOND_CARD));
+    }
+}
+
+void setDealerCards(const PokerGameProxy& game, const std::vector<CardDataVO>& cards, int firstOrder = 0) {
+    for (int order = firstOrder; const auto& card : cards)
+        sendNotification(SHOW_POKER_CARD, card, PokerCardMed::slotOf(require(game.getDealerData()).seat, order++));
+}
+
+/// The engine takes the blinds without a word. Nobody waits for these.
+void postBlind(DecisionType blind, int seat, Chips chips) {
+    sendNotification(
+        PLAYER_MADE_DECISION,
+        DecisionDataVO{.playerIndex = seat, .action = blind, .originalAction = blind, .chipAmount = chips});
+}
+
+bool hasClosedOpponent(const PokerGameProxy& game) {
+    for (int seat = 0; seat < require(game.getPokerGameData()).playerSeatAmount; ++seat)
+        if (const auto player = game.getPlayerFromSeat(seat); player && player->type != PlayerType::USER &&
+                                                              player->state == PlayerState::PLAYING &&
+                                                              !game.areSeatCardsOpen(seat))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void PokerRoomScreenMed::startHand(const PokerRoundDataVO& round) {
+    scene().setRoundSkipped(false);
+    setPlayerCards(game(), round);
+    scene().cards().playDealCardsToPlayersAnimation(round.smallBlindSeat, round.filledSeats);
+    scene().marks().updateBlindMarks(round.playerDealing, round.smallBlindSeat, round.bigBlindSeat, round.roundNumber);
+
+    postBlind(DecisionType::SMALL_BLIND, round.smallBlindSeat, round.smallBlindBet);
+    postBlind(DecisionType::BIG_BLIND, round.bigBlindSeat, round.bigBlindBet);
+    // A new lesson brings new stacks.
+    updateAllChipAmountsInPlayerStatePopups();
+    scene().seats().updateRanks();
+    updateTableKeys();
+
+    _isTableCleaned = _isBustedPlayersRemoved = false;
+    hud().unlockConsumeButton();
+    unlockRoomHud();
+    require(game().getPokerGameData()).cheatUsedPlayerDatas.clear();
+}
+
+void PokerRoomScreenMed::showDecision(DecisionDataVO& decision) {
+    const int seat = decision.playerIndex;
+    if (decision.fromAI && !game().proxyData().isRoundSkipped)
+        announce(decision.action, require(game().getPlayerFromSeat(seat)));
+
+    // Changed in the body itself: the seat's figure hears it next, and moves accordingly.
+    if (std::ranges::count(game().getPokerModel().pokerSave().round().playersAllIn_array, seat) > 0)
+        decision.action = DecisionType::ALL_IN;
+
+    if (decision.action == DecisionType::FOLD) {
+        scene().cards().playFoldCardAnimation(seat, seat == game().getUserSeat());
+        scene().seats().colorizeBetfieldAsFold(seat);
+    } else {
+        showBet(decision);
+    }
+    showStack(seat);
+}
+
+void PokerRoomScreenMed::showBet(const DecisionDataVO& decision) {
+    const auto keys = static_cast<int>(hud().getHouseSelector().getKeys().size());
+    scene().increaseChipAmountBySeatId(decision.chipAmount + decision.houseObj.value, decision.playerIndex,
+                                       decision.action, keys);
+    scene().pot().increasePotValue(decision.chipAmount);
+    updateTableKeys();
+    if (decision.chipAmount > 0 && !game().proxyData().isRoundSkipped)
+        afterMS(CHIP_SOUND_DELAY_MS, [] { playEffect(SoundNames::CHIPS); });
+}
+
+void PokerRoomScreenMed::dealStreet(const DealerActionDataVO& street) {
+    setDealerCards(game(), street.cards, TableCards::firstIndexOf(street.state));
+    scene().cards().playDealerCardsToFlopAreaAnimation(street.state);
+    if (!game().proxyData().isRoundSkipped) {
+        sendNotification(PLAY_DEALER_SOUND, SoundManagerDataVO{.soundName = toText(street.state)});
+        playEffect(SoundNames::FOLD);
+    }
+    scene().seats().colorizeBetFieldsLow();
+}
+
+void PokerRoomScreenMed::restoreHand(const PokerTableStateDataVO& state) {
+    if (state.isRoundFinished)
+        return;
+    const auto& round = require(game().getRoundData());
+    setPlayerCards(game(), round);
+    setDealerCards(game(), round.dealerCardList);
+    scene().cards().placeDealerCards(round.dealerCardList.size());
+    scene().marks().updateBlindMarks(round.playerDealing, round.smallBlindSeat, round.bigBlindSeat, 1);
+
+    scene().pot().setPotValue(state.pot);
+    for (const int seat : state.playingSeats)
+        scene().cards().placeCardToPlayer(seat);
+    for (const auto& [seat, bet] : state.seatBets)
+        if (bet > 0)
+            scene().chips().placeChipsToPlayer(seat, bet);
+    for (const int seat : state.calledSeats)
+        scene().seats().colorizeBetfieldAsCall(seat);
+    for (const int seat : state.allInSeats)
+        scene().seats().colorizeBetfieldAsAllIn(seat);
+
+    updateAllChipAmountsInPlayerStatePopups();
+    updateTableKeys();
+    restorePeeks();
+}
+
+void PokerRoomScreenMed::restorePeeks() {
+    for (const auto& peek : require(game().getPokerGameData()).cheatUsedPlayerDatas) {
+        sendNotification(SHOW_POKER_CARD, {}, PokerCardMed::slotOf(peek.seatId, PokerCardMed::FIRST_CARD));
+        if (peek.openedCardCount == 2)
+            sendNotification(SHOW_POKER_CARD, {}, PokerCardMed::slotOf(peek.seatId, PokerCardMed::SECOND_CARD));
+    }
+    if (hasClosedOpponent(game()))
+        hud().unlockConsumeButton();
+    else
+        hud().lockConsumeButton();
+}
+
+void PokerRoomScreenMed::updateTableKeys() {
+    if (require(game().getPokerGameData()).type != PokerGameTypes::CASH_GAME)
+        return;
+    for (const auto& seated : game().getPokerModel().players())
+        if (seated)
+            scene().seats().updateKeys(seated->playerNumber,
+                                       static_cast<int>(seated->housesInPossession().house.size()));
+}
+
+/// The engine waits for the table, so its stacks are never ahead of what has been shown, except between the result
+/// of a hand and its payout. The players' records lag a decision behind.
+void PokerRoomScreenMed::showStack(int seat) {
+    if (const auto& seated = game().getPokerModel().players().at(seat))
+        scene().seats().onlyUpdateChipsInPlayerStatePopup(seat, seated->chipAmount);
+}
+
+void PokerRoomScreenMed::updateAllChipAmountsInPlayerStatePopups() {
+    for (const int seat : scene().seats().usedSeats())
+        showStack(seat);
+}
+
+} // namespace boxcar

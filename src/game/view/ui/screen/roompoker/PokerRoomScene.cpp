@@ -1,0 +1,108 @@
+#include "game/view/ui/screen/roompoker/PokerRoomScene.hpp"
+
+#include "game/NotificationList.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
+#include "game/pokergame/ai/PokerRoundCompleteDataVO.hpp"
+#include "game/view/ui/screen/roompoker/PokerRoomScreen.hpp"
+#include "game/view/ui/screen/roompoker/element/PokerGameBetField.hpp"
+#include "game/view/ui/theme/UIHelper.hpp"
+#include "platform/mvc/Facade.hpp"
+
+namespace boxcar {
+
+namespace {
+
+constexpr double BACKGROUND_X = -133;
+constexpr double LOGO_BOTTOM = 325;
+constexpr Point POT_POSITION{(Table::WIDTH - PotBox::WIDTH) / 2, 310};
+
+/// Whether the others must answer the action.
+bool raisesTheStakes(DecisionType action) {
+    using enum DecisionType;
+    return action == BET || action == RAISE || action == BIG_BLIND || action == ALL_IN;
+}
+
+} // namespace
+
+void PokerRoomScene::init(std::string_view roomBg, const TableDataVO& tableData, int cityId) {
+    addChild(_table)->init(tableData);
+
+    Sprite& felt = *_table->layers().table;
+    felt.addChild(getBackground(roomBg))->setX(BACKGROUND_X);
+    if (require(proxy<PokerGameProxy>().getPokerGameData()).type == PokerGameTypes::TOURNAMENT)
+        addCityLogo(cityId);
+    _pot = felt.add<PotBox>();
+    _pot->setPosition(POT_POSITION);
+
+    _chips.init();
+    _marks.init();
+}
+
+Ptr<Sprite> PokerRoomScene::getBackground(std::string_view roomBg) {
+    const auto background = create<Sprite>();
+    background->add<Image>(create<UIHelper>()->getTextureOutofAtlasses(roomBg));
+    return background;
+}
+
+void PokerRoomScene::addCityLogo(int cityId) {
+    const auto logo = _table->layers().table->add<Image>(
+        _assetProxy.searchAndGetTextureFromAtlases("saloonLogo_" + std::to_string(cityId)));
+    logo->setPosition((Table::WIDTH - logo->width()) / 2, LOGO_BOTTOM - logo->height());
+}
+
+void PokerRoomScene::addPokerPlayer(const Ptr<PokerPlayer>& display, int seat) {
+    if (!_table->isReady())
+        return;
+    _seats.addPokerPlayer(display, seat);
+    _peekEyes.initializePeek(seat);
+}
+
+void PokerRoomScene::increaseChipAmountBySeatId(Chips amount, int seat, DecisionType action, int keys) {
+    if (const auto field = _seats.betField(seat))
+        field->setAmount(field->getAmount() + amount);
+    _seats.colorizeAsActed(seat, action);
+
+    if (raisesTheStakes(action)) {
+        _seats.colorizeBetFieldsLow(seat);
+        if (action == DecisionType::ALL_IN)
+            _seats.colorizeBetfieldAsAllIn(seat);
+        if (keys > 0)
+            _chips.playIncreaseKeyAnimation(seat, keys);
+    }
+    if (amount > 0)
+        _chips.playIncreaseChipAnimation(seat);
+}
+
+void PokerRoomScene::cleanTable(const std::vector<PokerGameWinnerDataVO>& winners, std::function<void()> onPaid) {
+    if (!isRoundSkipped())
+        for (const auto& winner : winners)
+            _chips.sendChiptoWinnerAnimation(winner.seatId);
+    _chips.hidePile();
+    _table->after(_table->shortenedWait(TableChips::FLIGHT_DURATION), [this, onPaid = std::move(onPaid)] {
+        onPaid();
+        clearPlayerCards();
+    });
+}
+
+void PokerRoomScene::clearPlayerCards() {
+    for (const int seat : _seats.usedSeats())
+        _cards.playFoldCardAnimation(seat);
+    _cards.removeFoldedCopies();
+    _seats.resetAllPlayerState();
+    _table->after(_table->shortenedWait(TableCards::FOLD_DURATION), [this] { clearDealerCards(); });
+}
+
+void PokerRoomScene::clearDealerCards() {
+    _cards.clearDealerCardsAnimation();
+    sendNotification(NotificationList::DEALER_CLEANING_TABLE);
+    _table->reportAfter(_table->shortenedWait(TableCards::BOARD_BACK_DURATION), PokerRoomScreen::TABLE_CLEANED);
+}
+
+void PokerRoomScene::dispose() {
+    _table->dispose();
+    _seats.clear();
+    _cards.clear();
+    BaseScreenLayer::dispose();
+}
+
+} // namespace boxcar

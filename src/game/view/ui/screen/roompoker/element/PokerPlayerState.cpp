@@ -1,0 +1,203 @@
+#include "game/view/ui/screen/roompoker/element/PokerPlayerState.hpp"
+
+#include "game/GameConfig.hpp"
+#include "game/StatusInfo.hpp"
+#include "game/asset/AssetProxy.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
+#include "game/view/ui/StandardLabel.hpp"
+#include "game/view/ui/screen/roompoker/element/CashString.hpp"
+#include "lang/LanguageManager.hpp"
+#include "platform/controls/Button.hpp"
+#include "platform/controls/SlicedImage.hpp"
+#include "platform/mvc/Facade.hpp"
+#include "platform/text/Unicode.hpp"
+#include "records/DecisionType.hpp"
+
+#include <span>
+
+namespace boxcar {
+
+namespace {
+
+using StateColor = PokerPlayerState::StateColor;
+
+// Where the box lies from its player, by seat.
+constexpr Point EIGHT_PLAYERS[] = {{-130, -65}, {-75, -60}, {-90, -50}, {-100, -60},
+                                   {-20, -60},  {-10, -50}, {-40, -60}, {30, -60}};
+constexpr Point FIVE_PLAYERS[] = {{-110, -50}, {-110, -40}, {-90, -60}, {0, -40}, {-30, -50}};
+constexpr Point TWO_PLAYERS[] = {{-90, -40}, {0, -40}};
+
+constexpr Rect PLAIN_FRAME{0, 0, 118, 38};
+constexpr Rect TURN_FRAME{-2, -2, 122, 42};
+constexpr Rect RANK_PLATE{92, 2, 24, 16};
+constexpr Point STATE_POSITION{4, 1}, RANK_POSITION{94, 1}, CHIPS_POSITION{4, 18};
+/// The caption stops short of the rank's plate.
+constexpr double STATE_WIDTH = RANK_PLATE.x - STATE_POSITION.x - 2;
+constexpr double RANK_WIDTH = 20, CHIPS_WIDTH = 106;
+constexpr double FONT_SIZE = 16;
+constexpr double FOLDED_ALPHA = 0.8;
+
+struct ColorRule {
+    Color color;
+    bool locks;
+};
+
+/// In the order of `StateColor`.
+constexpr ColorRule COLORS[] = {
+    {0xFFFFFF, false}, {0x9CE385, false}, {0xE3A083, true}, {0xCEC6C3, true}, {0xFF8624, true}};
+
+const ColorRule& ruleOf(StateColor color) {
+    return COLORS[static_cast<std::size_t>(color)];
+}
+
+constexpr std::pair<std::string_view, std::string_view> ACTION_KEYS[] = {
+    {"check", "pokerTermCheck"},   {"fold", "pokerTermFold"},     {"call", "pokerTermCall"},
+    {"allin", "pokerTermAllin"},   {"raise", "pokerTermRaise"},   {"bet", "pokerTermBet"},
+    {"winner", "pokerTermWinner"}, {"smallBlind", "instSmBlind"}, {"bigBlind", "instBgBlind"},
+};
+
+std::string actionWord(std::string_view action) {
+    const std::string own = translate(action);
+    if (own != action && own != " ")
+        return own;
+    for (const auto& [id, key] : ACTION_KEYS)
+        if (id == action)
+            return translate(key);
+    return std::string(action);
+}
+
+std::span<const Point> offsetsOf(const PokerGameDataVO& game) {
+    const int seats = game.playerSeatAmount;
+    if (game.type == PokerGameTypes::TOURNAMENT || seats >= GameConfig::TOURNAMENT_TABLE_SEAT_AMOUNT)
+        return EIGHT_PLAYERS;
+    if (seats >= GameConfig::CASH_TABLE_SEAT_AMOUNT)
+        return FIVE_PLAYERS;
+    if (seats == std::ssize(TWO_PLAYERS))
+        return TWO_PLAYERS;
+    return {};
+}
+
+Point offsetOf(int seat) {
+    const auto game = proxy<PokerGameProxy>().getPokerGameData();
+    const auto offsets = game ? offsetsOf(*game) : std::span<const Point>();
+    return seat < std::ssize(offsets) ? offsets[seat] : Point{};
+}
+
+Ptr<Scale9Image> slicedImage(std::string_view texture, const Rect& grid) {
+    return create<Scale9Image>(proxy<AssetProxy>().searchAndGetTextureFromAtlases(texture), grid);
+}
+
+void setFrame(DisplayObject& object, const Rect& frame) {
+    object.setPosition(frame.x, frame.y);
+    object.setSize(frame.width, frame.height);
+}
+
+Ptr<StandardLabel> addLabel(Sprite& holder, Color color, HAlign align, double width) {
+    const auto label = holder.add<StandardLabel>("", FONT_SIZE, color, AssetProxy::NEW_FONT(), align, 0,
+                                                 std::vector<TextFilter>(), width);
+    label->setTouchable(false);
+    return label;
+}
+
+/// A label that has had to shrink is placed anew, to stay in the middle of its line.
+void write(StandardLabel& label, std::string text, Point position) {
+    label.updateText(std::move(text));
+    label.setPosition(position);
+}
+
+} // namespace
+
+void PokerPlayerState::init() {
+    const auto player = proxy<PokerGameProxy>().getPlayerFromSeat(_seat);
+    if (!player)
+        return;
+    if (_seat == GameConfig::CASH_GAME_USER_SEAT_NUMBER && StatusInfo::instance().POKER_TUTORIAL_IS_ACTIVE)
+        setVisible(false);
+
+    _firstName = toUpperCase(player->name.substr(0, player->name.find(' ')));
+    build(offsetOf(_seat));
+    _isInited = true;
+
+    endPlayerTurn();
+    updateStateAndColor();
+    updateRank();
+    updateChips(player->chipAmount);
+}
+
+void PokerPlayerState::build(Point offset) {
+    const auto holder = add<Sprite>();
+    holder->setPosition(offset);
+
+    _background = holder->add<Button>();
+    _background->setDefaultSkin(slicedImage("IF_playerinfo_dialog", {6, 6, 12, 12}));
+    _background->setSelectedSkin(slicedImage("IF_playerinfo_dialog_outline", {8, 8, 12, 12}));
+    _background->addEventListener(Events::TRIGGERED, this, [this] { toggleVisible(); });
+
+    const Color white = ruleOf(StateColor::WHITE).color;
+    _stateLabel = addLabel(*holder, white, HAlign::LEFT, STATE_WIDTH);
+    const auto plate = holder->addChild(slicedImage("IF_playerinfo_position", {1, 4, 6, 6}));
+    setFrame(*plate, RANK_PLATE);
+    plate->setTouchable(false);
+    _rankLabel = addLabel(*holder, AssetProxy::BROWN, HAlign::CENTER, RANK_WIDTH);
+    _chipsLabel = addLabel(*holder, white, HAlign::LEFT, CHIPS_WIDTH);
+}
+
+void PokerPlayerState::updateChips(Chips chipsAmount) {
+    if (_isInited)
+        write(*_chipsLabel, chipsAmount == NO_CHIPS ? "" : "$ " + cashString(std::max(0, chipsAmount)), CHIPS_POSITION);
+}
+
+void PokerPlayerState::updateRank(int rank) {
+    if (!_isInited)
+        return;
+    if (rank == CURRENT_RANK) {
+        const auto player = proxy<PokerGameProxy>().getPlayerFromSeat(_seat);
+        if (!player)
+            return;
+        rank = player->rank;
+    }
+    // Nobody is ranked until the first hand is dealt.
+    write(*_rankLabel, rank > 0 ? std::to_string(rank) : "", RANK_POSITION);
+}
+
+void PokerPlayerState::updateStateAndColor(StateColor color, std::string_view action, bool force) {
+    if (!_isInited)
+        return;
+    if (!_isColorLocked || force) {
+        _stateLabel->setColor(ruleOf(color).color);
+        setAlpha(action == toText(DecisionType::FOLD) ? FOLDED_ALPHA : 1);
+        write(*_stateLabel, action.empty() ? _firstName : toUpperCase(actionWord(action)), STATE_POSITION);
+    }
+    _isColorLocked |= ruleOf(color).locks;
+}
+
+void PokerPlayerState::resetStateAndColor() {
+    _isColorLocked = false;
+    updateStateAndColor();
+}
+
+void PokerPlayerState::showPlayerTurn() {
+    if (!_isInited)
+        return;
+    _background->setSelected(true);
+    setFrame(*_background, TURN_FRAME);
+}
+
+void PokerPlayerState::endPlayerTurn() {
+    if (!_isInited)
+        return;
+    _background->setSelected(false);
+    setFrame(*_background, PLAIN_FRAME);
+}
+
+void PokerPlayerState::toggleVisible() {
+    if (_isInited)
+        setVisible(!isVisible());
+}
+
+void PokerPlayerState::dispose() {
+    _isInited = false;
+    Sprite::dispose();
+}
+
+} // namespace boxcar

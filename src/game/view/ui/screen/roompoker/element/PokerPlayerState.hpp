@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/display/Sprite.hpp"
+#include "records/Chips.hpp"
+
+namespace boxcar {
+
+class Button;
+class StandardLabel;
+
+/// The box beside a seated player: first name or last action, standing and chips. A tap hides it.
+/// The box of an empty seat shows nothing and ignores every update.
+class PokerPlayerState final : public Sprite {
+public:
+    /// RED, GRAY and ORANGE lock the box: only a forced update changes its caption then.
+    enum class StateColor { WHITE, GREEN, RED, GRAY, ORANGE };
+
+    /// Empties the chips line.
+    static constexpr Chips NO_CHIPS = -1;
+    /// Stands for the rank of the player who sits there now.
+    static constexpr int CURRENT_RANK = -1;
+
+    /// Place it at the seat's player position; it offsets its content itself.
+    explicit PokerPlayerState(int seatId) : _seat(seatId) {}
+
+    int seatId() const { return _seat; }
+
+    void updateChips(Chips chipsAmount);
+    void updateRank(int rank = CURRENT_RANK);
+
+    /// `action` is the text of a `DecisionType`, "winner" or a text key. Without one the first name is shown.
+    void updateStateAndColor(StateColor color = StateColor::WHITE, std::string_view action = {}, bool force = false);
+    void resetStateAndColor();
+    bool isColorLocked() const { return _isColorLocked; }
+    void setColorLocked(bool isLocked) { _isColorLocked = isLocked; }
+
+    /// The outline that marks whose turn it is.
+    void showPlayerTurn();
+    void endPlayerTurn();
+
+    void toggleVisible();
+
+    void dispose() override;
+
+protected:
+    void onCreate() override { init(); }
+
+private:
+    void init();
+    void build(Point offset);
+
+    int _seat;
+    bool _isInited = false;
+    bool _isColorLocked = false;
+    std::string _firstName;
+    Ptr<Button> _background;
+    Ptr<StandardLabel> _stateLabel, _rankLabel, _chipsLabel;
+};
+
+} // namespace boxcar

@@ -1,0 +1,44 @@
+#include "game/view/ui/screen/roompoker/element/PotBox.hpp"
+
+#include "game/view/ui/StandardLabel.hpp"
+#include "game/view/ui/screen/roompoker/element/CashString.hpp"
+#include "platform/controls/SlicedImage.hpp"
+
+namespace boxcar {
+
+namespace {
+
+constexpr double PLATE_CAP = 16, PLATE_MIDDLE = 5;
+constexpr double FONT_SIZE = 23;
+constexpr double TEXT_Y = 2;
+/// The middle of the plate's brass end.
+constexpr double SIGN_CENTER_X = 8.5;
+constexpr double SIGN_ALPHA = 0.6;
+constexpr double AMOUNT_WIDTH = 130;
+constexpr Point AMOUNT_POSITION{PotBox::WIDTH - AMOUNT_WIDTH, TEXT_Y};
+constexpr TextFilter DARK_GLOW{.alpha = 0.7, .blur = 6, .strength = 2};
+
+} // namespace
+
+void PotBox::onCreate() {
+    Container::onCreate();
+    setTouchable(false);
+    add<Scale3Image>(_assetProxy.searchAndGetTextureFromAtlases("IF_poker_pot"), PLATE_CAP, PLATE_MIDDLE)
+        ->setWidth(WIDTH);
+
+    const auto sign = add<StandardLabel>("$", FONT_SIZE, 0x000000, AssetProxy::NEW_FONT());
+    sign->setPosition(SIGN_CENTER_X - sign->width() / 2, TEXT_Y);
+    sign->setAlpha(SIGN_ALPHA);
+
+    _label = add<StandardLabel>("", FONT_SIZE, AssetProxy::YELLOW, AssetProxy::NEW_FONT(), HAlign::CENTER, 0,
+                                std::vector{DARK_GLOW}, AMOUNT_WIDTH);
+    setPotValue(0);
+}
+
+void PotBox::setPotValue(Chips value) {
+    _value = value;
+    _label->updateText(cashString(value));
+    _label->setPosition(AMOUNT_POSITION);
+}
+
+} // namespace boxcar

@@ -1,0 +1,176 @@
+#include "game/view/ui/screen/roompoker/scene/TableSeats.hpp"
+
+#include "game/view/ui/screen/BaseScreenLayer.hpp"
+#include "game/view/ui/screen/roompoker/element/HouseKeyStack.hpp"
+#include "game/view/ui/screen/roompoker/element/PlayerMoodText.hpp"
+#include "game/view/ui/screen/roompoker/element/PokerGameBetField.hpp"
+#include "game/view/ui/screen/roompoker/element/PokerPlayer.hpp"
+#include "game/view/ui/screen/roompoker/scene/Table.hpp"
+#include "game/view/ui/theme/UIHelper.hpp"
+
+namespace boxcar {
+
+namespace {
+
+using StateColor = PokerPlayerState::StateColor;
+
+/// Houses are only staked at tables of five.
+constexpr std::array<PositionDataVO, 5> KEY_SPOTS{
+    {{261, 334, 45}, {235, 234, 105}, {330, 154, 180}, {520, 144, -150}, {590, 260, -80}}};
+
+} // namespace
+
+const TableSeats::Seat& TableSeats::at(int seat) const {
+    static const Seat EMPTY;
+    const auto found = _seats.find(seat);
+    return found == _seats.end() ? EMPTY : found->second;
+}
+
+std::vector<int> TableSeats::usedSeats() const {
+    std::vector<int> used;
+    for (const auto& [index, seat] : _seats)
+        if (seat.betField)
+            used.push_back(index);
+    return used;
+}
+
+void TableSeats::addDealer(const Ptr<PokerPlayer>& display, int dealerSeat) {
+    // The figure turns inside its holder, so an angle of 0 faces the table.
+    const auto holder = create<Sprite>();
+    placeAt(*holder, _table.layout().playerPositionList.at(dealerSeat));
+    holder->addChild(display);
+    _table.layers().players->addChildAt(holder, 0);
+}
+
+void TableSeats::addPokerPlayer(const Ptr<PokerPlayer>& display, int seat) {
+    if (!_table.isReady())
+        return;
+    const auto& layers = _table.layers();
+    const auto& place = _table.layout().playerPositionList.at(seat);
+    removePokerPlayer(seat, 0, true);
+
+    auto& parts = _seats[seat];
+    parts.figure = layers.players->addChild(display);
+    placeAt(*display, place);
+
+    disposeAndReset(parts.betField);
+    parts.betField = layers.chips->add<PokerGameBetField>();
+    parts.betField->setPosition(pointOf(_table.layout().chipPositionList.at(seat)));
+    parts.betField->hide();
+
+    parts.infoBox = layers.pokerStates->add<PokerPlayerState>(seat);
+    parts.infoBox->setPosition(pointOf(place));
+}
+
+Ptr<PlayerDataVO> TableSeats::removePokerPlayer(int seat, int playerId, bool force) {
+    const auto player = figure(seat) ? figure(seat)->getPlayerData() : nullptr;
+    if (!player || (!force && player->id != playerId))
+        return nullptr;
+    disposeAndReset(_seats[seat].figure);
+    disposeAndReset(_seats[seat].infoBox);
+    updateKeys(seat, 0);
+    return player;
+}
+
+void TableSeats::addHouseKeyStacks(int seat) {
+    if (!_table.isReady())
+        return;
+    const auto& spot = KEY_SPOTS.at(seat);
+    _seats[seat].keys = _table.layers().houseKeys->add<HouseKeyStack>();
+    placeAt(*_seats[seat].keys, spot);
+}
+
+void TableSeats::updateKeys(int seat, int amount) {
+    if (const auto& keys = at(seat).keys)
+        keys->setKeyAmount(amount);
+}
+
+void TableSeats::colorize(int seat, void (PokerGameBetField::*paint)(), StateColor color, DecisionType action) {
+    if (const auto field = betField(seat))
+        std::invoke(paint, field);
+    if (const auto box = infoBox(seat))
+        box->updateStateAndColor(color, toText(action));
+}
+
+void TableSeats::colorizeAsActed(int seat, DecisionType action) {
+    colorize(seat, &PokerGameBetField::colorizeIncreaseBet, StateColor::GREEN, action);
+}
+
+void TableSeats::colorizeBetfieldAsCall(int seat) {
+    colorizeAsActed(seat, DecisionType::CALL);
+}
+
+void TableSeats::colorizeBetfieldAsFold(int seat) {
+    colorize(seat, &PokerGameBetField::colorizeFold, StateColor::GRAY, DecisionType::FOLD);
+}
+
+void TableSeats::colorizeBetfieldAsAllIn(int seat) {
+    colorize(seat, &PokerGameBetField::colorizeAllIn, StateColor::RED, DecisionType::ALL_IN);
+}
+
+void TableSeats::colorizeBetFieldsLow(int exceptSeat) {
+    for (const auto& [index, seat] : _seats) {
+        if (index == exceptSeat)
+            continue;
+        if (seat.betField && !seat.betField->isColorLocked())
+            seat.betField->colorizeLowBet();
+        if (seat.infoBox)
+            seat.infoBox->updateStateAndColor();
+    }
+}
+
+void TableSeats::showWinnersInPlayerInfoPopup(const std::vector<int>& seats) {
+    for (const int seat : seats)
+        if (const auto box = infoBox(seat))
+            box->updateStateAndColor(StateColor::ORANGE, "pokerTermWinner", true);
+}
+
+void TableSeats::resetAllPlayerState() {
+    for (const auto& [index, seat] : _seats)
+        if (seat.infoBox)
+            seat.infoBox->resetStateAndColor();
+}
+
+void TableSeats::updatePlayerState(int seat, Chips chips, std::optional<int> rank) {
+    const auto box = infoBox(seat);
+    if (!box)
+        return;
+    box->updateChips(chips);
+    if (rank)
+        box->updateRank(*rank);
+}
+
+void TableSeats::updateRanks() {
+    for (const auto& [index, seat] : _seats)
+        if (seat.infoBox)
+            seat.infoBox->updateRank();
+}
+
+void TableSeats::toggleVisiblePlayerState(int seat) {
+    if (const auto box = infoBox(seat))
+        box->toggleVisible();
+}
+
+void TableSeats::showActivePlayer(int activeSeat) {
+    for (const auto& [index, seat] : _seats) {
+        if (!seat.infoBox)
+            continue;
+        if (index == activeSeat)
+            seat.infoBox->showPlayerTurn();
+        else
+            seat.infoBox->endPlayerTurn();
+    }
+}
+
+void TableSeats::animatePlayerMood(PokerPlayerStates state, int seat) {
+    const Point place = pointOf(_table.layout().playerPositionList.at(seat));
+    auto& mood = _seats[seat].mood;
+    disposeAndReset(mood);
+    mood = _table.layers().moodTexts->add<PlayerMoodText>(state, seat);
+    mood->setPosition(place);
+    UIHelper::checkForStageLimits(mood, &_table.scene());
+    mood->addEventListener(PlayerMoodText::ANIMATION_COMPLETE, &_table,
+                           [this, seat] { disposeAndReset(_seats[seat].mood); });
+}
+
+} // namespace boxcar

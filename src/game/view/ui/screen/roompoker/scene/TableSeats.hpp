@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game/pokergame/ai/PokerPlayerStates.hpp"
+#include "game/view/ui/screen/roompoker/element/PokerPlayerState.hpp"
+#include "records/DecisionType.hpp"
+#include "records/PlayerDataVO.hpp"
+
+#include <map>
+
+namespace boxcar {
+
+class HouseKeyStack;
+class PlayerMoodText;
+class PokerGameBetField;
+class PokerPlayer;
+class Table;
+
+/// Who sits at the table, and what is shown for each: figure, bet field, info box, mood caption and house keys.
+/// An operation passes over whatever its seat does not have.
+class TableSeats {
+public:
+    explicit TableSeats(Table& table) : _table(table) {}
+
+    /// Every seat that has held a figure, in order; also those that are empty again.
+    std::vector<int> usedSeats() const;
+    // Null for a seat without one.
+    Ptr<PokerPlayer> figure(int seat) const { return at(seat).figure; }
+    Ptr<PokerGameBetField> betField(int seat) const { return at(seat).betField; }
+    Ptr<PokerPlayerState> infoBox(int seat) const { return at(seat).infoBox; }
+
+    void addDealer(const Ptr<PokerPlayer>& display, int dealerSeat);
+    /// Takes the place of whoever sits there.
+    void addPokerPlayer(const Ptr<PokerPlayer>& display, int seat);
+    /// Ends the figure and its info box, and returns its record. Unless forced, it leaves another player alone.
+    Ptr<PlayerDataVO> removePokerPlayer(int seat, int playerId, bool force = false);
+
+    void addHouseKeyStacks(int seat);
+    void updateKeys(int seat, int amount);
+
+    // Colours. A fold, an all-in and a win lock theirs for the rest of the hand.
+    void colorizeAsActed(int seat, DecisionType action);
+    void colorizeBetfieldAsCall(int seat);
+    void colorizeBetfieldAsFold(int seat);
+    void colorizeBetfieldAsAllIn(int seat);
+    void colorizeBetFieldsLow(int exceptSeat = NO_SEAT);
+    void showWinnersInPlayerInfoPopup(const std::vector<int>& seats);
+    void resetAllPlayerState();
+
+    // The info boxes.
+    void updatePlayerState(int seat, Chips chips, std::optional<int> rank = {});
+    void onlyUpdateChipsInPlayerStatePopup(int seat, Chips chips) { updatePlayerState(seat, chips); }
+    void updateRanks();
+    void toggleVisiblePlayerState(int seat);
+    void showActivePlayer(int activeSeat);
+    void hideActivePlayer() { showActivePlayer(NO_SEAT); }
+
+    /// Pops the mood's caption up over the seat, in place of the one before.
+    void animatePlayerMood(PokerPlayerStates state, int seat);
+
+    void clear() { _seats.clear(); }
+
+private:
+    struct Seat {
+        Ptr<PokerPlayer> figure;
+        /// It stays when the player leaves: the bet is still to be gathered.
+        Ptr<PokerGameBetField> betField;
+        Ptr<PokerPlayerState> infoBox;
+        Ptr<PlayerMoodText> mood;
+        Ptr<HouseKeyStack> keys;
+    };
+
+    const Seat& at(int seat) const;
+    void colorize(int seat, void (PokerGameBetField::*paint)(), PokerPlayerState::StateColor color,
+                  DecisionType action);
+
+    Table& _table;
+    std::map<int, Seat> _seats;
+};
+
+} // namespace boxcar
