@@ -39,7 +39,7 @@ public:
     };
 
     explicit TableGame(DriverOptions options = {}) : GameDriver(std::move(options)) {
-        skipSplash();
+        toIdleMainMenu();
         sendNotification(CREATE_ACCOUNT, CreateAccountParamVO{.name = "Sam Hill"});
         Facade::instance().removeMediator("TutorialSelectionPopupMed");
     }

@@ -1,11 +1,9 @@
 #include "game/view/med/screen/pokergamescreen/PokerRoomScreenMed.hpp"
 
-#include "api/APIActionList.hpp"
-#include "api/analytics/AnalyticsEventDataVO.hpp"
-#include "api/main/APIManager.hpp"
 #include "game/GameConfig.hpp"
 #include "game/NotificationList.hpp"
 #include "game/StatusInfo.hpp"
+#include "game/analytics/TrackEvent.hpp"
 #include "game/pokergame/PokerGameMessageData.hpp"
 #include "game/pokergame/PokerGameProxy.hpp"
 #include "game/pokergame/ai/DealerActionDataVO.hpp"
@@ -16,6 +14,7 @@
 #include "game/sound/SoundManagerDataVO.hpp"
 #include "game/sound/SoundNames.hpp"
 #include "game/util/PokerJuggler.hpp"
+#include "game/view/med/StopTutorialButtonMed.hpp"
 #include "game/view/med/TriggererControlMed.hpp"
 #include "game/view/med/screen/pokergamescreen/PokerCardMed.hpp"
 #include "game/view/med/screen/pokergamescreen/PokerPlayerMed.hpp"
@@ -151,6 +150,8 @@ void PokerRoomScreenMed::createScene() {
         scene().peekEyes().hideDiamondIndicator();
     });
 
+    registerRelatedMediator(create<StopTutorialButtonMed>());
+
     startPoker();
     sendNotification(START_BACKGROUND_MUSIC,
                      SoundManagerDataVO{.soundName = SoundNames::POKER_BACKGROUND, .delay = MUSIC_START_MS});
@@ -239,7 +240,7 @@ void PokerRoomScreenMed::leaveRoomAfterTimeOut() {
     sendNotification(POKER_ROOM_EXIT);
     StatusInfo::instance().OPEN_AFTER_UPSELL = ScreenNames::MAIN_MENU;
     sendNotification(CHANGE_SCREEN, ScreenNames::UPSELL, "PokerRoomScreenMed.leaveRoomAfterTimeOut");
-    APIManager::instance().reportAction(APIActionList::TRACK_EVENT, AnalyticsEventDataVO{"Upsell:Show:TutorialEnd"});
+    trackEvent("Upsell:Show:TutorialEnd");
 }
 
 } // namespace boxcar
