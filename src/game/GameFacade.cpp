@@ -85,6 +85,9 @@
 #include "game/view/med/popup/RewardPopupMed.hpp"
 
 // The poker room's popups
+#include "game/view/med/popup/HandInfoMed.hpp"
+#include "game/view/med/popup/LastHandMed.hpp"
+#include "game/view/med/popup/OverviewMed.hpp"
 
 // The menus' popups
 
@@ -226,9 +229,9 @@ constexpr std::initializer_list<Binding> BINDINGS = {
 constexpr std::initializer_list<MediatorFactory> MEDIATORS = {
     makeMediator<AppMed>,
     makeMediator<StageMed>,
-    // makeMediator<OverviewMed>,
-    // makeMediator<HandInfoMed>,
-    // makeMediator<LastHandMed>,
+    makeMediator<OverviewMed>,
+    makeMediator<HandInfoMed>,
+    makeMediator<LastHandMed>,
     makeMediator<InteractiveConfirmMed>,
     makeMediator<PopupQueueMed>,
     // makeMediator<AgeLockMed>,

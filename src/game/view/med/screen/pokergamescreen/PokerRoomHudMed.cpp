@@ -1,9 +1,8 @@
 #include "game/view/med/screen/pokergamescreen/PokerRoomHudMed.hpp"
 
-#include "api/analytics/AnalyticsEventDataVO.hpp"
-#include "api/main/APIManager.hpp"
 #include "game/NotificationList.hpp"
 #include "game/StatusInfo.hpp"
+#include "game/analytics/TrackEvent.hpp"
 #include "game/lang/LanguageProxy.hpp"
 #include "game/pokergame/PokerGameMessageData.hpp"
 #include "game/pokergame/PokerGameProxy.hpp"
@@ -156,8 +155,7 @@ void PokerRoomHudMed::handleUpsell() {
     sendNotification(FINISH_TUTORIAL);
     StatusInfo::instance().OPEN_AFTER_UPSELL = ScreenNames::POKER_ROOM;
     sendNotification(CHANGE_SCREEN, ScreenNames::UPSELL, "PokerRoomHudMed; handleUpsellTap");
-    APIManager::instance().reportAction(APIActionList::TRACK_EVENT,
-                                        AnalyticsEventDataVO{.eventId = "Upsell:Show:PokerRoomMenu"});
+    trackEvent("Upsell:Show:PokerRoomMenu");
 }
 
 void PokerRoomHudMed::handleExit() {

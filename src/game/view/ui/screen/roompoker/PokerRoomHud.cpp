@@ -37,7 +37,7 @@ constexpr Size SPEED_BUTTON_SIZE{46, 40};
 constexpr double SPEED_BUTTON_MARGIN = 10;
 constexpr double SHOW_HIDE_BOTTOM = 460;
 constexpr double BAR_HEIGHT = 95;
-constexpr Point BET_CONTROL_POSITION{25, 45};
+constexpr Point BET_CONTROL_POSITION{43, 46};
 constexpr double HOUSE_SELECTOR_RISE = 150;
 
 constexpr double LOCKED_ALPHA = 0.5;

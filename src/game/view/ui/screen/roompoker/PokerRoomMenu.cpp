@@ -19,7 +19,7 @@ constexpr double PANEL_ALPHA = 0.9;
 constexpr double ENTRIES_TOP = 58;
 constexpr double ENTRY_HEIGHT = 40;
 constexpr double ENTRY_PITCH = 50;
-constexpr double CAPTION_SIZE = 24;
+constexpr double CAPTION_SIZE = 21;
 constexpr double CAPTION_MARGIN = 10;
 constexpr TextFilter CAPTION_SHADOW{.alpha = 0.3, .blur = 0, .distance = 3, .angleDegrees = 90};
 

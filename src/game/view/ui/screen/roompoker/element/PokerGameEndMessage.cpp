@@ -20,7 +20,7 @@ constexpr double LIFETIME_MS = 5000;
 } // namespace
 
 PokerGameEndMessage::PokerGameEndMessage(std::string_view text, Color color, Color glowColor, bool clickToRemove) {
-    const TextFilter outline{.color = glowColor, .strength = 33, .quality = 2};
+    const TextFilter outline{.color = glowColor, .blur = 4, .strength = 33, .quality = 2};
     const auto label = add<MultilineLabel>(toUpperCase(text), TEXT_SIZE, color, AssetProxy::NEW_FONT(), HAlign::CENTER,
                                            0, std::vector{outline, SHADOW}, BAND.width);
     label->setTouchable(false);

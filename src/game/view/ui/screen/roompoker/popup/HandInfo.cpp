@@ -1,6 +1,7 @@
 #include "game/view/ui/screen/roompoker/popup/HandInfo.hpp"
 
 #include "game/GameConfig.hpp"
+#include "game/asset/AssetProxy.hpp"
 #include "game/view/ui/RoundedCornerRect.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerCard.hpp"
 #include "game/view/ui/screen/roompoker/popup/SheetParts.hpp"
@@ -34,11 +35,14 @@ constexpr double CARDS_X = 46;
 constexpr double CARD_PITCH = 28;
 
 constexpr double CARD_VALUE_SIZE = 14;
-constexpr Point CARD_VALUE_POSITION{2, 2};
+constexpr Point CARD_VALUE_POSITION{3, 3};
 
-constexpr double FOUND_BAND_ALPHA = 0.2;
+constexpr double FOUND_BAND_ALPHA = 0.35;
+constexpr double BAND_ROUNDING = 12;
 constexpr double STRIPE_ALPHA = 0.06;
 constexpr double FOUND_FRAME = 1.7;
+/// The backs only fill the row up: the eye should go to the faces.
+constexpr double BACK_ALPHA = 0.5;
 
 Ptr<PokerCard> createCard(const CardDataVO* face, int cardDeckId, double sizeRatio) {
     auto card = create<PokerCard>();
@@ -102,13 +106,18 @@ void HandInfo::drawRow(const Row& row, bool isFound) {
     const auto line = _mainContainer->add<Sprite>();
     line->setY((place - 1) * ROW_PITCH);
 
-    if (isFound || place % 2 == 1)
-        addRounded(*line, ROW_BAND, 12, color, isFound ? FOUND_BAND_ALPHA : STRIPE_ALPHA);
+    if (isFound)
+        addRounded(*line, ROW_BAND, BAND_ROUNDING, AssetProxy::BLUE, FOUND_BAND_ALPHA);
+    else if (place % 2 == 1)
+        addRounded(*line, ROW_BAND, BAND_ROUNDING, TEXT_COLOR, STRIPE_ALPHA);
     addSheetText(*line, std::to_string(place), PLACE_AREA, TEXT_SIZE, color, HAlign::RIGHT);
     addSheetText(*line, row.name, NAME_AREA, TEXT_SIZE, color)->setWordWrap(true);
 
     for (double x = CARDS_X; const auto& card : row.cards) {
-        if (isFound && !card->cardClosed()) {
+        if (card->cardClosed()) {
+            card->setAlpha(BACK_ALPHA);
+            card->setY(cardFaceArea(CARD_RATIO).y);
+        } else if (isFound) {
             Rect frame = cardFaceArea(CARD_RATIO).inflated(FOUND_FRAME, FOUND_FRAME);
             frame.x += x;
             addRounded(*line, frame, 7, FOUND_TEXT_COLOR, 1);

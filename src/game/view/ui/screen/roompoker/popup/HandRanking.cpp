@@ -3,6 +3,8 @@
 #include "lang/LanguageManager.hpp"
 #include "platform/text/Unicode.hpp"
 
+#include <algorithm>
+
 namespace boxcar::HandRanking {
 
 namespace {
