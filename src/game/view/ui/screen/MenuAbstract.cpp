@@ -17,8 +17,8 @@ namespace {
 
 constexpr Size BUTTON_SIZE{112, 40};
 constexpr double CAPTION_SIZE = 27;
-constexpr double CAPTION_WIDTH = 120;
-constexpr Point CAPTION_POSITION{5, 0};
+constexpr double CAPTION_WIDTH = 102;
+constexpr Point CAPTION_POSITION{16, 2};
 constexpr TextFilter CAPTION_SHADOW{.alpha = 0.6, .blur = 4, .distance = 3, .angleDegrees = 160};
 
 constexpr double SPACER_HEIGHT = 15;

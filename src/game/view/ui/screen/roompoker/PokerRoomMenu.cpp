@@ -13,8 +13,9 @@ namespace boxcar {
 
 namespace {
 
-constexpr Rect PANEL_GRID{7, 7, 10, 10};
-constexpr double PANEL_ALPHA = 0.9;
+/// The rimmed box: the plain one is lost against the dark floor.
+constexpr std::string_view PANEL_TEXTURE = "IF_playerinfo_dialog_outline";
+constexpr Rect PANEL_GRID{8, 8, 12, 12};
 
 constexpr double ENTRIES_TOP = 58;
 constexpr double ENTRY_HEIGHT = 40;
@@ -29,7 +30,7 @@ PokerRoomMenu::PokerRoomMenu(BaseScreen& screen) : _screen(share(&screen)) {}
 
 void PokerRoomMenu::initInitialValues() {
     MenuAbstract::initInitialValues();
-    backgroundViewPort = {0, -8, 170, 240};
+    backgroundViewPort = {0, -8, 170, 222};
     openedStateOffset = {0, 0};
     closedStateOffset = {0, -300};
     viewPortOffset = {14, 14};
@@ -41,10 +42,9 @@ void PokerRoomMenu::initInitialValues() {
 void PokerRoomMenu::buildMenu() {
     MenuAbstract::buildMenu();
     menuBackground =
-        menuContainer->add<Scale9Image>(assetProxy->searchAndGetTextureFromAtlases("IF_playerinfo_dialog"), PANEL_GRID);
+        menuContainer->add<Scale9Image>(assetProxy->searchAndGetTextureFromAtlases(PANEL_TEXTURE), PANEL_GRID);
     menuBackground->setPosition(backgroundViewPort.x, backgroundViewPort.y);
     menuBackground->setSize(backgroundViewPort.width, backgroundViewPort.height);
-    menuBackground->setAlpha(PANEL_ALPHA);
     buildButtonGroups();
 }
 
