@@ -8,7 +8,7 @@ from kit.svg import Folder, at, circle, glow, group, lettering, line, mirrored, 
 
 LOOP_FRAMES = 16
 STEAM_BOX = 66, 56
-FIRE_BOX = 64, 80
+FIRE_BOX = 64, 108
 LOGO_BOX = 150, 84
 
 TOWNS = ["El Paso", "Amarillo", "Lubbock", "Fort Stockton", "Abilene", "San Angelo", "Killeen", "San Antonio",
@@ -52,7 +52,8 @@ def fire(time):
 
     sparks = [(x + 3 * math.sin(age * 6), -34 - 38 * age, 1.9 * (1 - age))
               for x, age in ((-16, time), (15, (time + 0.4) % 1), (-7, (time + 0.7) % 1))]
-    return at(32, 76, glow(0, -24, 31, 27, SUNSET.mid, 0.4, core=0.3),
+    # It starts at the front of the crown: the seat boxes cover the backs of some hats.
+    return at(32, 104, glow(0, -24, 31, 27, SUNSET.mid, 0.4, core=0.3),
               layer(1, OXBLOOD.mid, stroke=OXBLOOD.mid, stroke_width=2.4),
               layer(1, "#e2511f"), layer(0.78, "#f8922c"), layer(0.55, "#ffd257"), layer(0.3, "#fff8d6"),
               [circle(*spark, "#ffd257") for spark in sparks])

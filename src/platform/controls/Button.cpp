@@ -97,7 +97,7 @@ Size Button::measure() {
 
     const Size text = label().empty() ? Size{} : measureText(label(), format);
     const Size icon = currentIcon() ? currentIcon()->bounds().size() : Size{};
-    return {std::max(_skinSize.width, std::max(text.width, icon.width) + _padding.left + _padding.right),
+    return {std::max(_skinSize.width, text.width + icon.width + _padding.left + _padding.right),
             std::max(_skinSize.height, std::max(text.height, icon.height) + _padding.top + _padding.bottom)};
 }
 
@@ -113,10 +113,13 @@ void Button::layOut(Size size) {
     if (currentSkin())
         currentSkin()->setSize(size.width, size.height);
 
-    const Rect inner =
-        Rect::between(_padding.left, _padding.top, size.width - _padding.right, size.height - _padding.bottom);
-    if (const auto& icon = currentIcon())
-        icon->setPosition(inner.center() - Point{icon->bounds().width, icon->bounds().height} * 0.5);
+    Rect inner = Rect::between(_padding.left, _padding.top, size.width - _padding.right, size.height - _padding.bottom);
+    if (const auto& icon = currentIcon()) {
+        const Size iconSize = icon->bounds().size();
+        icon->setPosition(label().empty() ? inner.center().x - iconSize.width / 2 : inner.x,
+                          inner.center().y - iconSize.height / 2);
+        inner = Rect::between(inner.x + iconSize.width, inner.y, inner.right(), inner.bottom());
+    }
 
     _label->setWidth(inner.width + 1e-6);
     _label->setPosition(Point{inner.x, inner.center().y - _label->height() / 2} + _labelOffset);

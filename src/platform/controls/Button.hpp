@@ -13,7 +13,8 @@ struct Padding {
 };
 
 /// Dispatches `Events::TRIGGERED` when a touch begins and ends on it. A skin is stretched over the whole button; the
-/// icon and the label are centred inside the padding. While it is pressed it shows its down skin, or else darkens.
+/// icon or the label is centred inside the padding, and with both the icon stands at the left. While it is pressed it
+/// shows its down skin, or else darkens.
 class Button : public SizedControl {
 public:
     Button();

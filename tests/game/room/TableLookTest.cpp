@@ -28,7 +28,7 @@ void expectOnStage(const Driver& driver, std::size_t count) {
 }
 
 TEST(TableLookTest, CardsBetsAndBoxesFitEveryShapeOfScreen) {
-    for (const Size screen : {Size{1280, 720}, Size{1920, 1080}, Size{1024, 768}, Size{800, 480}}) {
+    for (const Size screen : {Size{1280, 720}, Size{1920, 1080}, Size{1024, 768}, Size{800, 480}, Size{2560, 1080}}) {
         TableGame table({.screen = screen});
         table.sitDown({HOLE_CARDS, BOARD});
         table.opponent(3, RAISE, 24);

@@ -6,6 +6,7 @@
 #include "game/view/ui/screen/roompoker/PokerRoomScreen.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerGameBetField.hpp"
 #include "game/view/ui/theme/UIHelper.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/mvc/Facade.hpp"
 
 namespace boxcar {
@@ -40,7 +41,14 @@ void PokerRoomScene::init(std::string_view roomBg, const TableDataVO& tableData,
 
 Ptr<Sprite> PokerRoomScene::getBackground(std::string_view roomBg) {
     const auto background = create<Sprite>();
-    background->add<Image>(create<UIHelper>()->getTextureOutofAtlasses(roomBg));
+    const auto room = background->add<Image>(create<UIHelper>()->getTextureOutofAtlasses(roomBg));
+    // On a screen that is wider than the picture, its mirror images carry the train on.
+    if (room->width() * AssetProxy::CONTENT_SCALING() < Stage::current().stageWidth())
+        for (const double x : {0.0, 2 * room->width()}) {
+            const auto neighbour = background->add<Image>(room->texture());
+            neighbour->setX(x);
+            neighbour->setScaleX(-1);
+        }
     return background;
 }
 

@@ -3,10 +3,10 @@
 #include "game/asset/AssetProxy.hpp"
 #include "game/lang/LanguageProxy.hpp"
 #include "game/util/PokerJuggler.hpp"
-#include "game/view/ui/StandardLabel.hpp"
 #include "lang/LanguageManager.hpp"
 #include "log/Logger.hpp"
 #include "platform/mvc/Facade.hpp"
+#include "platform/text/TextField.hpp"
 
 namespace boxcar {
 
@@ -60,8 +60,12 @@ void PlayerMoodText::addLine(const Caption& caption, const std::string& line, do
                                proxy<LanguageProxy>().getCurrentLanguageName());
 
     const TextFilter outline{.color = caption.glow, .strength = 33, .quality = 2};
-    const auto label = add<StandardLabel>(line, FONT_SIZE, caption.fill, AssetProxy::NEW_FONT(), HAlign::CENTER, 0,
-                                          std::vector{outline, SHADOW});
+    const auto label = add<TextField>(line, TextFormat{.font = std::string(AssetProxy::NEW_FONT()),
+                                                       .size = FONT_SIZE,
+                                                       .color = caption.fill,
+                                                       .bold = true,
+                                                       .align = HAlign::CENTER,
+                                                       .filters = {outline, SHADOW}});
     label->centerPivot();
     label->setY(y);
     label->setTouchable(false);

@@ -63,7 +63,7 @@ void PokerCard::showCardFace(int cardNumber, CardType cardType, double forceResi
     resize(*_suitBackground);
 
     const TextFormat format{
-        .font = std::string(AssetProxy::getActiveFontName()), .size = VALUE_FONT_SIZE, .color = suit.ink};
+        .font = std::string(AssetProxy::getActiveFontName()), .size = VALUE_FONT_SIZE, .color = suit.ink, .bold = true};
     _valueText = face->add<TextField>(valueText(cardNumber), format);
     _valueText->setPosition(VALUE_BOX.x, VALUE_BOX.y);
     _valueText->setSize(VALUE_BOX.width, VALUE_BOX.height);

@@ -28,6 +28,7 @@ void PokerGameBetField::onCreate() {
     _tag->setY(TAG_Y);
     _label = _tag->add<TextField>("", TextFormat{.font = std::string(AssetProxy::getActiveFontName()),
                                                  .size = AMOUNT_FONT_SIZE,
+                                                 .bold = true,
                                                  .align = HAlign::CENTER});
     _label->setVAlign(VAlign::CENTER);
     _label->setPosition(TAG_PADDING_LEFT, -AMOUNT_RISE);

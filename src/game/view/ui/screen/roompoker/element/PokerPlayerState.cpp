@@ -135,9 +135,9 @@ void PokerPlayerState::build(Point offset) {
 
     const Color white = ruleOf(StateColor::WHITE).color;
     _stateLabel = addLabel(*holder, white, HAlign::LEFT, STATE_WIDTH);
-    const auto plate = holder->addChild(slicedImage("IF_playerinfo_position", {1, 4, 6, 6}));
-    setFrame(*plate, RANK_PLATE);
-    plate->setTouchable(false);
+    _rankPlate = holder->addChild(slicedImage("IF_playerinfo_position", {1, 4, 6, 6}));
+    setFrame(*_rankPlate, RANK_PLATE);
+    _rankPlate->setTouchable(false);
     _rankLabel = addLabel(*holder, AssetProxy::BROWN, HAlign::CENTER, RANK_WIDTH);
     _chipsLabel = addLabel(*holder, white, HAlign::LEFT, CHIPS_WIDTH);
 }
@@ -157,6 +157,7 @@ void PokerPlayerState::updateRank(int rank) {
         rank = player->rank;
     }
     // Nobody is ranked until the first hand is dealt.
+    _rankPlate->setVisible(rank > 0);
     write(*_rankLabel, rank > 0 ? std::to_string(rank) : "", RANK_POSITION);
 }
 

@@ -54,6 +54,7 @@ private:
     bool _isColorLocked = false;
     std::string _firstName;
     Ptr<Button> _background;
+    Ptr<DisplayObject> _rankPlate;
     Ptr<StandardLabel> _stateLabel, _rankLabel, _chipsLabel;
 };
 
