@@ -92,6 +92,20 @@ void PokerModel::showHideResult(bool show) {
     });
 }
 
+void PokerModel::setActivePerson(int seat, bool doNotUpdateActivePersonIndication) {
+    run([=, this] {
+        if (!isHandOpen())
+            return;
+        _save->round().turnObj.activePerson = seat;
+        if (!doNotUpdateActivePersonIndication)
+            updateActivePersonIndication();
+    });
+}
+
+void PokerModel::finishPokerGame() {
+    run([this] { requireView()->finishPokerGame(); });
+}
+
 int PokerModel::totalPlayersAtStart() const {
     return _save->startPlayerAmount > 0 ? _save->startPlayerAmount : USUAL_PLAYER_AMOUNT;
 }
@@ -116,6 +130,10 @@ std::vector<CardDataVO> PokerModel::returnPickedTableCards() const {
 
 BestHand PokerModel::getPlayerHandInfo(int seat) const {
     return findBestHand(CardSet(getPlayerCards(seat)) | CardSet(returnTableCards()));
+}
+
+std::vector<ChanceEstimate> PokerModel::calculateSingleChanceCalculation(int seat) const {
+    return _chanceCalculator.getInfo(seat);
 }
 
 /// An answer given from inside a view call waits here until the step that made the call is over. So no step sees the
@@ -190,7 +208,7 @@ void PokerModel::calculateAllChanceCalculation() {
     auto& round = _save->round();
     for (const int seat : round.playingSeats())
         if (!round.isAllIn(seat) && (debugPlayerTip || !_save->isUser(seat)))
-            round.turnObj.actions_array[seat].chance_array = _chanceCalculator.getInfo(seat);
+            round.turnObj.actions_array[seat].chance_array = calculateSingleChanceCalculation(seat);
 }
 
 void PokerModel::askNextPlayer() {
@@ -235,20 +253,23 @@ void PokerModel::takeAction(int seat, PlayerAction action) {
 }
 
 void PokerModel::reportAction(int seat, const PlayerAction& applied) {
-    const auto report = [this, seat, applied] {
-        requireView()->showPlayersDecisionRequest(seat, applied.action, applied.addChips, applied.houseObj);
-    };
     if (_save->isUser(seat) || _host->isRoundSkipped() || _host->getGameSpeed() != PokerGameSpeed::NORMAL)
-        return report();
+        return showAction(seat, applied);
 
     const auto delay =
         drawDecisionDelay(_save->round().state, applied.action, _host->pokerTimeScale(), _host->random());
-    _host->delayedCallInMS(this, delay, [this, report] {
-        run([this, report] {
-            report();
-            updateActivePersonIndication();
-        });
+    _host->delayedCallInMS(this, delay, [this, seat, applied] { doDelayedPlayersDecisionRequest(seat, applied); });
+}
+
+void PokerModel::doDelayedPlayersDecisionRequest(int seat, const PlayerAction& applied) {
+    run([this, seat, applied] {
+        showAction(seat, applied);
+        updateActivePersonIndication();
     });
+}
+
+void PokerModel::showAction(int seat, const PlayerAction& applied) {
+    requireView()->showPlayersDecisionRequest(seat, applied.action, applied.addChips, applied.houseObj);
 }
 
 void PokerModel::closeStreet(const ShowList& showCards) {
@@ -260,13 +281,13 @@ void PokerModel::closeStreet(const ShowList& showCards) {
     if (round.state == Street::WINNER) {
         round.turnObj.winner = getWinnersFromCards(round);
         _lastPlayedHand = describeHand(*_save, round.turnObj.winner);
-        return devideChips(getShowCards(round));
+        return devideChips(getShowCard_array(round));
     }
 
     // Heads-up the small blind has the button, and so acts last after the flop.
     const bool isHeadsUp = round.smallBlind == round.startingPlayer;
     initTurn(round, isHeadsUp ? round.bigBlind : round.smallBlind);
-    const auto cards = Dealing(round, _fixedCards, _host->random()).dealTableCards();
+    const auto cards = Dealing(round, _fixedCards, _host->random()).getTableCards();
     requireView()->dealer().dealState(round.state, cards, showCards);
     calculateAllChanceCalculation();
 }
@@ -294,8 +315,7 @@ void PokerModel::requestShowOrHideCard(int seat) {
 }
 
 void PokerModel::payUncontested(int seat, bool show) {
-    _lastPlayedHand = describeHand(*_save, _save->round().turnObj.winner);
-    _lastPlayedHand->results.front().hideCards = !show;
+    _lastPlayedHand = getWinnersFromLastplayer(*_save, seat, show);
     devideChips({{seat, show ? ShowMode::SHOW : ShowMode::HIDE}});
 }
 

@@ -50,6 +50,10 @@ public:
     void nextState(ShowList showCards = {});
     /// The user's answer to `askShowHideCards`.
     void showHideResult(bool show);
+    /// Gives the turn to a seat; it acts at the next NEXT_PLAYER.
+    void setActivePerson(int seat, bool doNotUpdateActivePersonIndication = false);
+    /// Tells the view that the game is over.
+    void finishPokerGame();
 
     const PokerSave& pokerSave() const { return *_save; }
     /// The live state itself, for storing.
@@ -75,6 +79,8 @@ public:
     BestHand getPlayerHandInfo(int seat) const;
     /// Nothing until a hand has been decided.
     const std::optional<LastPlayedHand>& lastPlayedHand() const { return _lastPlayedHand; }
+    /// The strength of the seat's cards on the present street. Nothing is stored.
+    std::vector<ChanceEstimate> calculateSingleChanceCalculation(int seat) const;
     const ChanceCalculatorOpti& chanceCalculator() const { return _chanceCalculator; }
 
 private:
@@ -91,6 +97,8 @@ private:
     void updateActivePersonIndication();
     void takeAction(int seat, PlayerAction action);
     void reportAction(int seat, const PlayerAction& applied);
+    void doDelayedPlayersDecisionRequest(int seat, const PlayerAction& applied);
+    void showAction(int seat, const PlayerAction& applied);
 
     void closeStreet(const ShowList& showCards);
     void runOutBoard();

@@ -14,7 +14,7 @@ int PokerSave::countPlayers() const {
     return static_cast<int>(count);
 }
 
-void PokerSave::seatPlayer(const std::shared_ptr<PlayerDataVO>& player, Random& random) {
+void PokerSave::setPlayerModel(const std::shared_ptr<PlayerDataVO>& player, Random& random) {
     player->tableNumber = 1;
     if (player->name.empty())
         return;

@@ -121,7 +121,7 @@ struct PokerSave {
     int countPlayers() const;
 
     /// Seats a player at the record's own seat, with a fresh memory and fresh moods. One without a name is turned away.
-    void seatPlayer(const std::shared_ptr<PlayerDataVO>& player, Random& random);
+    void setPlayerModel(const std::shared_ptr<PlayerDataVO>& player, Random& random);
     void removePlayerAtSeat(int seat);
     void setFilledSeats();
 

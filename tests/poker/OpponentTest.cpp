@@ -70,8 +70,8 @@ TEST(HandAssessment, WeighsFeelAndPossibilityByStreet) {
     EXPECT_THAT(assessHand(estimates, CHARACTER_TUNING[2], Street::RIVER), FieldsAre(75, 80, 4, 125, 8, 10, 8));
     EXPECT_EQ(assessHand({{0, 0, 0}}, CHARACTER_TUNING[0], Street::TURN).cat, 0);
 
-    EXPECT_EQ(decideBalanceAverage(6, {.position = 10}, {.position = 3}), 7);
-    EXPECT_EQ(decideBalanceAverage(6, {.position = 10}, {.baToCall = 3, .position = 1}), 5.5);
+    EXPECT_EQ(decideBalanceAverage(6, {.ranking_position = 10}, {.ranking_position = 3}), 7);
+    EXPECT_EQ(decideBalanceAverage(6, {.ranking_position = 10}, {.ranking_baToCall = 3, .ranking_position = 1}), 5.5);
 }
 
 /// Three seats of 1,000 chips on the flop with nothing bet yet, 8 each in the pot, and a reference blind of 10.

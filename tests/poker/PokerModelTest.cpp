@@ -44,6 +44,25 @@ TEST_F(GameSetup, AStoredGameGoesOnWhereItStopped) {
     EXPECT_EQ(engine->playerSeatAmount(), 3);
 }
 
+TEST_F(GameSetup, AGameStoredWhileItsWinnerIsShownResumesWithTheNextHand) {
+    const auto game = makeGame({200, 200});
+    start(game);
+    Ptr<PokerSave> stored;
+    view->onCall = [&](const std::string& line) {
+        if (line == "winner")
+            stored = std::make_shared<PokerSave>(save());
+    };
+    closeStreets();
+    ASSERT_FALSE(stored->round().finished);
+
+    setUp(game, stored);
+    EXPECT_TRUE(round().finished);
+    takeCalls();
+    nextPlayer();
+    nextHand();
+    EXPECT_THAT(takeCalls(), ElementsAre("deal"));
+}
+
 TEST_F(GameSetup, AReplacedEngineDropsItsReportAndLeavesTheRegistryToItsSuccessor) {
     host->speed = PokerGameSpeed::NORMAL;
     start(makeGame({200, 200}));
@@ -220,6 +239,24 @@ TEST_F(Betting, AnAllInSeatThatActsAgainIsReportedButCountedOnce) {
     EXPECT_THAT(takeCalls(), ElementsAre("0 allin 0", "ask 0 8"));
     EXPECT_THAT(round().playersAllIn_array, ElementsAre(0));
     EXPECT_EQ(round().playersAllInAmount, 1);
+}
+
+TEST_F(Betting, TheLastSeatInCannotFoldThePotAway) {
+    start(makeGame({200, 200, 200}));
+    for (const int seat : {0, 1, 2})
+        act(seat, FOLD);
+    nextPlayer();
+    EXPECT_THAT(view->result.mainWinners, ElementsAre(2));
+    EXPECT_EQ(engine->players()[2]->chipAmount, 204);
+}
+
+TEST_F(Betting, TheTurnCanBeGivenToAnySeat) {
+    start(makeGame({200, 200, 200}, 0, 2));
+    engine->setActivePerson(1);
+    engine->setActivePerson(2, true);
+    EXPECT_EQ(view->activeSeat, 1);
+    nextPlayer();
+    EXPECT_THAT(takeCalls(), ElementsAre("ask 0 8"));
 }
 
 TEST_F(Betting, OnlyOpponentsAtNormalSpeedTakeTimeToThink) {

@@ -118,6 +118,8 @@ TEST_F(Tournament, ABustedUserIsPlacedAndNewcomersStartWithoutMoods) {
     ASSERT_THAT(view->result.newcomers, SizeIs(1));
     EXPECT_THAT(save().playerBehavior[view->result.newcomers[0]->seat], FieldsAre(0, 0, 0, 0));
     EXPECT_GT(save().playerBehavior[3].irritation, 0);
+    ASSERT_EQ(view->result.newcomers[0]->seat, engine->userIsAtSeat());
+    EXPECT_FALSE(save().isUser(engine->userIsAtSeat()));
 }
 
 TEST_F(Tournament, AWaitingOpponentSitsDownWhenOnePlayerIsLeft) {

@@ -23,9 +23,6 @@ void completeRecord(ApplicationDataVO& data) {
     fillIfMissing(data.optionsData);
     fillIfMissing(data.languageData);
     fillIfMissing(data.analyticsData);
-    // Another build may have stored a speed that this one refuses.
-    if (!OptionsProxy::validateSpeed(data.optionsData->gameSpeed, false))
-        data.optionsData->gameSpeed = PokerGameSpeed::NORMAL;
 }
 
 /// For a write that the user did not ask for, and whose failure must not interrupt what they did ask for.

@@ -31,16 +31,17 @@ constexpr auto BINOMIALS = [] {
 
 HandChances::HandChances(const Outlook& outlook)
     : _outlook(outlook), _deckAmount(CardDataVO::DECK_SIZE - outlook.known.size()) {
-    const bool beatsHighCard = findStraightFlushes(ROYAL_FLUSH, ACE, ACE) ||
-                               findStraightFlushes(STRAIGHT_FLUSH, ACE - 1, LOWEST_STRAIGHT_TOP) ||
-                               findSameKind(FOUR_OF_A_KIND, 4) || findTwoValues(FULL_HOUSE, 3, 2, outlook.newCards) ||
-                               findFlushes() || findStraights() || findSameKind(THREE_OF_A_KIND, 3) ||
-                               findTwoValues(TWO_PAIR, 2, 2, outlook.newCards) || findSameKind(PAIR, 2);
+    const bool beatsHighCard = searchStraightFlushPerc(ROYAL_FLUSH, ACE, ACE) ||
+                               searchStraightFlushPerc(STRAIGHT_FLUSH, ACE - 1, LOWEST_STRAIGHT_TOP) ||
+                               searchSameKindPerc(FOUR_OF_A_KIND, 4) ||
+                               searchTwoValuesPerc(FULL_HOUSE, 3, 2, outlook.newCards) || searchFlushPerc() ||
+                               searchStraightPerc() || searchSameKindPerc(THREE_OF_A_KIND, 3) ||
+                               searchTwoValuesPerc(TWO_PAIR, 2, 2, outlook.newCards) || searchSameKindPerc(PAIR, 2);
     if (!beatsHighCard)
-        findTwoValues(HIGH_CARD, 1, 1, outlook.newHighCards);
+        searchTwoValuesPerc(HIGH_CARD, 1, 1, outlook.newHighCards);
 }
 
-bool HandChances::findStraightFlushes(CardHandType type, int highestTop, int lowestTop) {
+bool HandChances::searchStraightFlushPerc(CardHandType type, int highestTop, int lowestTop) {
     bool isHeld = false;
     for (const auto suit : CARD_TYPES) {
         const auto held = withLowAce(_outlook.held.suit(suit));
@@ -59,14 +60,14 @@ bool HandChances::findStraightFlushes(CardHandType type, int highestTop, int low
     return isHeld;
 }
 
-bool HandChances::findSameKind(CardHandType type, int amount) {
+bool HandChances::searchSameKindPerc(CardHandType type, int amount) {
     for (int value = ACE; value >= DEUCE; --value)
         if (record(type, value, 0, ofValue(value, amount), _outlook.newCards))
             return true;
     return false;
 }
 
-bool HandChances::findTwoValues(CardHandType type, int firstAmount, int secondAmount, int newCards) {
+bool HandChances::searchTwoValuesPerc(CardHandType type, int firstAmount, int secondAmount, int newCards) {
     std::array<Requirement, ACE + 1> seconds;
     for (int value = DEUCE; value <= ACE; ++value)
         seconds[value] = ofValue(value, secondAmount);
@@ -83,7 +84,7 @@ bool HandChances::findTwoValues(CardHandType type, int firstAmount, int secondAm
     return false;
 }
 
-bool HandChances::findFlushes() {
+bool HandChances::searchFlushPerc() {
     bool isHeld = false;
     int lowestTop = LOWEST_FLUSH_TOP;
     for (const auto suit : CARD_TYPES) {
@@ -101,7 +102,7 @@ bool HandChances::findFlushes() {
     return isHeld;
 }
 
-bool HandChances::findStraights() {
+bool HandChances::searchStraightPerc() {
     const auto held = withLowAce(_outlook.held.valuesByCount()[0]);
     Gaps gaps{};
     for (int top = ACE; top >= LOWEST_STRAIGHT_TOP; --top) {
@@ -131,8 +132,12 @@ bool HandChances::isNewGap(Gaps& gaps, int top, ValueMask missing) {
     return true;
 }
 
+int HandChances::getOuts(int value) const {
+    return static_cast<int>(CARD_TYPES.size()) - _outlook.known.count(value);
+}
+
 HandChances::Requirement HandChances::ofValue(int value, int amount) const {
-    return pool(amount - _outlook.held.count(value), 4 - _outlook.known.count(value));
+    return pool(amount - _outlook.held.count(value), getOuts(value));
 }
 
 HandChances::Requirement HandChances::ofFlush(CardType suit, int top) const {
@@ -143,14 +148,17 @@ HandChances::Requirement HandChances::ofFlush(CardType suit, int top) const {
     return topCard + pool(HAND_SIZE - 1 - countValues(held & belowTop), countValues(unseen & belowTop));
 }
 
+double HandChances::calculateOutsToPercentage(Requirement requirement, int newCards) const {
+    const auto [ways, needed] = requirement;
+    return ways * BINOMIALS[_deckAmount - needed][newCards - needed] * 100 / BINOMIALS[_deckAmount][newCards];
+}
+
 /// Notes the candidate if it can still come, and answers whether it is held already.
 bool HandChances::record(CardHandType type, int first, int second, Requirement requirement, int newCards) {
-    const auto [ways, needed] = requirement;
-    if (needed > newCards || ways == 0)
+    if (requirement.needed > newCards || requirement.ways == 0)
         return false;
-    const double draws = ways * BINOMIALS[_deckAmount - needed][newCards - needed];
-    _candidates[_size++] = {type, first, second, draws * 100 / BINOMIALS[_deckAmount][newCards]};
-    return needed == 0;
+    _candidates[_size++] = {type, first, second, calculateOutsToPercentage(requirement, newCards)};
+    return requirement.needed == 0;
 }
 
 } // namespace boxcar::poker

@@ -48,17 +48,19 @@ private:
     /// The values that each straight counted so far lacks, by its top.
     using Gaps = std::array<ValueMask, CardDataVO::ACE + 1>;
 
-    // Each finder walks its candidates from the highest down, and answers whether it stopped at one that is held.
-    bool findStraightFlushes(CardHandType type, int highestTop, int lowestTop);
-    bool findSameKind(CardHandType type, int amount);
-    bool findTwoValues(CardHandType type, int firstAmount, int secondAmount, int newCards);
-    bool findFlushes();
-    bool findStraights();
+    // Each search walks its candidates from the highest down, and answers whether it stopped at one that is held.
+    bool searchStraightFlushPerc(CardHandType type, int highestTop, int lowestTop);
+    bool searchSameKindPerc(CardHandType type, int amount);
+    bool searchTwoValuesPerc(CardHandType type, int firstAmount, int secondAmount, int newCards);
+    bool searchFlushPerc();
+    bool searchStraightPerc();
 
     static Requirement pool(int needed, int outs);
     static bool isNewGap(Gaps& gaps, int top, ValueMask missing);
+    int getOuts(int value) const;
     Requirement ofValue(int value, int amount) const;
     Requirement ofFlush(CardType suit, int top) const;
+    double calculateOutsToPercentage(Requirement requirement, int newCards) const;
     bool record(CardHandType type, int first, int second, Requirement requirement, int newCards);
 
     static constexpr std::size_t MAX_CANDIDATES = 4 + 36 + 13 + 156 + 36 + 10 + 13 + 78 + 13 + 78;

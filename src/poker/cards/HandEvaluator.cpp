@@ -31,7 +31,7 @@ public:
         return *this;
     }
 
-    FoundHand withKickers(ValueMask values) {
+    FoundHand addKickerCards(ValueMask values) {
         while (values && _position <= HAND_SIZE) {
             const int kicker = highest(values);
             add(kicker);
@@ -62,14 +62,14 @@ std::optional<CardType> flushSuit(CardSet cards) {
 FoundHand rankSuited(ValueMask suited) {
     if (const int top = straightTop(suited))
         return rankStraight(top == CardDataVO::ACE ? ROYAL_FLUSH : STRAIGHT_FLUSH, top);
-    return RankingWriter(FLUSH).withKickers(suited);
+    return RankingWriter(FLUSH).addKickerCards(suited);
 }
 
 FoundHand rankUnsuited(CardSet cards) {
     const auto [held, pairs, threes, fours] = cards.valuesByCount();
     if (fours) {
         const int four = highest(fours);
-        return RankingWriter(FOUR_OF_A_KIND).add(four, four, four, four).withKickers(held ^ valueBit(four));
+        return RankingWriter(FOUR_OF_A_KIND).add(four, four, four, four).addKickerCards(held ^ valueBit(four));
     }
     const int three = threes ? highest(threes) : 0;
     if (three && pairs != valueBit(three)) {
@@ -79,15 +79,15 @@ FoundHand rankUnsuited(CardSet cards) {
     if (const int top = straightTop(held))
         return rankStraight(STRAIGHT, top);
     if (three)
-        return RankingWriter(THREE_OF_A_KIND).add(three, three, three).withKickers(held ^ threes);
+        return RankingWriter(THREE_OF_A_KIND).add(three, three, three).addKickerCards(held ^ threes);
     if (!pairs)
-        return held & (held - 1) ? RankingWriter(HIGH_CARD).withKickers(held) : FoundHand();
+        return held & (held - 1) ? RankingWriter(HIGH_CARD).addKickerCards(held) : FoundHand();
 
     const int high = highest(pairs);
     if (pairs == valueBit(high))
-        return RankingWriter(PAIR).add(high, high).withKickers(held ^ pairs);
+        return RankingWriter(PAIR).add(high, high).addKickerCards(held ^ pairs);
     const int low = highest(pairs ^ valueBit(high));
-    return RankingWriter(TWO_PAIR).add(high, low, high, low).withKickers(held ^ valueBit(high) ^ valueBit(low));
+    return RankingWriter(TWO_PAIR).add(high, low, high, low).addKickerCards(held ^ valueBit(high) ^ valueBit(low));
 }
 
 /// The positions of the ranking list in the order in which their cards are laid out.

@@ -14,10 +14,7 @@ constexpr int NO_CARD = 0;
 } // namespace
 
 void Dealing::setPlayerCards() {
-    _round.deck.resize(CardDataVO::DECK_SIZE);
-    for (int id = 1; id <= CardDataVO::DECK_SIZE; ++id)
-        _round.deck[id - 1] = CardDataVO::fromId(id);
-
+    resetDeck();
     _round.playerCard.assign(_round.playersPlaying.size(), {});
     for (const int seat : _round.dealtSeats()) {
         const auto first = nextHoleCard(seat, 0);
@@ -26,21 +23,31 @@ void Dealing::setPlayerCards() {
 }
 
 void Dealing::favour(int seat) {
-    while (_round.pickedTableCards.size() < BOARD_SIZE.river)
-        _round.pickedTableCards.push_back(spliceRandomCard());
+    pickTableCards();
     if (!_round.isDealtIn(seat))
         return;
     const int winner = getWinnersArray(_round, _round.dealtSeats(), _round.pickedTableCards).groups.front().front();
     std::swap(_round.playerCard[winner], _round.playerCard[seat]);
 }
 
-std::vector<CardDataVO> Dealing::dealTableCards() {
+std::vector<CardDataVO> Dealing::getTableCards() {
     std::vector<CardDataVO> cards;
     while (_round.tableCards.size() < BOARD_SIZE[_round.state]) {
         cards.push_back(nextTableCard());
         _round.tableCards.push_back(cards.back());
     }
     return cards;
+}
+
+void Dealing::resetDeck() {
+    _round.deck.resize(CardDataVO::DECK_SIZE);
+    for (int id = 1; id <= CardDataVO::DECK_SIZE; ++id)
+        _round.deck[id - 1] = CardDataVO::fromId(id);
+}
+
+void Dealing::pickTableCards() {
+    while (_round.pickedTableCards.size() < BOARD_SIZE.river)
+        _round.pickedTableCards.push_back(spliceRandomCard());
 }
 
 CardDataVO Dealing::nextHoleCard(int seat, std::size_t index) {

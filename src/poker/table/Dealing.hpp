@@ -20,9 +20,11 @@ public:
     /// Draws the whole board in advance, and swaps the cards that will win to that seat.
     void favour(int seat);
     /// Adds the cards of the hand's present street to the board, and returns them.
-    std::vector<CardDataVO> dealTableCards();
+    std::vector<CardDataVO> getTableCards();
 
 private:
+    void resetDeck();
+    void pickTableCards();
     CardDataVO nextHoleCard(int seat, std::size_t index);
     CardDataVO nextTableCard();
     CardDataVO spliceRandomCard();

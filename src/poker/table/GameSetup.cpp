@@ -1,6 +1,6 @@
 #include "poker/table/GameSetup.hpp"
 
-#include "log/Logger.hpp"
+#include "poker/EngineLog.hpp"
 #include "poker/table/SideTables.hpp"
 
 namespace boxcar::poker {
@@ -16,15 +16,15 @@ void makeRoomForSeats(PokerSave& save) {
 void initPlayers(PokerSave& save, const PlayerList& people, Random& random) {
     for (int position = 0; !people.empty() && position < save.tableSeatAmount; ++position) {
         if (position >= std::ssize(people) || !people[position]) {
-            Logger::log(Logger::WARNING_LOG, "[object PokerModel]",
-                        "Couldn't initialize player " + std::to_string(position) + "!", "initPlayers");
+            logForEngine(Logger::WARNING_LOG, "Couldn't initialize player " + std::to_string(position) + "!",
+                         "initPlayers");
             continue;
         }
         const auto& person = people[position];
         ++save.startPlayerAmount;
         if (person->type == PlayerType::USER)
             save.userIsAtSeat = person->seat;
-        save.seatPlayer(person, random);
+        save.setPlayerModel(person, random);
     }
 }
 
@@ -34,6 +34,12 @@ PlayerList peopleWithoutSeat(const PokerGameDataVO& game) {
         if (const auto& person = game.participatingPeople[position])
             people.push_back(person);
     return people;
+}
+
+/// Older saves have no seat count.
+void checkOldDbCompatiblity(PokerSave& save) {
+    if (save.tableSeatAmount == 0)
+        save.tableSeatAmount = static_cast<int>(save.players.size());
 }
 
 } // namespace
@@ -59,9 +65,7 @@ PokerSave setPokerGame(const PokerGameDataVO& game, Random& random) {
 }
 
 void restorePokerGame(PokerSave& save) {
-    // Older saves have no seat count.
-    if (save.tableSeatAmount == 0)
-        save.tableSeatAmount = static_cast<int>(save.players.size());
+    checkOldDbCompatiblity(save);
     makeRoomForSeats(save);
     save.setFilledSeats();
     // The game may have been stored while the view was being told of the payout.

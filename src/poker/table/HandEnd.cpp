@@ -1,6 +1,6 @@
 #include "poker/table/HandEnd.hpp"
 
-#include "log/Logger.hpp"
+#include "poker/EngineLog.hpp"
 #include "poker/player/model/Moods.hpp"
 #include "poker/table/HandStart.hpp"
 #include "poker/table/PotDivision.hpp"
@@ -78,8 +78,8 @@ std::vector<Leaver> generateLosers(PokerSave& save) {
             continue;
         save.round().playerBusted |= save.isUser(seat);
         losers.push_back(leaveTable(save, seat, LeaveReason::BUSTED));
-        Logger::log(Logger::CHECKPOINT_LOG, "[object PokerModel]",
-                    "seat busted ->" + std::to_string(seat) + " id -> " + std::to_string(losers.back().id));
+        logForEngine(Logger::CHECKPOINT_LOG,
+                     "seat busted ->" + std::to_string(seat) + " id -> " + std::to_string(losers.back().id));
     }
     return losers;
 }

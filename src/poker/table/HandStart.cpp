@@ -31,9 +31,11 @@ void setBlindLevel(PokerSave& save) {
     round.bigBlindBet = PokerModelConf::bigBlind(save.blind);
 }
 
-void moveButton(PokerSave& save) {
-    auto& round = save.round();
-    round.playerDealing = save.playerDealing = getNextPlayerIndex(round, save.playerDealing);
+void setNextPlayerDealing(PokerSave& save) {
+    save.round().playerDealing = save.playerDealing = getNextPlayerIndex(save.round(), save.playerDealing);
+}
+
+void chooseBlindSeats(RoundObj& round) {
     const bool isHeadsUp = round.playersPlayingAmount == 2;
     round.smallBlind = isHeadsUp ? round.playerDealing : getNextPlayerIndex(round, round.playerDealing);
     round.bigBlind = getNextPlayerIndex(round, round.smallBlind);
@@ -71,7 +73,8 @@ NewRound startHand(PokerSave& save) {
         behavior.altIrritation = 0;
     ++save.roundsStarted;
     setBlindLevel(save);
-    moveButton(save);
+    setNextPlayerDealing(save);
+    chooseBlindSeats(round);
 
     const Chips small = std::min(round.smallBlindBet, save.players[round.smallBlind]->chipAmount);
     const Chips big = std::min(round.bigBlindBet, save.players[round.bigBlind]->chipAmount);

@@ -1,6 +1,6 @@
 #include "poker/table/PotDivision.hpp"
 
-#include "log/Logger.hpp"
+#include "poker/EngineLog.hpp"
 
 #include <algorithm>
 
@@ -127,8 +127,8 @@ void PotDivision::sortForOddChips(std::vector<int>& seats) const {
 }
 
 void logPayoutStep(std::string_view mark) {
-    Logger::log(Logger::CHECKPOINT_LOG, "[object PokerModel]",
-                "--------------------> DEVIDE CHIPS <-------------------- // " + std::string(mark));
+    logForEngine(Logger::CHECKPOINT_LOG,
+                 "--------------------> DEVIDE CHIPS <-------------------- // " + std::string(mark));
 }
 
 } // namespace boxcar::poker

@@ -67,7 +67,13 @@ LastPlayedHand describeHand(const PokerSave& save, const Winners& winners) {
     return hand;
 }
 
-ShowList getShowCards(const RoundObj& round) {
+LastPlayedHand getWinnersFromLastplayer(const PokerSave& save, int seat, bool show) {
+    auto hand = describeHand(save, {.groups = {{seat}}});
+    hand.results.front().hideCards = !show;
+    return hand;
+}
+
+ShowList getShowCard_array(const RoundObj& round) {
     ShowList shown;
     const auto show = [&](int seat) {
         if (round.isPlaying(seat) && std::ranges::count(shown, seat, &ShowCardEntry::id) == 0)

@@ -16,7 +16,10 @@ Winners getWinnersFromCards(const RoundObj& round);
 /// The ranked seats with their cards, before anything is paid.
 LastPlayedHand describeHand(const PokerSave& save, const Winners& winners);
 
+/// The same for a seat that has won uncontested.
+LastPlayedHand getWinnersFromLastplayer(const PokerSave& save, int seat, bool show);
+
 /// Who turns the cards up at a showdown: the last to bet, then those who matched clockwise, then the short all-ins.
-ShowList getShowCards(const RoundObj& round);
+ShowList getShowCard_array(const RoundObj& round);
 
 } // namespace boxcar::poker

@@ -2,10 +2,9 @@
 
 #include "base/Numbers.hpp"
 #include "base/Random.hpp"
-#include "log/Logger.hpp"
+#include "poker/EngineLog.hpp"
 #include "poker/conf/PokerModelConf.hpp"
 #include "poker/table/HandEnd.hpp"
-#include "poker/table/TableBalancing.hpp"
 
 namespace boxcar::poker {
 
@@ -36,8 +35,18 @@ void removeBroke(OtherTable& table) {
     std::erase_if(table.players, [](const auto& player) { return player->chipAmount == 0; });
 }
 
-void logMove(const std::string& message) {
-    Logger::log(Logger::CHECKPOINT_LOG, "[object PokerModel]", message);
+/// The lowest empty seat of the user's table, or NO_SEAT.
+int findMovingPlayerFreeSpace(const PokerSave& save) {
+    const auto seat = std::ranges::find(save.players, nullptr);
+    return seat == save.players.end() ? NO_SEAT : static_cast<int>(seat - save.players.begin());
+}
+
+/// The user stays, and so does anybody whom the view has yet to push chips to. NO_SEAT when that is everybody.
+int findMovingPlayerMovablePlayer(const PokerSave& save, const std::vector<Payee>& payees) {
+    for (const int seat : save.filledSeats)
+        if (!save.isUser(seat) && std::ranges::count(payees, seat, &Payee::id) == 0)
+            return seat;
+    return NO_SEAT;
 }
 
 } // namespace
@@ -57,36 +66,25 @@ void SideTables::form(const PlayerList& people) {
 
 void SideTables::increaseOtherTableActions() {
     for (auto& table : _save.otherTable) {
-        if (table.nextTableAction == 0 || --table.nextTableAction > 0)
-            continue;
-        // The last player of a table has nobody to lose to.
-        if (sizeOf(table) > 1) {
-            const Chips lost = table.players.front()->chipAmount;
-            table.players.erase(table.players.begin());
-            simulateHand(table, lost);
-        }
-        drawCountdown(table);
+        if (table.nextTableAction == 1)
+            adjustOtherTable(table);
+        else if (table.nextTableAction > 1)
+            --table.nextTableAction;
     }
 }
 
 void SideTables::finishHand(HandResult& result) {
     auto& tables = _save.otherTable;
     for (auto& table : tables)
-        simulateHand(table);
+        devideOtherTableMoney(table);
     dropEmptyTables();
     if (tables.empty())
         return;
 
     std::vector sizes{static_cast<int>(_save.filledSeats.size())};
     std::ranges::transform(tables, std::back_inserter(sizes), sizeOf);
-    for (const auto [from, to] : equalizeTables(sizes)) {
-        if (to == 0)
-            moveToUsersTable(tables[from - 1], from, result);
-        else if (from == 0)
-            moveFromUsersTable(tables[to - 1], to, result);
-        else
-            join(tables[to - 1], leave(tables[from - 1], sizeOf(tables[from - 1]) - 1));
-    }
+    for (const auto move : equalizeTables(sizes))
+        procesmoveArraysMove(move, result);
     dropEmptyTables();
 }
 
@@ -100,8 +98,18 @@ std::shared_ptr<PlayerDataVO> SideTables::addOtherOpponenttoGame() {
     auto player = _save.otherPlayers.at(0);
     _save.otherPlayers.erase(_save.otherPlayers.begin());
     player->seat = seat;
-    _save.seatPlayer(player, _random);
+    _save.setPlayerModel(player, _random);
     return player;
+}
+
+/// The table loses its first player, unless that one has nobody to lose to.
+void SideTables::adjustOtherTable(OtherTable& table) {
+    if (sizeOf(table) > 1) {
+        const Chips lost = table.players.front()->chipAmount;
+        table.players.erase(table.players.begin());
+        devideOtherTableMoney(table, lost);
+    }
+    drawCountdown(table);
 }
 
 /// Deep stacks and full tables last longer.
@@ -126,7 +134,7 @@ void SideTables::shareOutEvenly(OtherTable& table) {
 }
 
 /// Two players pool their chips, and the first takes a quarter to three quarters of them.
-void SideTables::simulateHand(OtherTable& table, Chips chipsFromLoser) {
+void SideTables::devideOtherTableMoney(OtherTable& table, Chips chipsFromLoser) {
     if (sizeOf(table) == 1)
         table.players.front()->chipAmount += chipsFromLoser;
     if (sizeOf(table) < 2)
@@ -143,34 +151,43 @@ void SideTables::simulateHand(OtherTable& table, Chips chipsFromLoser) {
     removeBroke(table);
 }
 
-void SideTables::moveToUsersTable(OtherTable& from, int fromIndex, HandResult& result) {
-    const auto emptySeat = std::ranges::find(_save.players, nullptr);
-    if (emptySeat == _save.players.end())
+void SideTables::procesmoveArraysMove(TableMove move, HandResult& result) {
+    auto& tables = _save.otherTable;
+    const auto [from, to] = move;
+    if (to == 0)
+        addPlayersFromOtherTable(tables[from - 1], from, result);
+    else if (from == 0)
+        moveFromUsersTable(tables[to - 1], to, result);
+    else
+        join(tables[to - 1], leave(tables[from - 1], sizeOf(tables[from - 1]) - 1));
+}
+
+void SideTables::addPlayersFromOtherTable(OtherTable& from, int fromIndex, HandResult& result) {
+    const int seat = findMovingPlayerFreeSpace(_save);
+    if (seat == NO_SEAT)
         return;
 
     const auto player = leave(from, _random.below(sizeOf(from)));
-    player->seat = static_cast<int>(emptySeat - _save.players.begin());
-    _save.seatPlayer(player, _random);
-    if (*emptySeat)
+    player->seat = seat;
+    _save.setPlayerModel(player, _random);
+    if (_save.players[seat])
         result.newcomers.push_back(player);
-    logMove("added player to seat " + std::to_string(player->seat) + " from table " + std::to_string(fromIndex) +
-            ", playerIniObjOT.id=" + std::to_string(player->id) + ", playerIniObjOT.name=" + player->name);
+    logForEngine(Logger::CHECKPOINT_LOG,
+                 "added player to seat " + std::to_string(seat) + " from table " + std::to_string(fromIndex) +
+                     ", playerIniObjOT.id=" + std::to_string(player->id) + ", playerIniObjOT.name=" + player->name);
 }
 
-/// The user stays, and so does anybody whom the view has yet to push chips to.
 void SideTables::moveFromUsersTable(OtherTable& to, int toIndex, HandResult& result) {
-    const auto seat = std::ranges::find_if(_save.filledSeats, [&](int candidate) {
-        return !_save.isUser(candidate) && std::ranges::count(result.payees, candidate, &Payee::id) == 0;
-    });
-    if (seat == _save.filledSeats.end())
+    const int seat = findMovingPlayerMovablePlayer(_save, result.payees);
+    if (seat == NO_SEAT)
         return;
 
-    const auto& player = *_save.players[*seat];
+    const auto& player = *_save.players[seat];
     player.playerData->chipAmount = player.chipAmount;
     player.playerData->bet = 0;
     join(to, player.playerData);
-    result.leavers.push_back(leaveTable(_save, *seat, LeaveReason::SWITCH));
-    logMove("Player added from our table to another -> " + std::to_string(toIndex));
+    result.leavers.push_back(leaveTable(_save, seat, LeaveReason::SWITCH));
+    logForEngine(Logger::CHECKPOINT_LOG, "Player added from our table to another -> " + std::to_string(toIndex));
 }
 
 void SideTables::dropEmptyTables() {

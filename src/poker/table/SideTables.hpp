@@ -1,6 +1,7 @@
 #pragma once
 
 #include "poker/HandResult.hpp"
+#include "poker/table/TableBalancing.hpp"
 
 namespace boxcar::poker {
 
@@ -20,10 +21,12 @@ public:
     std::shared_ptr<PlayerDataVO> addOtherOpponenttoGame();
 
 private:
+    void adjustOtherTable(OtherTable& table);
     void drawCountdown(OtherTable& table);
     void shareOutEvenly(OtherTable& table);
-    void simulateHand(OtherTable& table, Chips chipsFromLoser = 0);
-    void moveToUsersTable(OtherTable& from, int fromIndex, HandResult& result);
+    void devideOtherTableMoney(OtherTable& table, Chips chipsFromLoser = 0);
+    void procesmoveArraysMove(TableMove move, HandResult& result);
+    void addPlayersFromOtherTable(OtherTable& from, int fromIndex, HandResult& result);
     void moveFromUsersTable(OtherTable& to, int toIndex, HandResult& result);
     void dropEmptyTables();
 

@@ -43,7 +43,7 @@ int getAmountPlayersAhead(const RoundObj& round, int seat) {
     }));
 }
 
-bool checkIfRaiseCanBeAllin(const PokerSave& save, int seat, Chips betToAdd) {
+bool CheckIfRaiseCanBeAllin(const PokerSave& save, int seat, Chips betToAdd) {
     const auto& round = save.round();
     return std::ranges::all_of(round.playingSeats(), [&](int other) {
         const auto& player = *save.players[other];

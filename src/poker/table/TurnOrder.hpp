@@ -30,6 +30,6 @@ std::vector<int> seatsAfter(const RoundObj& round, int start);
 int getAmountPlayersAhead(const RoundObj& round, int seat);
 
 /// Whether adding so much covers all that any other player still in could put up.
-bool checkIfRaiseCanBeAllin(const PokerSave& save, int seat, Chips betToAdd);
+bool CheckIfRaiseCanBeAllin(const PokerSave& save, int seat, Chips betToAdd);
 
 } // namespace boxcar::poker

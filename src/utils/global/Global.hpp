@@ -36,6 +36,9 @@ public:
     bool containsValue(const Payload& value) const { return _globalRepository.containsValue(value); }
     std::string toString() const;
 
+    /// The registry has no parent that an event could rise to.
+    bool willTrigger(std::string_view type) const { return hasEventListener(type); }
+
 private:
     template <class T>
     friend T& appScoped();

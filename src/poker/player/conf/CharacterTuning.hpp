@@ -31,27 +31,27 @@ struct ByStreet {
 
 /// How a situation looks from each side; also the weights with which a decision takes these into account.
 struct SituationRankings {
-    double baToCall = 0;
-    double position = 0;
-    double stillPlaying = 0;
-    double state = 0;
-    double historyRaise = 0;
-    double alreadyEnoughIn = 0;
+    double ranking_baToCall = 0;
+    double ranking_position = 0;
+    double ranking_stillPlaying = 0;
+    double ranking_state = 0;
+    double ranking_history_raise = 0;
+    double ranking_alreadyEnoughIn = 0;
 };
 
 /// What all characters have in common on one street.
 struct StreetTuning {
     /// The weights of the feel and of the possibility in the hand category.
     double feelWeight, possibilityWeight;
-    double rankingState;
-    Scale baToCall;
-    Scale alreadyEnoughIn;
+    double ranking_state;
+    Scale ranking_baToCall_array;
+    Scale alreadyEnoughIn_array;
     /// By the share of raises among the players still in, in tenths.
-    Scale negRatingAlreadyRaised;
+    Scale negRating_alreadyRaised;
     /// By the raise ranking.
     Scale raiseAmountMin;
-    SituationRankings callBalance;
-    SituationRankings raiseBalance;
+    SituationRankings decision_balance;
+    SituationRankings decision_balance_raise;
 };
 
 /// With `called` players already in and `ba` to call, the call limit grows by the factor `infl`.
@@ -77,16 +77,16 @@ struct CharacterTuning {
     double callLimitInfluence;
     double bluffCallLimit;
     /// The remembered actions at which memory counts fully, when nobody has raised.
-    double memReliNoRaise;
+    double mem_reli_noRaise;
     double minCatToRaiseExtraHouse;
     /// How much slower the character cools at level 0 than at level 20.
     double reductionSpread;
     bool calmsWithLevel;
     OnFireConf onFireObj;
     BluffDraw steal, riskySteal, fake, smallScare;
-    std::span<const double> rankingToPossibility;
+    std::span<const double> rankingToPossibility_array;
     /// Thresholds of the win feel.
-    ByStreet<Scale> rankingFeel;
+    ByStreet<Scale> ranking_feel_array;
     ByStreet<double> decideToRaiseAim;
     ByStreet<CrowdTuning> toManyCalled;
     ByStreet<Scale> raiseAmountMax;

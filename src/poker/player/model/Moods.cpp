@@ -71,6 +71,14 @@ void checkForIrritation(PokerSave& save, const std::vector<int>& seats, const Sh
         judgeAllIn(save, seats, *round.winnersToBe);
 }
 
+void processOnFireChanges(PokerSave& save, const std::vector<int>& seats, const std::vector<Payout>& payouts) {
+    const auto& round = save.round();
+    for (const int seat : seats) {
+        const Chips won = round.isPlaying(seat) ? payouts[seat].total() : 0;
+        SeatMood(save, seat).checkOnFireChanges(won - round.stakeOf(seat));
+    }
+}
+
 } // namespace
 
 SeatMood::SeatMood(PokerSave& save, int seat)
@@ -146,8 +154,7 @@ void SeatMood::calmBy(double reduction) {
 }
 
 void updateMoods(PokerSave& save, const ShowList& showCards, const std::vector<Payout>& payouts) {
-    const auto& round = save.round();
-    auto seats = round.dealtSeats();
+    auto seats = save.round().dealtSeats();
     std::erase_if(seats, [&](int seat) { return !save.players[seat]; });
 
     for (const int seat : seats) {
@@ -155,10 +162,7 @@ void updateMoods(PokerSave& save, const ShowList& showCards, const std::vector<P
         SeatMood(save, seat).reduceSteamy();
     }
     checkForIrritation(save, seats, showCards);
-    for (const int seat : seats) {
-        const Chips won = round.isPlaying(seat) ? payouts[seat].total() : 0;
-        SeatMood(save, seat).checkOnFireChanges(won - round.stakeOf(seat));
-    }
+    processOnFireChanges(save, seats, payouts);
 }
 
 EmotionCollection getEmotionCollection(PokerSave& save) {

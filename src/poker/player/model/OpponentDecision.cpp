@@ -44,7 +44,7 @@ PlayerAction OpponentDecision::decide() {
     if (_toCall > 0)
         plan = decideToCall() ? PlayerAction{CALL, _toCall} : PlayerAction{FOLD};
 
-    if (plan.action != FOLD && plan.addChips < _player.chipAmount)
+    if (plan.action != FOLD)
         if (const double amount = decideToRaise(); amount > 0)
             return settleStake({RAISE, toInt(plan.addChips + amount)});
     // A hand that is too weak to call may still be played as a bluff.
@@ -105,7 +105,7 @@ double OpponentDecision::memoryShift() const {
     if (!memory)
         return 0;
 
-    const double reliability = cappedPercent(memory->averageAsked, isRaised ? MEM_RELI : _tuning.memReliNoRaise);
+    const double reliability = cappedPercent(memory->averageAsked, isRaised ? MEM_RELI : _tuning.mem_reli_noRaise);
     const double influence = reliability * (isRaised ? _player.conf.maxMem : MAX_MEM_NO_RAISE) / 100;
     const double restraint = roundHalfUp(USUAL_RAISE_PERC - memory->average);
     if (restraint > 0)
@@ -115,8 +115,8 @@ double OpponentDecision::memoryShift() const {
 
 double OpponentDecision::callRanking() const {
     const auto& street = STREET_TUNING[_street];
-    const double warning = (10 - balance(street.raiseBalance)) * _now.ranking_alreadyRaised / 100;
-    return std::max(balance(street.callBalance) - warning, 0.0);
+    const double warning = (10 - balance(street.decision_balance_raise)) * _now.ranking_alreadyRaised / 100;
+    return std::max(balance(street.decision_balance) - warning, 0.0);
 }
 
 bool OpponentDecision::decideToBluffCall(double ranking) const {
@@ -134,9 +134,12 @@ bool OpponentDecision::decideToBluffCall(double ranking) const {
     return _hand.cat > catLimit || (_street == Street::RIVER && _hand.possCat > 6);
 }
 
-/// The chips of a raise for value, beyond the call; 0 for none.
-double OpponentDecision::decideToRaise() {
-    double strength = balance(STREET_TUNING[_street].raiseBalance);
+double OpponentDecision::decideToRaise(bool force) {
+    const Chips toSpend = _player.chipAmount - _toCall;
+    if (toSpend == 0 && !force)
+        return 0;
+
+    double strength = balance(STREET_TUNING[_street].decision_balance_raise);
     strength = std::max(strength - calculateSlowPlay(strength), 0.0);
 
     double ranking = strength;
@@ -236,7 +239,7 @@ PlayerAction OpponentDecision::settleStake(PlayerAction plan) const {
     }
     if (plan.action == RAISE && plan.addChips < stack)
         meetMinimalRaise(plan);
-    if (plan.action == RAISE && checkIfRaiseCanBeAllin(_save, _seat, plan.total()))
+    if (plan.action == RAISE && CheckIfRaiseCanBeAllin(_save, _seat, plan.total()))
         return {RAISE, stack, _player.housesInPossession()};
     return plan;
 }

@@ -16,6 +16,8 @@ public:
 
     /// The call ranking that a call needs, from 0 to 8.
     double callLimit() const;
+    /// The chips of a raise for value, beyond the call; 0 for none. Only `force` weighs one with nothing left to spend.
+    double decideToRaise(bool force = false);
     /// Makes a planned action fit the houses, the stack and the smallest raise.
     PlayerAction settleStake(PlayerAction plan) const;
 
@@ -35,7 +37,6 @@ private:
     double callRanking() const;
     bool decideToBluffCall(double ranking) const;
 
-    double decideToRaise();
     double calculateSlowPlay(double ranking);
     double getRaiseAmount(double ranking);
 

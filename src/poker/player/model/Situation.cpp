@@ -31,12 +31,12 @@ SituationRankings rankSituation(const PokerSave& save, int seat, const Situation
     const double othersAtTable = static_cast<double>(save.filledSeats.size()) - 1;
     const double blindsInAfterCall = roundHalfUp((now.ownTotalRoundBet + now.toCall) / now.referenceBlind);
     return {
-        .baToCall = TOP - lookUp(now.blindAmountToCall, street.baToCall),
-        .position = TOP - now.playersAmount_aHead * TOP / others,
-        .stillPlaying = TOP - others * TOP / othersAtTable,
-        .state = street.rankingState,
-        .historyRaise = rankRaiseHistory(getAmountRaisedInfo(save.round(), seat), others),
-        .alreadyEnoughIn = TOP - lookUp(blindsInAfterCall, street.alreadyEnoughIn),
+        .ranking_baToCall = TOP - lookUp(now.blindAmountToCall, street.ranking_baToCall_array),
+        .ranking_position = TOP - now.playersAmount_aHead * TOP / others,
+        .ranking_stillPlaying = TOP - others * TOP / othersAtTable,
+        .ranking_state = street.ranking_state,
+        .ranking_history_raise = rankRaiseHistory(getAmountRaisedInfo(save.round(), seat), others),
+        .ranking_alreadyEnoughIn = TOP - lookUp(blindsInAfterCall, street.alreadyEnoughIn_array),
     };
 }
 
@@ -44,7 +44,7 @@ double rankAlreadyRaised(const Situation& now, Street street) {
     if (now.playersRaisedInTurn == 0 || now.blindAmountToCall <= 1)
         return 0;
     const double share = std::min(roundHalfUp(now.playersRaisedInTurn * 100.0 / now.playersStillPlaying), 100.0);
-    const double rating = STREET_TUNING[street].negRatingAlreadyRaised.at(toInt(roundHalfUp(share / 10)));
+    const double rating = STREET_TUNING[street].negRating_alreadyRaised.at(toInt(roundHalfUp(share / 10)));
     return rating * std::min(now.blindAmountToCall * 100 / FULL_WARNING_BLINDS, 100.0) / 100;
 }
 
@@ -55,8 +55,8 @@ double steamyInfluence(double irritation, const SteamyConf& conf) {
 }
 
 double possibilityCategory(const ChanceEstimate& byRiver, const CharacterTuning& tuning) {
-    const int own = lookUp(byRiver.ownRanking, tuning.rankingToPossibility);
-    const int lead = own - lookUp(byRiver.otherRanking, tuning.rankingToPossibility);
+    const int own = lookUp(byRiver.ownRanking, tuning.rankingToPossibility_array);
+    const int lead = own - lookUp(byRiver.otherRanking, tuning.rankingToPossibility_array);
     if (lead < -3)
         return own - 2;
     if (lead < -1)
@@ -97,7 +97,7 @@ HandAssessment assessHand(const std::vector<ChanceEstimate>& estimates, const Ch
     hand.otherChanceFeel = own == 0 ? 0 : other * 100 / own;
     hand.oppDiffPerc = own == 0 ? 0 : own * 100 / other;
     hand.oppDiff = own - other;
-    hand.chanceCat = lookUp(hand.winFeel, tuning.rankingFeel[street]);
+    hand.chanceCat = lookUp(hand.winFeel, tuning.ranking_feel_array[street]);
     hand.possCat = possibilityCategory(estimates.back(), tuning);
 
     const double feel = STREET_TUNING[street].feelWeight;
@@ -113,8 +113,9 @@ double decideBalanceAverage(double cat, const SituationRankings& rankings, const
 
     using Rankings = SituationRankings;
     double sum = 0, total = 0;
-    for (const auto side : {&Rankings::baToCall, &Rankings::position, &Rankings::stillPlaying, &Rankings::state,
-                            &Rankings::historyRaise, &Rankings::alreadyEnoughIn}) {
+    for (const auto side :
+         {&Rankings::ranking_baToCall, &Rankings::ranking_position, &Rankings::ranking_stillPlaying,
+          &Rankings::ranking_state, &Rankings::ranking_history_raise, &Rankings::ranking_alreadyEnoughIn}) {
         sum += rankings.*side * weights.*side;
         total += weights.*side;
     }

@@ -20,6 +20,7 @@
 #include "log/Logger.hpp"
 #include "platform/text/Unicode.hpp"
 #include "poker/PokerView.hpp"
+#include "utils/ClassRegistration.hpp"
 
 namespace boxcar {
 
@@ -69,6 +70,7 @@ PokerRoomHudMed::PokerRoomHudMed(Ptr<PokerRoomHud> hud) : Mediator(NAME), _hud(s
 }
 
 void PokerRoomHudMed::onRegister() {
+    ClassRegistration::registerClass(this);
     const auto on = [this, screen = require(_hud).getOwner()](std::string_view type, auto listener) {
         require(screen).addEventListener(type, this, std::move(listener));
     };
