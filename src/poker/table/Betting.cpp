@@ -6,6 +6,8 @@
 #include "poker/player/model/TableMemory.hpp"
 #include "poker/table/TurnOrder.hpp"
 
+#include <utility>
+
 namespace boxcar::poker {
 
 namespace {

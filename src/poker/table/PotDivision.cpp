@@ -3,6 +3,7 @@
 #include "poker/EngineLog.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace boxcar::poker {
 
