@@ -46,7 +46,7 @@ BasicsTutorial::BasicsTutorial() {
         openPopupStep(say(1)),
         openPopupStep(say(2)),
         openPopupStep(say(3)),
-        openPopupStepWithPoint(say(4), {520, 350}, RIGHT),
+        openPopupStepWithPoint(say(4), {495, 366}, RIGHT),
         openPopupStep(say(5)),
         openPopupStepWithPoint(say(6), {400, 100}, UP),
         pointToCallButton(say(7)),
@@ -184,7 +184,7 @@ TacticTutorial::TacticTutorial() {
     steps = {
         startHand(),
         openPopupStep(say(1)),
-        openPopupStepWithPoint(say(2), {280, 170}, UP),
+        openPopupStepWithPoint(say(2), {301, 170}, UP),
         npcDesicion(4, CALL),
         npcDesicion(0, CALL),
         npcDesicion(1, CALL),
@@ -226,7 +226,7 @@ TacticTutorial::TacticTutorial() {
         npcDesicion(4, CALL),
         npcDesicion(0, CALL),
         pointTableCards(say(12), 5),
-        openPopupStepWithPoint(say(13), {240, 340}, UP),
+        openPopupStepWithPoint(say(13), {258, 340}, UP),
 
         dealerState(), // payout
     };
@@ -265,7 +265,7 @@ BluffTutorial::BluffTutorial() {
         npcDesicion(4, RAISE),
         npcDesicion(0, FOLD),
         npcDesicion(1, FOLD),
-        openPopupStepWithPoint(say(2), {550, 280}, UP),
+        openPopupStepWithPoint(say(2), {500, 330}, UP),
         pointToBetBar(say(3)),
         pokerHudDisable(RAISE_BUTTON, WITH_SLIDER),
         closeCurrentTutorialPopup(),

@@ -14,6 +14,23 @@ using PointingStep = OpenPopupWithPointTutorialStepDataVO;
 
 enum class ClosedBy { BUTTON, ANY_TOUCH, SCRIPT };
 
+/// Targets are written as they lie on a 16:9 screen. On any other, the room is drawn at another scale.
+constexpr double WIDESCREEN_SCALING = 450.0 / 540;
+
+Point scaledAbout(double fixedX, Point target) {
+    return {roundHalfUp(fixedX + (target.x - fixedX) * AssetProxy::CONTENT_SCALING() / WIDESCREEN_SCALING), target.y};
+}
+
+/// For the table and the control bar.
+Point fromMiddle(Point target) {
+    return scaledAbout(Stage::current().stageWidth() / 2, target);
+}
+
+/// For the tabs and their sheets.
+Point fromRightEdge(Point target) {
+    return scaledAbout(Stage::current().stageWidth(), target);
+}
+
 Step pointer(const BubbleKeys& keys, Point target, ArrowDirection direction, ClosedBy closedBy) {
     return std::make_shared<PointingStep>(keys.text, keys.title, target, direction, closedBy != ClosedBy::SCRIPT,
                                           closedBy == ClosedBy::ANY_TOUCH);
@@ -21,7 +38,8 @@ Step pointer(const BubbleKeys& keys, Point target, ArrowDirection direction, Clo
 
 Step pointAtControlBar(const BubbleKeys& keys, double x, double aboveBottom) {
     const double designHeight = Stage::current().stageHeight() / AssetProxy::CONTENT_SCALING();
-    return pointer(keys, {x, std::trunc(designHeight - aboveBottom)}, ArrowDirection::DOWN, ClosedBy::SCRIPT);
+    return pointer(keys, fromMiddle({x, std::trunc(designHeight - aboveBottom)}), ArrowDirection::DOWN,
+                   ClosedBy::SCRIPT);
 }
 
 } // namespace
@@ -64,20 +82,20 @@ Step openPopupStep(const BubbleKeys& keys) {
 }
 
 Step openPopupStepWithPoint(const BubbleKeys& keys, Point point, ArrowDirection direction) {
-    return pointer(keys, point, direction, ClosedBy::BUTTON);
+    return pointer(keys, fromMiddle(point), direction, ClosedBy::BUTTON);
 }
 
 Step pointTableCards(const BubbleKeys& keys, int cardNumber) {
     const double x = cardNumber == 4 ? 430 : cardNumber == 5 ? 460 : 380;
-    return pointer(keys, {x, 300}, ArrowDirection::UP, ClosedBy::ANY_TOUCH);
+    return pointer(keys, fromMiddle({x, 300}), ArrowDirection::UP, ClosedBy::ANY_TOUCH);
 }
 
 Step pointHandInfo(const BubbleKeys& keys) {
-    return pointer(keys, {730, 30}, ArrowDirection::RIGHT, ClosedBy::BUTTON);
+    return pointer(keys, fromRightEdge({730, 30}), ArrowDirection::RIGHT, ClosedBy::BUTTON);
 }
 
 Step pointCurrentHandInfo(const BubbleKeys& keys) {
-    return pointer(keys, {460, 300}, ArrowDirection::RIGHT, ClosedBy::BUTTON);
+    return pointer(keys, fromMiddle({460, 300}), ArrowDirection::RIGHT, ClosedBy::BUTTON);
 }
 
 Step pointToCallButton(const BubbleKeys& keys) {
@@ -93,7 +111,7 @@ Step pointToBetBar(const BubbleKeys& keys) {
 }
 
 Step pointHandInfoWithRanking(const BubbleKeys& keys) {
-    auto step = pointer(keys, {700, 70}, ArrowDirection::RIGHT, ClosedBy::SCRIPT);
+    auto step = pointer(keys, fromRightEdge({700, 70}), ArrowDirection::RIGHT, ClosedBy::SCRIPT);
     step->resultActionName = HAND_INFO_OPENED;
     return step;
 }

@@ -37,7 +37,7 @@ Step continueWithAI();
 // Bubbles that wait to be read
 
 Step openPopupStep(const BubbleKeys& keys);
-/// `point` has its x in stage units and its y in design units.
+/// `point` is a spot of the table: x in the stage units of a 16:9 screen, y in design units.
 Step openPopupStepWithPoint(const BubbleKeys& keys, Point point, ArrowDirection direction);
 /// Points at a board of that many cards. A touch anywhere closes it.
 Step pointTableCards(const BubbleKeys& keys, int cardNumber);

@@ -32,6 +32,16 @@ constexpr double ROW_OVERLAP_UNDER_TITLE = 29;
 constexpr double ROW_OVERHANG = 17;
 /// Under a bubble without a point, in stage units.
 constexpr double BOTTOM_GAP = 10;
+/// Kept clear along the stage's edges, in stage units.
+constexpr double EDGE_GAP = 3;
+
+Rect usableArea() {
+    return Stage::current().stageRect().inflated(-EDGE_GAP, -EDGE_GAP);
+}
+
+int widestText() {
+    return toInt(usableArea().width / AssetProxy::CONTENT_SCALING() - 2 * MARGIN);
+}
 
 bool isSideways(std::optional<ArrowDirection> direction) {
     return direction == ArrowDirection::LEFT || direction == ArrowDirection::RIGHT;
@@ -54,10 +64,10 @@ ArrowSeat seatOf(ArrowDirection direction, Size panel, double overhang) {
     return {{middle.x, panel.height + overhang}, {0, 1}};
 }
 
-/// The least move that brings `from` .. `to` inside 0 .. `limit`. If it cannot fit, its far end wins: the buttons are
-/// there.
-double shiftInto(double from, double to, double limit) {
-    return std::min(std::max(0.0, -from), limit - to);
+/// The least move that brings `box` inside `area`. If it is too tall, its bottom wins: the buttons are there.
+Point shiftInto(const Rect& area, const Rect& box) {
+    return {std::min(std::max(0.0, area.x - box.x), area.right() - box.right()),
+            std::min(std::max(0.0, area.y - box.y), area.bottom() - box.bottom())};
 }
 
 } // namespace
@@ -102,9 +112,8 @@ void TutorialPopup::init() {
 }
 
 void TutorialPopup::updateTextWidth() {
-    const Stage& stage = Stage::current();
-    const double wanted = EXPLICIT_TEXT_WIDTH != 0 ? EXPLICIT_TEXT_WIDTH : stage.width() * TUTORIAL_WIDTH;
-    textWidth = toInt(std::min(wanted, stage.stageWidth() / AssetProxy::CONTENT_SCALING() - 2 * MARGIN));
+    const double wanted = EXPLICIT_TEXT_WIDTH != 0 ? EXPLICIT_TEXT_WIDTH : Stage::current().width() * TUTORIAL_WIDTH;
+    textWidth = std::min(toInt(wanted), widestText());
 }
 
 void TutorialPopup::buildBackground() {
@@ -184,17 +193,18 @@ void TutorialPopup::drawArrow() {
 }
 
 void TutorialPopup::checkStageLimit(const Rect& extent, std::optional<ArrowDirection> region) {
-    const Rect stage = Stage::current().stageRect();
-    const Point shift{shiftInto(extent.x, extent.right(), stage.width),
-                      shiftInto(extent.y, extent.bottom(), stage.height)};
-    if (shift.x != 0 && isSideways(region) && textWidth > MIN_TEXT_WIDTH)
-        narrowBy(std::abs(shift.x));
+    const Point shift = shiftInto(usableArea(), extent);
+    const bool isUpright = region && !isSideways(region);
+    if (isSideways(region) && shift.x != 0 && textWidth > MIN_TEXT_WIDTH)
+        rewrap(textWidth - std::ceil(std::abs(shift.x) / AssetProxy::CONTENT_SCALING()));
+    else if (isUpright && shift.y != 0 && textWidth < widestText())
+        rewrap(widestText());
     else
         shiftBy(shift);
 }
 
-void TutorialPopup::narrowBy(double overflow) {
-    EXPLICIT_TEXT_WIDTH = std::max(MIN_TEXT_WIDTH, textWidth - std::ceil(overflow / AssetProxy::CONTENT_SCALING()));
+void TutorialPopup::rewrap(double width) {
+    EXPLICIT_TEXT_WIDTH = std::max(MIN_TEXT_WIDTH, width);
     calculateDimensionsAndPositions();
 }
 

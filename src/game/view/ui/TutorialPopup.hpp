@@ -43,12 +43,13 @@ protected:
     virtual void createHeader();
     /// Fills `_buttons` by `createScaleButton`. Runs only when the request asks for a button.
     virtual void createButton();
-    /// Sizes the panel and places the parts in it, then calls `calculatePosition`. It runs again if that narrows
-    /// the bubble.
+    /// Sizes the panel and places the parts in it, then calls `calculatePosition`. It runs again if that changes
+    /// the text's width.
     virtual void calculateDimensionsAndPositions();
     virtual void calculatePosition();
-    /// Brings a bubble that covers `extent` inside the stage. With a sideways `region` it is made narrower;
-    /// otherwise it is moved, and its arrow stays on the target.
+    /// Brings a bubble that covers `extent` inside the stage. Where a move would take its arrow off the target, the
+    /// text is first wrapped anew: narrower beside the target, wider above or below it. Without a `region` it only
+    /// moves.
     virtual void checkStageLimit(const Rect& extent, std::optional<ArrowDirection> region);
 
     /// Adds a button to the row, at its left end. A tap dispatches `eventType` on the bubble.
@@ -77,7 +78,7 @@ protected:
 
 private:
     void drawArrow();
-    void narrowBy(double overflow);
+    void rewrap(double width);
     void shiftBy(Point shift);
 
     /// In stage units.

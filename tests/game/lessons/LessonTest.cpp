@@ -1,0 +1,263 @@
+#include "LessonGame.hpp"
+#include "api/main/APIManager.hpp"
+#include "game/StatusInfo.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
+#include "game/view/med/ControlledTriggerList.hpp"
+#include "game/view/med/StopTutorialButtonMed.hpp"
+#include "game/view/ui/screen/roompoker/PokerRoomMenu.hpp"
+#include "game/view/ui/screen/roompoker/element/BetControl.hpp"
+#include "game/view/ui/screen/roompoker/popup/HandInfo.hpp"
+#include "game/view/ui/screen/splash/UpsellScreen.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Texture.hpp"
+
+#include <numeric>
+
+namespace boxcar::test {
+namespace {
+
+using namespace TutorialId;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using Move = LessonPlayer::Move;
+namespace Tags = ControlledTriggerList;
+
+constexpr int USER = 2;
+
+struct Outcome {
+    std::string_view chapter;
+    std::size_t steps;
+    std::vector<std::string> bubbles;
+    /// With the slider untouched.
+    std::vector<Chips> stacks;
+};
+
+// clang-format off
+const Outcome SCRIPTED[] = {
+    {BASICS, 49, {"1.01", "1.02", "1.03", "1.04", "1.05", "1.06", "1.07", "1.09", "1.10", "1.11", "1.12", "1.13", "1.14",
+                  "1.15", "1.18", "1.19", "1.20", "1.21"}, {176, 176, 76, 192, 280}},
+    {CARD_COMBINATIONS, 38, {"2.01", "2.02", "2.03", "2.04", "2.05", "2.06", "2.07", "2.08", "2.09", "2.10", "2.12",
+                             "2.13"}, {192, 184, 148, 192, 184}},
+    {TACTICS, 43, {"3.01", "3.02", "3.03", "3.04", "3.05", "3.06", "3.07", "3.08", "3.09", "3.10", "3.11", "3.12",
+                   "3.13"}, {168, 184, 204, 176, 168}},
+    {BLUFF, 20, {"4.01", "4.02", "4.03"}, {192, 192, 140, 192, 184}},
+};
+// clang-format on
+
+class Lessons : public testing::Test, protected LessonGame {
+protected:
+    std::vector<Chips> stacks() const {
+        std::vector<Chips> bySeat;
+        for (const auto& [seat, chips] : student.table.stacks())
+            bySeat.push_back(chips);
+        return bySeat;
+    }
+
+    void playAndExpect(const Outcome& expected) {
+        SCOPED_TRACE(expected.chapter);
+        std::vector<std::string> read;
+        student.onBubble = [&](const LessonPlayer::Bubble& bubble) { read.push_back(bubble.name); };
+        student.playToEnd();
+        student.onBubble = nullptr;
+        EXPECT_EQ(read, expected.bubbles);
+        EXPECT_EQ(stacks(), expected.stacks);
+        EXPECT_EQ(tutorials().getTutorial(expected.chapter)->steps.size(), expected.steps);
+        EXPECT_TRUE(tutorials().getChapterFinished(expected.chapter));
+    }
+
+    std::vector<std::string_view> tickedTiles() const {
+        std::vector<std::string_view> ticked;
+        for (const auto chapter : ALL)
+            for (const auto& image : findAll<Image>())
+                if (image->texture()->name() == "check" && dynamic_cast<Sprite&>(*find(chapter)).contains(image.get()))
+                    ticked.push_back(chapter);
+        return ticked;
+    }
+
+    void backToTheTable() {
+        waitForScreen(ScreenNames::MAIN_MENU);
+        declineSignIn();
+        student.enterTable();
+    }
+};
+
+TEST_F(Lessons, EachLeadsToTheNextAndTheLastEndsAfterThreeHands) {
+    // The tiles say the same, but only the button at the bottom has it for its label.
+    const auto buttons = findAll<Button>();
+    tap(**std::ranges::find(buttons, "LEARN", &Button::label));
+    for (const auto& outcome : SCRIPTED) {
+        playAndExpect(outcome);
+        clearNotifications();
+        student.next();
+    }
+    student.playToEnd();
+    EXPECT_EQ(countOf(ROUND_COMPLETED), 3);
+    EXPECT_EQ(countOf(ASK_FOR_ANOTHER_TUTORIAL_SUBJECT), 0);
+    EXPECT_THAT(completed(), ElementsAreArray(ALL));
+    EXPECT_FALSE(tutorials().hasNextTutorial());
+    waitForScreen(ScreenNames::UPSELL);
+}
+
+class SingleLesson : public Lessons, public testing::WithParamInterface<int> {};
+
+TEST_P(SingleLesson, PlaysTheSameTwiceAndKeepsItsTickAfterARestart) {
+    const Outcome& outcome = SCRIPTED[GetParam()];
+    EXPECT_THAT(tickedTiles(), IsEmpty());
+    for (int round = 0; round < 2; ++round) {
+        student.choose(outcome.chapter);
+        playAndExpect(outcome);
+    }
+    EXPECT_THAT(completed(), ElementsAre(outcome.chapter));
+
+    restart();
+    skipSplash();
+    backToTheTable();
+    EXPECT_THAT(tickedTiles(), ElementsAre(outcome.chapter));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripted, SingleLesson, testing::Range(0, 4));
+
+TEST_F(Lessons, AnyBetFinishesTheLessonAndWinsIt) {
+    for (const auto bet : {Move::MIDDLE_BET, Move::ALL_IN})
+        for (const auto& outcome : std::span(SCRIPTED).subspan(1)) {
+            SCOPED_TRACE(std::string(outcome.chapter) + (bet == Move::ALL_IN ? ", all in" : ", middle"));
+            student.bet = bet;
+            student.choose(outcome.chapter);
+            clearNotifications();
+            std::vector<std::string> read;
+            student.onBubble = [&](const LessonPlayer::Bubble& bubble) { read.push_back(bubble.name); };
+            student.playToEnd();
+
+            const auto chips = stacks();
+            EXPECT_EQ(read, outcome.bubbles);
+            EXPECT_EQ(countOf(TUTORIAL_FINISHED), 1);
+            EXPECT_EQ(std::reduce(chips.begin(), chips.end()), 900);
+            EXPECT_GE(chips.at(USER), outcome.stacks[USER]);
+            if (outcome.chapter == TACTICS) {
+                EXPECT_GT(chips.at(USER), outcome.stacks[USER]);
+            }
+        }
+}
+
+TEST(RealDeal, EndsAndCountsWhateverTheUserDoes) {
+    std::uint64_t seed = 0;
+    for (const auto move : {Move::FOLD, Move::FOLD_AND_SKIP, Move::SMALLEST_BET, Move::ALL_IN}) {
+        LessonGame game({.seed = ++seed});
+        // As if it had been played before.
+        StatusInfo::instance().TUTORIAL_ROUNDS_PLAYED = 2;
+        game.student.freePlay = [move] { return move; };
+        game.student.choose(REAL_DEAL);
+        game.student.playToEnd();
+        EXPECT_THAT(game.completed(), ElementsAre(REAL_DEAL)) << seed;
+        if (!proxy<PokerGameProxy>().checkUserIsBusted()) {
+            EXPECT_EQ(game.countOf(ROUND_COMPLETED), 3) << seed;
+        }
+    }
+}
+
+TEST_F(Lessons, OnlyTheTaughtControlWorks) {
+    student.choose(BASICS);
+    student.playTo("1.07");
+    const Chips amount = find<BetControl>()->amount();
+    clearNotifications();
+    for (const auto tag : {Tags::FOLD, Tags::FOLD_SKIP, Tags::RAISE})
+        tapAt(find(tag)->stageBounds().center());
+    student.table.slideTo(1);
+    wait(1);
+    EXPECT_EQ(countOf(PROCESS_USER_ACTION), 0);
+    EXPECT_EQ(find<BetControl>()->amount(), amount);
+    EXPECT_TRUE(shows(translate("Txt_HelpChap1Text7")));
+
+    student.playTo("1.11");
+    EXPECT_FALSE(canTouch(*find(Tags::CALL)));
+    EXPECT_FALSE(canTouch(*find(Tags::BET_SCROLLER)));
+    EXPECT_TRUE(canTouch(*find(Tags::OVERVIEW)));
+    tap(Tags::HAND_INFO);
+    EXPECT_TRUE(find<HandInfo>());
+}
+
+TEST_F(Lessons, ALessonThatIsLeftDoesNotCountAndAnotherStartsClean) {
+    // Under a bubble that waits, on the user's turn, and while an opponent is thinking.
+    for (const auto& [bubble, thenCall] : {std::pair{"1.04", false}, {"1.07", false}, {"1.07", true}}) {
+        student.choose(BASICS);
+        student.playTo(bubble);
+        if (thenCall)
+            student.table.play(Move::CALL);
+        student.table.leaveTable();
+        waitForScreen(ScreenNames::MAIN_MENU);
+        EXPECT_FALSE(LessonPlayer::shownBubble());
+        EXPECT_EQ(tutorials().getCurrentStepNumber(), -1);
+        backToTheTable();
+    }
+    EXPECT_THAT(completed(), IsEmpty());
+    student.choose(BLUFF);
+    playAndExpect(SCRIPTED[3]);
+}
+
+TEST_F(Lessons, ABoardPointerClosesOnAnyTouchAndTheOthersWaitForTheirButton) {
+    const Point rail{5, 200};
+    student.choose(BASICS);
+    student.playTo("1.01");
+    tapAt(rail);
+    // Results that belong to other steps.
+    sendNotification(TUTORIAL_TRIGGER);
+    sendNotification(PENDING_NEXT_PLAYER_DECISION);
+    EXPECT_TRUE(shows(translate("Txt_HelpChap1Text1")));
+
+    student.playTo("1.09");
+    tapAt(LessonPlayer::shownBubble()->panelBounds().center());
+    EXPECT_TRUE(LessonPlayer::shownBubble());
+    tapAt(rail);
+    EXPECT_FALSE(LessonPlayer::shownBubble());
+
+    student.playToEnd();
+    tapAt(rail);
+    EXPECT_TRUE(LessonPlayer::isNextLessonOffered());
+}
+
+TEST_F(Lessons, ALessonGoesOnAfterTheOptionsAndTheBackground) {
+    student.choose(BLUFF);
+    student.playTo("4.01");
+    sendNotification(CLOSE_POPUP_WITH_EXCEPTION, "OptionsPopupMed");
+    student.playTo("4.02");
+    runtime().setActive(false);
+    wait(1);
+    runtime().setActive(true);
+    student.playToEnd();
+    EXPECT_EQ(stacks(), SCRIPTED[3].stacks);
+    EXPECT_THAT(completed(), ElementsAre(BLUFF));
+}
+
+TEST_F(Lessons, AFinishedLessonUnlocksItsAchievement) {
+    sendNotification(LOGIN_GOOGLE_GAMES);
+    student.choose(BLUFF);
+    student.playToEnd();
+    APIManager::instance().reportAction(APIActionList::SHOW_ACHIEVEMENTS_GP);
+    wait(0.1);
+    EXPECT_EQ(std::ranges::count(visibleTexts(), translate("desktop_unlocked")), 1);
+}
+
+TEST_F(Lessons, TheMenuAndTheStopButtonLeadAwayFromTheTable) {
+    tap(translate("playPoker"));
+    waitForScreen(ScreenNames::UPSELL);
+    EXPECT_FALSE(tutorials().getActiveTutorial());
+    tap(UpsellScene::BACK_BUTTON);
+    waitForScreen(ScreenNames::POKER_ROOM);
+
+    tap(BasePopupMenu::CLOSE_BUTTON_NAME);
+    EXPECT_FALSE(tutorials().getActiveTutorial());
+    backToTheTable();
+
+    student.choose(TACTICS);
+    student.playTo("3.01");
+    EXPECT_FALSE(shows(translate("tutorialStopTutorial")));
+    mediator<StopTutorialButtonMed>().open();
+    tap(translate("tutorialStopTutorial"));
+    waitForScreen(ScreenNames::MAIN_MENU);
+    EXPECT_FALSE(tutorials().getActiveTutorial());
+    EXPECT_FALSE(shows(translate("tutorialStopTutorial")));
+}
+
+} // namespace
+} // namespace boxcar::test
