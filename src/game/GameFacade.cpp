@@ -90,6 +90,11 @@
 #include "game/view/med/popup/OverviewMed.hpp"
 
 // The menus' popups
+#include "game/view/med/TipsPopupMed.hpp"
+#include "game/view/med/popup/AgeLockMed.hpp"
+#include "game/view/med/popup/InstructionsPopupMed.hpp"
+#include "game/view/med/popup/LanguagePopupMed.hpp"
+#include "game/view/med/popup/OptionsPopupMed.hpp"
 
 namespace boxcar {
 
@@ -234,19 +239,19 @@ constexpr std::initializer_list<MediatorFactory> MEDIATORS = {
     makeMediator<LastHandMed>,
     makeMediator<InteractiveConfirmMed>,
     makeMediator<PopupQueueMed>,
-    // makeMediator<AgeLockMed>,
-    // makeMediator<OptionsPopupMed>,
+    makeMediator<AgeLockMed>,
+    makeMediator<OptionsPopupMed>,
     makeMediator<SoundManagerMed>,
     makeMediator<RateGamePopupMed>,
-    // makeMediator<InstructionsPopupMed>,
+    makeMediator<InstructionsPopupMed>,
     makeMediator<InteractiveInformationMed>,
     makeMediator<LoadingScreenPopupMed>,
     makeMediator<RewardPopupMed>,
     makeMediator<TutorialPopupMed>,
     makeMediator<TutorialSelectionPopupMed>,
-    // makeMediator<TipsPopupMed>,
+    makeMediator<TipsPopupMed>,
     makeMediator<AccountLoadingPopupMed>,
-    // makeMediator<LanguagePopupMed>,
+    makeMediator<LanguagePopupMed>,
 };
 
 // clang-format on

@@ -4,7 +4,6 @@
 #include "game/options/OptionsProxy.hpp"
 #include "game/player/PlayerProxy.hpp"
 #include "game/saves/SavesFixture.hpp"
-#include "game/screen/ScreenProxy.hpp"
 #include "game/system/ApplicationDataProxy.hpp"
 #include "game/tutorial/TutorialProxy.hpp"
 
@@ -143,9 +142,8 @@ TEST_P(DamagedFileTest, ReachesTheMainMenuWithWhatCouldBeSaved) {
     stop();
     const std::string damaged = contentOf(file());
     start();
-    game().skipSplash();
+    game().toMainMenu();
 
-    EXPECT_TRUE(proxy<ScreenProxy>().isCurrentScreenTheMainMenu());
     EXPECT_EQ(kept(), damage.kept);
     EXPECT_EQ(game().hasLogged("The save file is damaged"), damage.isCopied);
     if (damage.isCopied) {

@@ -1,5 +1,7 @@
 #include "game/view/med/popup/AbstractPopupMed.hpp"
 
+#include "game/NotificationList.hpp"
+
 namespace boxcar {
 
 AbstractPopupMed::AbstractPopupMed(std::string_view name, Ptr<AbstractPopupContentManager> popupContentManager)
@@ -19,6 +21,22 @@ void AbstractPopupMed::releaseView() {
         return;
     removeListeners();
     disposeAndReset(_viewComponent);
+}
+
+bool AbstractPopupMed::closeAndReleaseView() {
+    if (!_viewComponent)
+        return false;
+    _popupContentManager->removeEventListeners(this);
+    _popupContentManager->close();
+    releaseView();
+    return true;
+}
+
+void AbstractPopupMed::disposeWhenAnotherPopupOpens() {
+    handle(NotificationList::CLOSE_POPUP_WITH_EXCEPTION, [this](const Notification& note) {
+        if (!note.body.isSameAs(getMediatorName()))
+            dispose();
+    });
 }
 
 void AbstractPopupMed::ignoreTaps() {

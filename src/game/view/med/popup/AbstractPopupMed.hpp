@@ -47,6 +47,10 @@ protected:
     /// Calls `removeListeners`, then disposes and forgets the view. Does nothing without one. Close the popup first.
     void releaseView();
 
+    /// Closes the popup without this mediator hearing of it, and releases the view. Tells whether there was one.
+    bool closeAndReleaseView();
+    /// Has a screen change or the opening of another popup call `dispose`. For the constructor.
+    void disposeWhenAnotherPopupOpens();
     /// From now on no touch closes the popup; only its own controls do.
     void ignoreTaps();
 

@@ -1,5 +1,6 @@
 #include "game/view/ui/screen/Container.hpp"
 
+#include "platform/display/Image.hpp"
 #include "utils/ClassRegistration.hpp"
 
 namespace boxcar {
@@ -8,6 +9,16 @@ Container::Container() : _assetProxy(proxy<AssetProxy>()) {}
 
 void Container::onCreate() {
     ClassRegistration::registerClass(this);
+}
+
+Ptr<Texture> Container::texture(std::string_view name) const {
+    auto found = _assetProxy.searchAndGetTextureFromAtlases(name);
+    require(found, name);
+    return found;
+}
+
+Ptr<Image> Container::createImage(std::string_view textureName) const {
+    return create<Image>(texture(textureName));
 }
 
 } // namespace boxcar

@@ -43,6 +43,7 @@ TextFormat MenuButton::labelFormat(double size) const {
     return {.font = std::string(AssetProxy::NEW_FONT()),
             .size = size,
             .color = 0xFFFFFF,
+            .bold = true,
             .filters = {{.color = _style.glow, .blur = 8, .strength = 2}}};
 }
 

@@ -1,9 +1,7 @@
 #include "game/view/ui/screen/MenuScene.hpp"
 
-#include "game/asset/AssetProxy.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/display/Texture.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 namespace boxcar {
@@ -11,6 +9,8 @@ namespace boxcar {
 namespace {
 
 constexpr double STRIP_HEIGHT = 100;
+/// How much of a backdrop's excess is cut off at the left and at the top: the locomotive and the moon are on the right.
+constexpr Point CROP_SHARE{0.93, 0.6};
 
 /// Screens of few pixels get a closer view.
 double lowScreenZoom(double stageWidth, double ratio) {
@@ -33,14 +33,8 @@ void MenuScene::onAddedToStage() {
     build();
 }
 
-Ptr<Texture> MenuScene::texture(std::string_view name) const {
-    auto found = _assetProxy.searchAndGetTextureFromAtlases(name);
-    require(found, name);
-    return found;
-}
-
 Ptr<Image> MenuScene::addPicture(std::string_view textureName, Point position) {
-    auto picture = _holder->add<Image>(texture(textureName));
+    auto picture = _holder->addChild(createImage(textureName));
     picture->setPosition(position);
     picture->setTouchable(false);
     return picture;
@@ -50,7 +44,8 @@ Ptr<Image> MenuScene::addBackdrop(std::string_view textureName) {
     auto backdrop = addPicture(textureName);
     backdrop->setScale(
         std::max({1.0, lowScreenZoom(stage()->stageWidth(), _holder->scaleX()), _visible.width / FRAME_WIDTH}));
-    backdrop->setX(CENTER - backdrop->width() / 2);
+    backdrop->setPosition(_visible.x - (backdrop->width() - _visible.width) * CROP_SHARE.x,
+                          -(backdrop->height() - FRAME_HEIGHT) * CROP_SHARE.y);
     return backdrop;
 }
 

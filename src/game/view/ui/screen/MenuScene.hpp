@@ -5,9 +5,6 @@
 
 namespace boxcar {
 
-class Image;
-class Texture;
-
 /// What the splash, upsell and main menu scenes share: the design frame, as high as the stage and centred on it.
 /// A narrow stage hides the frame's sides, and a wide one shows more than the frame.
 class MenuScene : public BaseScreenLayer {
@@ -24,11 +21,9 @@ protected:
     /// Fills `_holder`, when the scene first reaches the stage.
     virtual void build() = 0;
 
-    /// Throws when no atlas has it.
-    Ptr<Texture> texture(std::string_view name) const;
     /// Touches pass through a picture.
     Ptr<Image> addPicture(std::string_view textureName, Point position = {});
-    /// A picture of the whole frame, enlarged about its top centre until it covers the stage.
+    /// A picture of the whole frame, enlarged until it covers the stage.
     Ptr<Image> addBackdrop(std::string_view textureName);
     /// The black strip of the bottom bar. It reaches below the frame, so that it can bounce.
     Ptr<DisplayObject> createBarStrip() const;

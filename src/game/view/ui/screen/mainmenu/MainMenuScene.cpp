@@ -16,6 +16,7 @@ namespace {
 
 constexpr Point LOGO_OFFSET{-6, 25};
 constexpr double COWBOY_LEFT = 25;
+constexpr double COWBOY_ROOM = 285;
 constexpr Point CHIP_POSITION{900, 450};
 
 constexpr MenuButton::Style LEARN_STYLE{
@@ -53,8 +54,7 @@ void MainMenuScene::build() {
 
     const auto logo = addPicture("MM_logo");
     logo->setPosition(Point{CENTER - logo->width() / 2, 0} + LOGO_OFFSET);
-    const auto cowboy = addPicture("MM_cowboy");
-    cowboy->setPosition(std::min(0.0, _visible.x) + COWBOY_LEFT, FRAME_HEIGHT - cowboy->height());
+    addCowboy();
 
     _learnButton = _holder->add<MenuButton>(LEARN_STYLE);
     listenTo(*_learnButton, MainMenuScreen::START_GAME);
@@ -91,6 +91,14 @@ void MainMenuScene::addAchievements() {
                      addIconButton(*_holder, "icon_achievements", position, MainMenuScreen::ACHIEVEMENTS)};
 }
 
+void MainMenuScene::addCowboy() {
+    const auto cowboy = addPicture("MM_cowboy");
+    const double right = std::min(0.0, _visible.x) + COWBOY_LEFT + cowboy->width();
+    // On a narrow stage he steps back, or he would stand on the version label.
+    cowboy->setScale(std::min(1.0, (right - _visible.x) / COWBOY_ROOM));
+    cowboy->setPosition(right - cowboy->width(), FRAME_HEIGHT - cowboy->height());
+}
+
 void MainMenuScene::addVersionLabel() {
     const std::vector<TextFilter> glow{{.alpha = 0.7, .blur = 6, .strength = 2}};
     _versionLabel =
@@ -102,7 +110,7 @@ void MainMenuScene::addVersionLabel() {
 Ptr<Button> MainMenuScene::addIconButton(Sprite& parent, std::string_view textureName, Point topCenter,
                                          std::string_view id) {
     auto button = parent.add<Button>();
-    button->setDefaultSkin(create<Image>(texture(textureName)));
+    button->setDefaultSkin(createImage(textureName));
     button->setPosition(toInt(topCenter.x - button->width() / 2), topCenter.y);
     listenTo(*button, id);
     return button;

@@ -36,6 +36,7 @@ private:
     void build() override;
     void addBottomBar();
     void addAchievements();
+    void addCowboy();
     void addVersionLabel();
     Ptr<Button> addIconButton(Sprite& parent, std::string_view textureName, Point topCenter, std::string_view id);
     void listenTo(Button& button, std::string_view id);

@@ -13,7 +13,10 @@ namespace boxcar {
 
 namespace {
 
-constexpr Point GOLD_OFFSET{10, -35};
+constexpr Point SHELF_END{216, 115};
+constexpr double GOLD_MARGIN = 6;
+/// Where the pile rests, in its picture.
+constexpr double GOLD_BASE = 150;
 constexpr double SIGN_TILT = -0.12;
 constexpr double LOGO_TOP = 50;
 constexpr double TAGLINE_TOP = 140;
@@ -36,13 +39,13 @@ constexpr Color DARK_GLOW = 0x1C0F08;
 constexpr double OFFER_GAP = 20;
 constexpr double SINGLE_PLAYER_TOP = 372;
 constexpr double MULTI_PLAYER_TOP = 252;
-constexpr double LEFT_CAPTIONS_TOP = SINGLE_PLAYER_TOP - 40 - LARGE_TEXT * 1.2;
+constexpr double LEFT_CAPTIONS_TOP = SINGLE_PLAYER_TOP - 46 - LARGE_TEXT * 1.2;
 constexpr double RIGHT_CAPTIONS_TOP = MULTI_PLAYER_TOP + 80;
 /// From the large line's top to the small one's.
-constexpr double CAPTION_PITCH = 46;
+constexpr double CAPTION_PITCH = 48;
 
 constexpr MenuButton::Style offerStyle(std::string_view skin, std::string_view downSkin) {
-    return {{skin, 41, 1}, {downSkin, 41, 1}, LARGE_TEXT, DARK_GLOW, {.left = 30, .right = 30}, 7};
+    return {{skin, 41, 1}, {downSkin, 41, 1}, LARGE_TEXT, DARK_GLOW, {.left = 28, .right = 28}, 7};
 }
 
 Ptr<StandardLabel> createCaption(std::string text, double size, Color color, HAlign align, double width) {
@@ -74,8 +77,6 @@ void PromotionScene::buildLogo(std::string barCaption) {
     addBackdrop("upsell_back");
     addSign();
     addOffers(addFigures());
-    const auto cards = addPicture("upsell_cards");
-    cards->setPosition(_visible.right() - cards->width(), BAR_TOP - cards->height());
     addBar(std::move(barCaption));
     addHalves();
 }
@@ -85,7 +86,13 @@ void PromotionScene::addSign() {
     const auto wood = addPicture("upsell_wood");
     wood->setWidth(std::max(FRAME_WIDTH, _visible.width));
     wood->setX(CENTER - wood->width() / 2);
-    addPicture("upsell_gold", Point{_visible.x, 0} + GOLD_OFFSET);
+
+    // As much gold as fits on what shows of the shelf.
+    const auto gold = addPicture("upsell_gold");
+    const double goldLeft = _visible.x + GOLD_MARGIN;
+    gold->setPivotY(GOLD_BASE);
+    gold->setScale(std::clamp((SHELF_END.x - goldLeft) / gold->width(), 0.0, 1.0));
+    gold->setPosition(goldLeft, SHELF_END.y);
 
     const auto letter = [](const Ptr<DisplayObject>& line, double top) {
         line->setPivotX(line->width() / 2);
@@ -105,6 +112,9 @@ Rect PromotionScene::addFigures() {
     const auto cowgirl = addPicture("upsell_cowgirl");
     cowgirl->setScale(scale);
     cowgirl->setPosition(_visible.right() + COWGIRL_OVERHANG * scale - cowgirl->width(), top);
+    const auto cards = addPicture("upsell_cards");
+    cards->setScale(scale);
+    cards->setPosition(_visible.right() - cards->width(), BAR_TOP - cards->height());
     return Rect::between(_visible.x + COWBOY_REACH * scale, top, _visible.right() - COWGIRL_REACH * scale, BAR_TOP);
 }
 

@@ -1,0 +1,136 @@
+#include "game/view/ui/screen/mainmenu/Options.hpp"
+
+#include "game/asset/AssetProxy.hpp"
+#include "game/lang/LanguageProxy.hpp"
+#include "game/options/OptionsProxy.hpp"
+#include "game/screen/ScreenProxy.hpp"
+#include "game/view/ui/StandardLabel.hpp"
+#include "lang/LanguageManager.hpp"
+#include "platform/controls/Slider.hpp"
+#include "platform/controls/ToggleGroup.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/text/Unicode.hpp"
+
+namespace boxcar {
+
+namespace {
+
+constexpr int POPUP_HEIGHT = 410;
+
+// The middles of the rows.
+constexpr double MUSIC_ROW = 96;
+constexpr double EFFECTS_ROW = 150;
+constexpr double VOICES_ROW = 204;
+constexpr double SPEED_ROW = 264;
+constexpr double LANGUAGE_ROW = 328;
+
+constexpr double LABEL_LEFT = 20;
+constexpr double LABEL_WIDTH = 155;
+constexpr double LABEL_SIZE = 26;
+constexpr double CONTROL_LEFT = 188;
+
+constexpr double SLIDER_WIDTH = 255;
+constexpr double THUMB_TOUCH_WIDTH = 70;
+constexpr int SPEED_COUNT = 3;
+constexpr double SPEED_PITCH = 90;
+
+constexpr double FLAG_INSET = 1;
+constexpr double DISABLED_LABEL_ALPHA = 0.4;
+constexpr double DISABLED_FLAG_ALPHA = 0.3;
+
+void placeInRow(DisplayObject& control, double x, double middle) {
+    control.setPosition(x, toInt(middle - control.height() / 2));
+}
+
+TextFormat speedFormat(Color color) {
+    return {.font = std::string(AssetProxy::NEW_FONT()), .size = LABEL_SIZE, .color = color};
+}
+
+} // namespace
+
+void Options::init() {
+    if (!_speeds && !isDisposed())
+        initalizeView();
+}
+
+void Options::initalizeView() {
+    setBgWidth(MENU_POPUP_WIDTH);
+    setBgHeight(POPUP_HEIGHT);
+    setTitle(toUpperCase(translate("options")));
+    addVolumeRow(MUSIC, OptionTypes::MUSIC, MUSIC_ROW);
+    addVolumeRow(EFFECTS, OptionTypes::EFFECT, EFFECTS_ROW);
+    addVolumeRow(VOICES, OptionTypes::VOICE, VOICES_ROW);
+    addSpeedRow();
+    addLanguageRow();
+    createBottomButton(translate("ok"), [this] { dispatchEventWith(EXIT_OPTIONS_REQUEST); });
+    createBlackOverlay();
+    update();
+}
+
+Ptr<StandardLabel> Options::addRowLabel(std::string_view key, double middle) {
+    auto label =
+        _holder->add<StandardLabel>(toUpperCase(translate(key)), LABEL_SIZE, AssetProxy::BROWN, AssetProxy::NEW_FONT(),
+                                    HAlign::RIGHT, 0, std::vector<TextFilter>{}, LABEL_WIDTH);
+    label->setPosition(LABEL_LEFT, middle - LABEL_SIZE * 0.6);
+    return label;
+}
+
+void Options::addVolumeRow(std::string_view event, std::string_view option, double middle) {
+    // The event's name is also the key of its label.
+    addRowLabel(event, middle);
+    const auto slider = _holder->add<Slider>();
+    slider->setName(event);
+    slider->setTrack(createImage("MM_slider_empty"), createImage("MM_slider_full"));
+    slider->setThumb(createImage("MM_slider_button"), THUMB_TOUCH_WIDTH);
+    slider->setWidth(SLIDER_WIDTH);
+    slider->setRange(0, OptionsProxy::MAX_LEVEL);
+    slider->setStep(1);
+    slider->setValue(proxy<OptionsProxy>().getViewValueFromOption(option));
+    placeInRow(*slider, CONTROL_LEFT, middle);
+    slider->addEventListener(Events::CHANGE, this, [this, event, source = slider.get()] {
+        dispatchEventWith(event, toInt(source->value()));
+    });
+}
+
+void Options::addSpeedRow() {
+    addRowLabel("opt_pokerSpeed", SPEED_ROW);
+    _speeds = create<ToggleGroup>();
+    for (int step = 0; step < SPEED_COUNT; ++step) {
+        const auto radio = _holder->add<Button>();
+        radio->setDefaultSkin(createImage("MM_button02_ivory"));
+        radio->setSelectedSkin(createImage("MM_button02_blue"));
+        radio->setLabel(std::to_string(step + 1));
+        radio->setLabelFormat(speedFormat(AssetProxy::BROWN));
+        radio->setSelectedLabelFormat(speedFormat(AssetProxy::LIGHT_YELLOW));
+        radio->setLabelOffset({0, -2});
+        placeInRow(*radio, CONTROL_LEFT + step * SPEED_PITCH, SPEED_ROW);
+        _speeds->addItem(radio);
+    }
+    _speeds->setSelectedIndex(proxy<OptionsProxy>().getViewValueFromOption(OptionTypes::GAME_SPEED));
+    _speeds->addEventListener(Events::CHANGE, this,
+                              [this] { dispatchEventWith(POKER_SPEED, _speeds->selectedIndex()); });
+}
+
+void Options::addLanguageRow() {
+    const auto label = addRowLabel("language", LANGUAGE_ROW);
+    const auto look = create<Sprite>();
+    const auto flag = look->addChild(createImage("Flag_" + proxy<LanguageProxy>().getCurrentLanguageName()));
+    const auto border = look->addChild(createImage("MM_button02_flagborder"));
+    flag->setScale((border->width() - 2 * FLAG_INSET) / flag->width());
+    flag->setPosition(FLAG_INSET, FLAG_INSET);
+
+    const auto button = _holder->add<Button>();
+    button->setName(LANGUAGE);
+    button->setDefaultSkin(look);
+    placeInRow(*button, CONTROL_LEFT, LANGUAGE_ROW);
+    button->addEventListener(Events::TRIGGERED, this, [this] { dispatchEventWith(LANGUAGE); });
+
+    // Only the main menu can relabel itself.
+    if (!proxy<ScreenProxy>().isCurrentScreenTheMainMenu()) {
+        button->setEnabled(false);
+        label->setAlpha(DISABLED_LABEL_ALPHA);
+        flag->setAlpha(DISABLED_FLAG_ALPHA);
+    }
+}
+
+} // namespace boxcar

@@ -1,0 +1,156 @@
+#include "game/NotificationList.hpp"
+#include "game/lang/LanguageProxy.hpp"
+#include "game/system/ApplicationDataProxy.hpp"
+#include "game/tip/TipProxy.hpp"
+#include "game/view/med/popup/AgeLockMed.hpp"
+#include "game/view/ui/AgeLockTextInput.hpp"
+#include "game/view/ui/Instructions.hpp"
+#include "game/view/ui/Tip.hpp"
+#include "game/view/ui/screen/mainmenu/AgeLock.hpp"
+#include "game/view/ui/screen/mainmenu/Language.hpp"
+#include "game/view/ui/screen/mainmenu/MainMenuScene.hpp"
+#include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
+#include "game/view/ui/screen/mainmenu/Options.hpp"
+#include "game/view/ui/screen/roompoker/element/PokerCard.hpp"
+#include "game/view/ui/screen/splash/UpsellScreen.hpp"
+#include "lang/LanguageManager.hpp"
+#include "platform/animation/Juggler.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TexturePage.hpp"
+#include "support/GameDriver.hpp"
+
+#include <gmock/gmock.h>
+
+namespace boxcar::test {
+namespace {
+
+using namespace NotificationList;
+
+/// Is shown a view, and a name for it.
+using Look = std::function<void(const std::string& name, const Sprite& view)>;
+
+void visitTips(GameDriver& game, const Look& look) {
+    auto& tips = proxy<TipProxy>();
+    tips.init(0);
+    for (const auto& id : TipProxy::fetchAllTips()) {
+        tips.showTip(require(tips.getById(id)));
+        look("tip-" + id, require(game.find<Tip>()));
+        game.tap(Tip::OK_BUTTON);
+    }
+}
+
+void visitAgeGate(GameDriver& game, const Look& look) {
+    sendNotification(SHOW_AGE_LOCK);
+    for (const std::string state : {"asking", "refused"}) {
+        game.tap(require(game.find<AgeLockTextInput>()));
+        game.runtime().typeText("12");
+        look("age-" + state, require(game.find<AgeLock>()));
+        game.tap(translate("ok"));
+    }
+    look("age-locked", require(game.find<AgeLock>()));
+    mediator<AgeLockMed>().dispose();
+    proxy<ApplicationDataProxy>().setAgeLockAttempts(0);
+}
+
+/// From the idle main menu through every screen and popup of the menus, and back to it.
+void visitEverything(GameDriver& game, const Look& look) {
+    game.tap(MainMenuScreen::OPEN_UPSELL);
+    look("upsell", require(game.find<UpsellScene>()));
+    game.tap(UpsellScene::BACK_BUTTON);
+    game.declineSignIn();
+    look("menu", require(game.find<MainMenuScene>()));
+
+    game.tap(MainMenuScreen::OPTIONS_SCREEN);
+    game.wait(0.5);
+    look("options", require(game.find<Options>()));
+    game.tap(Options::LANGUAGE);
+    look("language", require(game.find<Language>()));
+    game.tap(translate("ok"));
+    game.tap(translate("ok"));
+    game.wait(0.5);
+
+    sendNotification(OPEN_INSTRUCTIONS_POPUP_REQUEST);
+    const auto buttons = game.findAll<Button>();
+    for (int page = 0; const auto& tab : std::span(buttons).last(6)) {
+        game.tap(*tab);
+        look("instructions-" + std::to_string(page++), require(game.find<Instructions>()));
+    }
+    game.tap(Instructions::CLOSE_BUTTON);
+
+    visitTips(game, look);
+    visitAgeGate(game, look);
+}
+
+bool isLettering(const TextField& text) {
+    // Neither a dotted rule nor a card's value.
+    for (const Sprite* parent = text.parent(); parent; parent = parent->parent())
+        if (dynamic_cast<const PokerCard*>(parent))
+            return false;
+    return text.text().find_first_not_of(". ") != std::string::npos;
+}
+
+/// Checks that the view's texts are on the stage and apart, and that its buttons are on the stage and can be touched.
+void inspect(GameDriver& game, const std::string& name, const Sprite& view) {
+    SCOPED_TRACE(name);
+    game.step(0);
+    game.saveScreenshot(name);
+    const Rect stage = Stage::current().stageRect().inflated(0.5, 0.5);
+    std::vector<std::pair<std::string, Rect>> texts;
+    for (const auto& text : game.findAll<TextField>()) {
+        if (!view.contains(text.get()) || !isLettering(*text))
+            continue;
+        // A line is taller than its letters.
+        const Rect area = text->stageTransform().apply(text->textBounds().inflated(0, -2));
+        EXPECT_TRUE(stage.contains(area)) << text->text();
+        for (const auto& [other, otherArea] : texts)
+            EXPECT_TRUE(other == text->text() || area.intersected(otherArea).isEmpty())
+                << other << " / " << text->text();
+        texts.emplace_back(text->text(), area);
+    }
+    for (const auto& button : game.findAll<Button>()) {
+        if (view.contains(button.get()) && !button->name().empty()) {
+            EXPECT_TRUE(stage.contains(button->stageBounds()) && game.canTouch(*button)) << button->name();
+        }
+    }
+}
+
+Look inspector(GameDriver& game, const std::string& prefix) {
+    return [&game, prefix](const std::string& name, const Sprite& view) { inspect(game, prefix + "-" + name, view); };
+}
+
+TEST(MenuLooks, EverythingFitsEveryScreen) {
+    for (const Size screen : {Size{1280, 720}, Size{1024, 768}, Size{800, 480}, Size{1920, 1080}, Size{2560, 1080}}) {
+        GameDriver game({.screen = screen});
+        const Look look = inspector(game, numberToText(screen.width));
+        look("splash", require(game.find<SplashScene>()));
+        EXPECT_TRUE(game.find("upsell_back")->stageBounds().inflated(0.5, 0.5).contains(Stage::current().stageRect()));
+        game.toIdleMainMenu();
+        visitEverything(game, look);
+    }
+}
+
+TEST(MenuLooks, EverythingFitsInEveryLanguage) {
+    GameDriver game({.screen = {960, 540}});
+    game.toIdleMainMenu();
+    for (const auto& language : proxy<LanguageProxy>().getLanguages()) {
+        proxy<LanguageProxy>().changeCurrentLanguage(language);
+        visitEverything(game, inspector(game, language));
+    }
+}
+
+TEST(MenuLooks, VisitsLeaveNothingBehind) {
+    GameDriver game({.screen = {400, 240}});
+    game.toIdleMainMenu();
+    const auto censusAfterVisits = [&] {
+        visitEverything(game, [](auto&&...) { Stage::current().drawIfChanged(); });
+        game.wait(1);
+        return std::tuple(DisplayObject::liveCount(), TexturePage::liveCount(), Stage::current().listenerCount(),
+                          game.runtime().listenerCount(), ticker().size());
+    };
+    const auto first = censusAfterVisits();
+    for (int round = 0; round < 4; ++round)
+        EXPECT_EQ(censusAfterVisits(), first);
+}
+
+} // namespace
+} // namespace boxcar::test
