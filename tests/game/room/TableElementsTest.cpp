@@ -195,6 +195,28 @@ TEST_F(TableElementsTest, ANewcomerKeepsTheSeatOfAPlayerWhoIsRemovedLater) {
     EXPECT_FALSE(Facade::instance().hasMediator(PokerPlayerMed::nameOf(leaver->id)));
 }
 
+TEST_F(TableElementsTest, ATournamentStartsByItselfAndFillsAnEmptySeatBetweenHands) {
+    auto& setup = *game().getPokerGameData();
+    setup.type = PokerGameTypes::TOURNAMENT;
+    setup.newPlayersWarningMessage = "Fresh blood";
+    const auto latecomer = game().getPlayerFromSeat(4);
+    engine().sharedPokerSave()->removePlayerAtSeat(4);
+    engine().sharedPokerSave()->startPlayerAmount = 20;
+    game().proxyData().useAIForDecisions = true;
+    enterRoom();
+    EXPECT_NE(game().getRoundData(), nullptr);
+    EXPECT_TRUE(shows(translate("playersAmountTournament", {{"playerAmount", "20"}})));
+    EXPECT_TRUE(shows(translate("playersLeft", {{"playerAmount", "4"}})));
+    EXPECT_NE(find("saloonLogo_0"), nullptr);
+    EXPECT_EQ(seats().figure(4), nullptr);
+
+    latecomer->seat = 4;
+    sendNotification(ADD_NEXT_OPPONENT, latecomer);
+    EXPECT_TRUE(shows("Fresh blood"));
+    EXPECT_NE(seats().figure(4), nullptr);
+    EXPECT_EQ(countOf(REPORT_VIEW_FINISH), 1);
+}
+
 TEST_F(TableElementsTest, AHouseCountsInTheBetButNotInThePot) {
     const auto house = std::make_shared<PokerPlayerHouseDataVO>(PokerPlayerHouseDataVO{.value = 500});
     game().getPokerGameData()->type = PokerGameTypes::CASH_GAME;

@@ -2,6 +2,8 @@
 
 #include "base/EnumText.hpp"
 
+#include <array>
+
 namespace boxcar {
 
 /// The moves of a figure. Their texts end the names of the arm sequences; the art has the first nine.

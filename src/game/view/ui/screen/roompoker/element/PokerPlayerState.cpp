@@ -57,7 +57,7 @@ constexpr std::pair<std::string_view, std::string_view> ACTION_KEYS[] = {
 };
 
 std::string actionWord(std::string_view action) {
-    const std::string own = translate(action);
+    std::string own = translate(action);
     if (own != action && own != " ")
         return own;
     for (const auto& [id, key] : ACTION_KEYS)

@@ -63,7 +63,7 @@ void TableSeats::addPokerPlayer(const Ptr<PokerPlayer>& display, int seat) {
 }
 
 Ptr<PlayerDataVO> TableSeats::removePokerPlayer(int seat, int playerId, bool force) {
-    const auto player = figure(seat) ? figure(seat)->getPlayerData() : nullptr;
+    auto player = figure(seat) ? figure(seat)->getPlayerData() : nullptr;
     if (!player || (!force && player->id != playerId))
         return nullptr;
     disposeAndReset(_seats[seat].figure);
