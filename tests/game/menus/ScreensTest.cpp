@@ -98,7 +98,7 @@ TEST_F(MainMenu, PlayLeadsToTheUpsellScreenAndBack) {
 
 TEST_F(MainMenu, TheUpsellScreenLeadsBackToAFreshTable) {
     tap(MainMenuScreen::START_GAME);
-    tap("Play");
+    tap("Play poker");
     clearNotifications();
     tap(UpsellScene::BACK_BUTTON);
     EXPECT_THAT(takeSent({START_TUTORIAL, CREATE_TUTORIAL_GAME, CHANGE_SCREEN, OPEN_TUTORIAL_SELECTION_POPUP}),

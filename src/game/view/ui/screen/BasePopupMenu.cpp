@@ -20,8 +20,8 @@ struct BasePopupMenu::ButtonStyle {
     static const ButtonStyle WIDE, NORMAL, SMALL;
 };
 
-const BasePopupMenu::ButtonStyle BasePopupMenu::ButtonStyle::WIDE{"MM_button01_yellow", 27, 11, 176, 36, 18, 36};
-const BasePopupMenu::ButtonStyle BasePopupMenu::ButtonStyle::NORMAL{"MM_button01_yellow", 27, 11, 135, 36, 18, 36};
+const BasePopupMenu::ButtonStyle BasePopupMenu::ButtonStyle::WIDE{"MM_button01_yellow", 27, 11, 176, 36, 22, 36};
+const BasePopupMenu::ButtonStyle BasePopupMenu::ButtonStyle::NORMAL{"MM_button01_yellow", 27, 11, 135, 36, 22, 36};
 const BasePopupMenu::ButtonStyle BasePopupMenu::ButtonStyle::SMALL{"MM_button02_yellow", 25, 8, 100, 24, 14, 28};
 
 namespace {
@@ -35,7 +35,7 @@ constexpr Point CLOSE_INSET{19, 17};
 /// How far the close button can be touched beyond its image.
 constexpr Point CLOSE_REACH{10, 15};
 
-constexpr double TITLE_SIZE = 39;
+constexpr double TITLE_SIZE = 36;
 constexpr double TITLE_TOP = 5;
 constexpr double TITLE_MARGIN = 15;
 constexpr double TITLE_GAP_TO_CLOSE = 4;
@@ -45,6 +45,8 @@ constexpr double BUTTON_ROW_MARGIN = 10;
 constexpr Point BUTTON_LABEL_OFFSET{0, -2};
 
 constexpr double RULE_THICKNESS = 2;
+/// The rules stop short of the wooden border.
+constexpr double RULE_INSET = 8;
 constexpr double LINE_TITLE_SIZE = 32;
 constexpr double LINE_TITLE_MARGIN = 25;
 constexpr double LINE_TITLE_GAP = 10;
@@ -213,7 +215,7 @@ Ptr<Scale9Image> BasePopupMenu::createScale9Image(const Ptr<Texture>& texture, c
 }
 
 void BasePopupMenu::createLine(double yPos) {
-    addRule(0, yPos, _bgWidth);
+    addRule(RULE_INSET, yPos, _bgWidth - 2 * RULE_INSET);
 }
 
 void BasePopupMenu::createLineTitle(std::string label, double yPos) {
@@ -222,10 +224,10 @@ void BasePopupMenu::createLineTitle(std::string label, double yPos) {
                                     HAlign::CENTER, 0, std::vector<TextFilter>{}, _bgWidth - 2 * LINE_TITLE_MARGIN);
     caption->setPosition(LINE_TITLE_MARGIN, yPos);
 
-    const double length = (_bgWidth - caption->textWidth()) / 2.0 - LINE_TITLE_GAP;
+    const double length = (_bgWidth - caption->textWidth()) / 2.0 - LINE_TITLE_GAP - RULE_INSET;
     const double middle = caption->bounds().center().y;
-    addRule(0, middle, length);
-    addRule(_bgWidth - length, middle, length);
+    addRule(RULE_INSET, middle, length);
+    addRule(_bgWidth - RULE_INSET - length, middle, length);
 }
 
 void BasePopupMenu::addRule(double x, double y, double length) {

@@ -7,7 +7,7 @@ namespace boxcar {
 namespace {
 
 constexpr double MESSAGE_SIZE = 29;
-constexpr Rect MESSAGE_BOX{10, 55, 410, 90};
+constexpr Rect MESSAGE_BOX{18, 59, 394, 80};
 
 } // namespace
 
