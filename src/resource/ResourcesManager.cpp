@@ -134,7 +134,10 @@ void ResourcesManager::onLoaded(const Ptr<ResourceObj>& resource) {
         releaseConnection();
     };
     try {
-        resource->isInitial ? reportInitialLoaded() : reportLoaded(resource);
+        if (resource->isInitial)
+            reportInitialLoaded();
+        else
+            reportLoaded(resource);
     } catch (...) {
         // One requester's error must not hold up the queue for all.
         finish();

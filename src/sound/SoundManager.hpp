@@ -99,10 +99,11 @@ private:
     void applyVolumeAndFades(BaseSoundItemInfo& soundInfo);
     void fadeControl(BaseSoundItemInfo& soundInfo);
     void startFadeOut(BaseSoundItemInfo& soundInfo, double timeLeft);
+    void onFadeOutFinish(BaseSoundItemInfo& soundInfo) const;
     void startFadeIn(BaseSoundItemInfo& soundInfo, double timePlayed);
     void stopSoundChannel(BaseSoundItemInfo& soundInfo, int fadeOutDuration);
     void startStopFade(BaseSoundItemInfo& soundInfo, int fadeOutDuration);
-    Ptr<Tween> fade(SoundChannel& channel, double level, double duration, double delay,
+    Ptr<Tween> fade(Owner owner, SoundChannel& channel, double level, double duration, double delay,
                     std::function<void()> onComplete);
 
     // SoundManagerPlaylists.cpp

@@ -15,6 +15,16 @@ void killFadeTweens(BaseSoundItemInfo& soundInfo) {
             tween->kill();
 }
 
+void onFadeInFinish(BaseSoundItemInfo& soundInfo) {
+    soundInfo.fadeInTween.reset();
+}
+
+void onStopFadeOutComplete(BaseSoundItemInfo& soundInfo, SoundChannel& channel) {
+    if (soundInfo.channel.get() == &channel)
+        soundInfo.lastPosition = toInt(channel.position());
+    channel.stop();
+}
+
 } // namespace
 
 void SoundManager::setVolumesByGroup(std::string_view groupType, double groupVolumeRatio) {
@@ -79,10 +89,13 @@ void SoundManager::startFadeOut(BaseSoundItemInfo& soundInfo, double timeLeft) {
     if (delay == 0 && remaining > 0)
         setVolume(soundInfo, remaining / soundInfo.fadeOutDuration);
     soundInfo.fadeOutTween =
-        fade(*soundInfo.channel, 0, remaining, delay, [this, weak = std::weak_ptr(share(&soundInfo))] {
-            if (const auto faded = weak.lock())
-                setVolume(*faded, faded->volume);
-        });
+        fade(&soundInfo, *soundInfo.channel, 0, remaining, delay, [this, &soundInfo] { onFadeOutFinish(soundInfo); });
+}
+
+void SoundManager::onFadeOutFinish(BaseSoundItemInfo& soundInfo) const {
+    // A further play begins at the sound's own level.
+    setVolume(soundInfo, soundInfo.volume);
+    soundInfo.fadeOutTween.reset();
 }
 
 void SoundManager::startFadeIn(BaseSoundItemInfo& soundInfo, double timePlayed) {
@@ -90,8 +103,9 @@ void SoundManager::startFadeIn(BaseSoundItemInfo& soundInfo, double timePlayed) 
     if (remaining <= 0)
         return;
     setVolume(soundInfo, 1 - remaining / soundInfo.fadeInDuration);
+    const double level = soundInfo.volume * groupRatio(soundInfo.groupType);
     soundInfo.fadeInTween =
-        fade(*soundInfo.channel, soundInfo.volume * groupRatio(soundInfo.groupType), remaining, 0, {});
+        fade(&soundInfo, *soundInfo.channel, level, remaining, 0, [&soundInfo] { onFadeInFinish(soundInfo); });
 }
 
 void SoundManager::stopSoundChannel(BaseSoundItemInfo& soundInfo, int fadeOutDuration) {
@@ -112,17 +126,14 @@ void SoundManager::startStopFade(BaseSoundItemInfo& soundInfo, int fadeOutDurati
         fadeOutDuration = std::min(fadeOutDuration, toInt(sound->length() - channel->position()));
 
     // The record does not hold this tween, so the old channel still stops if the item is played again meanwhile.
-    fade(*channel, 0, std::max(0, fadeOutDuration), 0, [channel, stopped = share(&soundInfo)] {
-        if (stopped->channel == channel)
-            stopped->lastPosition = toInt(channel->position());
-        channel->stop();
-    });
+    fade(this, *channel, 0, std::max(0, fadeOutDuration), 0,
+         [channel, stopped = share(&soundInfo)] { onStopFadeOutComplete(*stopped, *channel); });
 }
 
-Ptr<Tween> SoundManager::fade(SoundChannel& channel, double level, double duration, double delay,
+Ptr<Tween> SoundManager::fade(Owner owner, SoundChannel& channel, double level, double duration, double delay,
                               std::function<void()> onComplete) {
     auto tween =
-        create<Tween>(this, &channel, duration / 1000,
+        create<Tween>(std::move(owner), &channel, duration / 1000,
                       TweenVars{.delay = delay / 1000, .ease = Ease::QUAD_OUT, .onComplete = std::move(onComplete)});
     tween->animate([&channel] { return channel.level(); },
                    [this, &channel](double value) { channel.setLevel(_isMute ? 0 : value); }, level);

@@ -134,14 +134,14 @@ void SoundManager::playComplexSound(const std::string& complexSoundId) {
 void SoundManager::playComplexSoundIntervalHandler(ComplexSound& sound) {
     cancelTransition(sound);
     ComplexSoundItemInfo& item = require(sound.currentItem());
-    // A file whose failure was reported during the wait has no channel whose end would move the playlist on.
-    if (hasFailed(item))
-        return playComplexSound(sound.id);
     item.isPlaying = false;
     playComplexSoundItem(item, false);
 }
 
 void SoundManager::playComplexSoundItem(ComplexSoundItemInfo& soundInfo, bool isResumePlaying) {
+    // A file that failed during the wait, or during a pause, gets no channel whose end would move the playlist on.
+    if (hasFailed(soundInfo))
+        return playComplexSound(soundInfo.complexSoundId);
     if (std::exchange(soundInfo.isPlaying, true))
         return;
     const Sound* const file = findSound(soundInfo.url);

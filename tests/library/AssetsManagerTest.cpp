@@ -148,6 +148,20 @@ TEST_F(AssetsManagerTest, SearchesHonourTheKindOfAtlasAndHandOutTheSameTextures)
     EXPECT_FALSE(driver.hasLogged("ERROR"));
 }
 
+TEST_F(AssetsManagerTest, AZoneSearchComplainsOnlyOfTheMissingAtlasesThatItPasses) {
+    AssetZone zone;
+    zone.name = "saloon";
+    zone.atfTextureAtlasses = {writeAtlas("first.atf", 0, {"hat"}), {"absent.atf", "absent.xml"}};
+    zone.textureAtlasses = {writeAtlas("a.png", 0, {"cactus"})};
+    assets.loadAssetZone(zone);
+    driver.step();
+
+    EXPECT_TRUE(assets.searchAndGetTextureFromAtlases("hat", true));
+    EXPECT_FALSE(driver.hasLogged("there is no Texture Atlas"));
+    EXPECT_TRUE(assets.searchAndGetTextureFromAtlases("cactus", true));
+    EXPECT_TRUE(driver.hasLogged("there is no Texture Atlas: absent.atf"));
+}
+
 TEST_F(AssetsManagerTest, AtlasesOfBothKindsComeBackFromTheirFilesInOneRestoration) {
     Stage& stage = driver.showEmptyStage();
     assets.loadATFTextureAtlas(writeAtlas("left.atf", 0xFF0000, {"left"}), {});

@@ -107,7 +107,10 @@ private:
 
     // Look-up: AssetsManagerLookup.cpp
     Payload getFromResourcesManager(std::string_view path, std::string_view className = {}) const;
-    std::vector<Ptr<CachedTextureAtlas>> atlasesToSearch(bool onlyCurrentZone, bool inStandart, bool inATF) const;
+    template <class Found, class Ask>
+    Ptr<Found> searchAtlases(bool onlyCurrentZone, bool inStandart, bool inATF, Ask ask) const;
+    template <class Found, class Ask>
+    Ptr<Found> searchZone(const AssetZone& zone, bool inStandart, bool inATF, Ask ask) const;
 
     /// The manager's own record, not the object that its caller passed.
     Ptr<AssetZone> _currentZone;

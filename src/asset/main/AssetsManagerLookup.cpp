@@ -78,43 +78,43 @@ ModuleClass AssetsManager::getClassFromModule(std::string_view targetURL, std::s
     return ResourcesManager::getInstance().getClassFromResources(targetURL, className);
 }
 
-std::vector<Ptr<CachedTextureAtlas>> AssetsManager::atlasesToSearch(bool onlyCurrentZone, bool inStandart,
-                                                                    bool inATF) const {
-    std::vector<Ptr<CachedTextureAtlas>> atlases;
-    const auto addStored = [&](const std::vector<TextureAtlasAssetItem>& items) {
-        for (const auto& item : items)
-            if (auto atlas = getTextureAtlas(item.textureURL))
-                atlases.push_back(std::move(atlas));
-    };
+template <class Found, class Ask>
+Ptr<Found> AssetsManager::searchAtlases(bool onlyCurrentZone, bool inStandart, bool inATF, Ask ask) const {
+    if (onlyCurrentZone)
+        return _currentZone ? searchZone<Found>(*_currentZone, inStandart, inATF, ask) : nullptr;
+    for (const auto& [path, atlas] : _textureAtlasDic)
+        if (atlas->isATF() ? inATF : inStandart)
+            if (auto found = ask(*atlas))
+                return found;
+    return nullptr;
+}
 
-    if (!onlyCurrentZone) {
-        for (const auto& [path, atlas] : _textureAtlasDic)
-            if (atlas->isATF() ? inATF : inStandart)
-                atlases.push_back(atlas);
-    } else if (_currentZone) {
-        if (inATF)
-            addStored(_currentZone->atfTextureAtlasses);
-        if (inStandart)
-            addStored(_currentZone->textureAtlasses);
-    }
-    return atlases;
+template <class Found, class Ask>
+Ptr<Found> AssetsManager::searchZone(const AssetZone& zone, bool inStandart, bool inATF, Ask ask) const {
+    const auto searchList = [&](const std::vector<TextureAtlasAssetItem>& items) -> Ptr<Found> {
+        for (const auto& item : items)
+            if (const auto atlas = getTextureAtlas(item.textureURL))
+                if (auto found = ask(*atlas))
+                    return found;
+        return nullptr;
+    };
+    auto found = inATF ? searchList(zone.atfTextureAtlasses) : nullptr;
+    return !found && inStandart ? searchList(zone.textureAtlasses) : found;
 }
 
 Ptr<Texture> AssetsManager::searchAndGetTextureFromAtlases(std::string_view name, bool onlyCurrentZone, bool inStandart,
                                                            bool inATF) const {
-    for (const auto& atlas : atlasesToSearch(onlyCurrentZone, inStandart, inATF))
-        if (auto texture = atlas->getTexture(name))
-            return texture;
-    return nullptr;
+    return searchAtlases<Texture>(onlyCurrentZone, inStandart, inATF,
+                                  [name](CachedTextureAtlas& atlas) { return atlas.getTexture(name); });
 }
 
 Ptr<const TextureList> AssetsManager::searchAndGetTextureSequenceFromAtlases(std::string_view prefix,
                                                                              bool onlyCurrentZone, bool inStandart,
                                                                              bool inATF) const {
-    for (const auto& atlas : atlasesToSearch(onlyCurrentZone, inStandart, inATF))
-        if (auto sequence = atlas->getTextures(prefix); !sequence->empty())
-            return sequence;
-    return nullptr;
+    return searchAtlases<const TextureList>(onlyCurrentZone, inStandart, inATF, [prefix](CachedTextureAtlas& atlas) {
+        auto sequence = atlas.getTextures(prefix);
+        return sequence->empty() ? nullptr : sequence;
+    });
 }
 
 } // namespace boxcar

@@ -1,8 +1,7 @@
 #include "game/analytics/AnalyticsProxy.hpp"
 
 #include "game/StatusInfo.hpp"
-
-#include <cctype>
+#include "platform/text/Unicode.hpp"
 
 namespace boxcar {
 
@@ -28,8 +27,7 @@ bool AnalyticsProxy::isFlowEvent(std::string_view eventId) const {
     const auto end = eventId.find(SEPARATOR);
     if (end == NONE)
         return false;
-    std::string field(eventId.substr(0, end));
-    std::ranges::transform(field, field.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const std::string field = toLowerCase(eventId.substr(0, end));
     return field.find("flow") != NONE || field.find("quit") != NONE;
 }
 

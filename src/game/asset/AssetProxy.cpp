@@ -125,9 +125,9 @@ Ptr<Texture> AssetProxy::searchAndGetTextureFromPNGAtlases(std::string_view name
     return assetManager().searchAndGetTextureFromAtlases(name, onlyCurrentZone, true, false);
 }
 
-TextureList AssetProxy::searchAndGetTextureSequenceFromAtlases(std::string_view prefix, bool onlyCurrentZone) const {
-    const auto sequence = assetManager().searchAndGetTextureSequenceFromAtlases(prefix, onlyCurrentZone, false, true);
-    return sequence ? *sequence : TextureList();
+Ptr<const TextureList> AssetProxy::searchAndGetTextureSequenceFromAtlases(std::string_view prefix,
+                                                                          bool onlyCurrentZone) const {
+    return assetManager().searchAndGetTextureSequenceFromAtlases(prefix, onlyCurrentZone, false, true);
 }
 
 Ptr<CachedTextureAtlas> AssetProxy::getTextureAtlas(std::string_view url) const {

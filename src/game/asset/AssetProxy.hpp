@@ -71,10 +71,10 @@ public:
     /// The picture of that name in any loaded atlas, or null.
     Ptr<Texture> searchAndGetTextureFromAtlases(std::string_view name, bool onlyCurrentZone = false) const;
     Ptr<Texture> searchAndGetTextureFromPNGAtlases(std::string_view name, bool onlyCurrentZone = false) const;
-    /// The frames whose names begin with the prefix, in name order; empty when there are none.
+    /// The frames whose names begin with the prefix, in name order; null when there are none.
     /// Mind the default: the permanent atlases belong to no zone.
-    std::vector<Ptr<Texture>> searchAndGetTextureSequenceFromAtlases(std::string_view prefix,
-                                                                     bool onlyCurrentZone = true) const;
+    Ptr<const std::vector<Ptr<Texture>>> searchAndGetTextureSequenceFromAtlases(std::string_view prefix,
+                                                                                bool onlyCurrentZone = true) const;
     Ptr<CachedTextureAtlas> getTextureAtlas(std::string_view url) const;
 
     // Pictures compiled into the program. This game embeds none, so they throw for every name.

@@ -2,6 +2,7 @@
 
 #include "game/NotificationList.hpp"
 #include "game/asset/AssetProxy.hpp"
+#include "game/asset/embed/EmbedAssets.hpp"
 #include "game/util/objectparser/HatDataParserUtil.hpp"
 
 namespace boxcar {
@@ -11,7 +12,7 @@ constexpr int FIRST_MALE_HAT = 33;
 constexpr int FIRST_FEMALE_HAT = 79;
 
 std::vector<HatDataVO> hatsOf(PlayerGenderType gender) {
-    return HatDataParserUtil::parseHats(proxy<AssetProxy>().getJson("HatListJSON"), gender);
+    return HatDataParserUtil::parseHats(proxy<AssetProxy>().getJson(EmbedAssets::HatListJSON), gender);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/pokergame/PokerGameProxy.hpp"
 
 #include "game/asset/AssetProxy.hpp"
+#include "game/asset/embed/EmbedAssets.hpp"
 #include "game/pokergame/PokerGameHost.hpp"
 #include "game/pokergame/ai/AIViewProxy.hpp"
 #include "game/pokergame/game/PokerGameSaveDataVO.hpp"
@@ -50,8 +51,9 @@ LastHandPlayerDataVO toLastHandRow(const poker::LastHandResult& result) {
 
 void PokerGameProxy::init() {
     auto& assets = proxy<AssetProxy>();
-    _data.gameSpecs = GameSpecParserUtil::parseGameSpecs(assets.getJson("PokerGameSpecs"));
-    _data.wildCardGameSpecs = WildCardGameSpecParserUtil::parseWildCardSpecs(assets.getJson("WildCardGameSpecs"));
+    _data.gameSpecs = GameSpecParserUtil::parseGameSpecs(assets.getJson(EmbedAssets::PokerGameSpecs));
+    _data.wildCardGameSpecs =
+        WildCardGameSpecParserUtil::parseWildCardSpecs(assets.getJson(EmbedAssets::WildCardGameSpecs));
 
     _data.aiGlobal = &Global::getInstance();
     const auto view = create<AIViewProxy>();

@@ -1,11 +1,11 @@
 #include "game/texas/TexasProxy.hpp"
 
 #include "game/asset/AssetProxy.hpp"
+#include "game/asset/embed/EmbedAssets.hpp"
 #include "game/town/townlist/TownId.hpp"
 #include "game/util/objectparser/CityDefinitionParserUtil.hpp"
 #include "lang/LanguageManager.hpp"
-
-#include <cctype>
+#include "platform/text/Unicode.hpp"
 
 namespace boxcar {
 namespace {
@@ -30,7 +30,7 @@ TexasProxy::TexasProxy() : Proxy(NAME) {
 
 void TexasProxy::init(TexasProxyDataVO data) {
     _data = std::move(data);
-    const auto& json = proxy<AssetProxy>().getJson("CityDefinitionListJSON");
+    const auto& json = proxy<AssetProxy>().getJson(EmbedAssets::CityDefinitionListJSON);
     for (const auto& definition : CityDefinitionParserUtil::parseCityDefinitions(json))
         _data.cities[definition.id] = definition;
 }
@@ -57,10 +57,7 @@ const CityDefinitionDataVO* TexasProxy::getCityDefinition(int cityId) const {
 }
 
 std::string TexasProxy::getCityNameTranslationByCityId(int cityId) const {
-    auto key = LanguageManager::removeSpaces(city(cityId).name);
-    for (char& letter : key)
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return translate(key);
+    return translate(toLowerCase(LanguageManager::removeSpaces(city(cityId).name)));
 }
 
 std::vector<int> TexasProxy::getAvailableCityIds(int level) const {

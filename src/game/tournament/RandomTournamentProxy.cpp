@@ -13,7 +13,10 @@ constexpr int START_WEEK_DAY = 6;
 constexpr int END_WEEK_DAY = 7;
 constexpr int REMINDER_HOUR = 13;
 constexpr double SECOND_MS = 1000;
-constexpr double DAY_MS = 86'400'000;
+
+constexpr double getDayAsMilliSeconds(int days = 1) {
+    return days * 86'400'000.0;
+}
 
 std::tm toLocalDate(double time) {
     const auto seconds = static_cast<std::time_t>(std::floor(time / SECOND_MS));
@@ -30,7 +33,8 @@ double daysAfter(std::tm date, int days) {
 }
 
 int getDayAmountUntilThisDay() {
-    return toInt((Runtime::instance().now() - proxy<DBConnectorProxy>().getApplicationFirstOpenDate()) / DAY_MS);
+    const double sinceFirstOpen = Runtime::instance().now() - proxy<DBConnectorProxy>().getApplicationFirstOpenDate();
+    return toInt(sinceFirstOpen / getDayAsMilliSeconds());
 }
 
 /// On a tournament day, that of the following week.

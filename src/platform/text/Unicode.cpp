@@ -22,6 +22,10 @@ std::string toUpperCase(std::string_view text) {
     return take(g_utf8_strup(toValidUtf8(text).c_str(), -1));
 }
 
+std::string toLowerCase(std::string_view text) {
+    return take(g_utf8_strdown(toValidUtf8(text).c_str(), -1));
+}
+
 std::vector<std::string> splitCharacters(std::string_view text) {
     const std::string valid = toValidUtf8(text);
     std::vector<std::string> characters;

@@ -8,6 +8,7 @@ namespace boxcar {
 
 /// For UTF-8 in any script: "Größe" gives "GRÖSSE".
 std::string toUpperCase(std::string_view text);
+std::string toLowerCase(std::string_view text);
 
 /// The code points of a UTF-8 text, each as a text of its own.
 std::vector<std::string> splitCharacters(std::string_view text);

@@ -274,6 +274,29 @@ TEST_F(PlaylistTest, StaysStoppedWhenItsItemEndsDuringTheStopFade) {
     EXPECT_THAT(urlsPlayed(2000), ElementsAre());
 }
 
+TEST_F(PlaylistTest, AStopFadeStillEndsItsChannelWhenTheItemIsPlayedAgain) {
+    make({.sounds = {THEME}});
+    engine.playComplexSound(ID);
+    record(100);
+    engine.stopComplexSound(ID, 400);
+    engine.playComplexSound(ID);
+    record(100);
+    EXPECT_EQ(channels(), 2);
+    record(400);
+    EXPECT_EQ(channels(), 1);
+    EXPECT_TRUE(list->currentItem()->channel->isPlaying());
+}
+
+TEST_F(PlaylistTest, AResumeSkipsAFileThatFailedDuringThePause) {
+    make({.autoTransition = true, .sounds = {ABSENT, KNOCK}});
+    engine.loadSound(ABSENT);
+    engine.playComplexSound(ID);
+    engine.pauseComplexSound(ID);
+    record(100);
+    engine.resumeComplexSound(ID);
+    EXPECT_THAT(urlsPlayed(1000), ElementsAre(KNOCK));
+}
+
 TEST_F(PlaylistTest, SkipsFilesThatFailed) {
     make({.loops = 2, .autoTransition = true, .sounds = {ABSENT, KNOCK}});
     engine.loadSound(ABSENT);

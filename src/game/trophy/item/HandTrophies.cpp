@@ -47,20 +47,20 @@ bool anyOpponentHas(const std::map<int, T>& bySeat, int userSeat, T wanted) {
 
 } // namespace
 
-bool BaseAllIn::isAllIn(const RoundResultParamVO& roundResult, std::optional<int> checkAgainst,
-                        std::optional<int> checkBeatedPlayer) {
+bool BaseAllIn::_isAllIn(const RoundResultParamVO& roundResult, std::optional<int> checkAgainst,
+                         std::optional<int> checkBeatedPlayer) {
     return roundResult.isUserAllIn && roundResult.playersAllInAmount > 0 &&
            (!checkAgainst || roundResult.playersAllInAmount - 1 == *checkAgainst) &&
            (!checkBeatedPlayer || std::min(roundResult.bustedPlayerCount, MOST_BUSTS_TOLD_APART) == *checkBeatedPlayer);
 }
 
 void BaseAllInVsX::onRoundResult(const RoundResultParamVO& result) {
-    _isAgainst = isAllIn(result, _others);
+    _isAgainst = _isAllIn(result, _others);
     _winned = result.winned;
 }
 
 void BaseDare::onRoundResult(const RoundResultParamVO& result) {
-    _isAgainst = isAllIn(result, std::nullopt, _busted);
+    _isAgainst = _isAllIn(result, std::nullopt, _busted);
     _winned = result.winned;
 }
 

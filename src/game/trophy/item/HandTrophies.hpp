@@ -12,8 +12,8 @@ public:
 protected:
     /// Whether the user went all-in: if asked, with exactly `checkAgainst` others, and in a hand that busted
     /// `checkBeatedPlayer` players, where 3 stands for three or more.
-    static bool isAllIn(const RoundResultParamVO& roundResult, std::optional<int> checkAgainst = {},
-                        std::optional<int> checkBeatedPlayer = {});
+    static bool _isAllIn(const RoundResultParamVO& roundResult, std::optional<int> checkAgainst = {},
+                         std::optional<int> checkBeatedPlayer = {});
 };
 
 /// Won all-in, with exactly so many others all-in.

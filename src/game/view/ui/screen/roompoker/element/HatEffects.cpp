@@ -37,8 +37,8 @@ void HatEffect::endAnimation() {
 }
 
 Ptr<MovieClip> HatEffect::addLoop(std::string_view sequence, Point position) {
-    const auto clip = _holder->add<MovieClip>(
-        proxy<AssetProxy>().searchAndGetTextureSequenceFromAtlases(sequence, false), FRAMES_PER_SECOND);
+    const auto frames = proxy<AssetProxy>().searchAndGetTextureSequenceFromAtlases(sequence, false);
+    const auto clip = _holder->add<MovieClip>(require(frames, sequence), FRAMES_PER_SECOND);
     clip->setPosition(position);
     PokerJuggler::instance().add(clip->playback());
     return clip;

@@ -79,8 +79,8 @@ double PlayerArms::play(PlayerAnimationTypes type, bool singleHand) {
 void PlayerArms::dress(Arm& arm, std::string_view side, PlayerAnimationTypes type, const Placement& placement) const {
     const auto addClip = [&](const std::string& material) {
         const std::string sequence = _body + "_" + material + "_" + std::string(side) + "_" + std::string(toText(type));
-        const auto clip = arm.holder->add<MovieClip>(
-            proxy<AssetProxy>().searchAndGetTextureSequenceFromAtlases(sequence, false), FRAMES_PER_SECOND);
+        const auto frames = proxy<AssetProxy>().searchAndGetTextureSequenceFromAtlases(sequence, false);
+        const auto clip = arm.holder->add<MovieClip>(require(frames, sequence), FRAMES_PER_SECOND);
         clip->setPosition(placement.position);
         clip->setPivot(placement.pivot.x, placement.pivot.y);
         clip->setRotation(PI);
