@@ -6,7 +6,7 @@
 #include "resource/ResourceLoader.hpp"
 
 namespace pugi {
-class xml_document;
+class xml_document; // NOLINT(readability-identifier-naming): the library's name
 }
 
 namespace boxcar {
@@ -97,7 +97,7 @@ private:
     void onRestoreFinished(const std::string& textureUrl);
 
     // Zones and groups: AssetsManagerZones.cpp
-    void requestAssets(const BaseAssetGroup& assets, const Progress& progress, bool dependsCurrentZone);
+    void requestAssets(BaseAssetGroup lists, const Progress& progress, bool dependsCurrentZone);
     Ptr<AssetZone> findZone(std::string_view name) const;
     void changeCurrentZone(const Ptr<AssetZone>& zone);
     void onZoneAssetLoaded(const std::string& path);

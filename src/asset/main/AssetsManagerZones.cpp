@@ -88,9 +88,8 @@ void AssetsManager::reportGroup(const Ptr<AssetGroup>& group) {
     dispatchEventWith(AssetsManagerEvent::GROUP_LOADED, group);
 }
 
-void AssetsManager::requestAssets(const BaseAssetGroup& assets, const Progress& progress, bool dependsCurrentZone) {
-    // A report may come at once, and its receiver may change or release the caller's lists.
-    const BaseAssetGroup lists = assets;
+/// Takes a copy: a report may come at once, and its receiver may change or release the caller's lists.
+void AssetsManager::requestAssets(BaseAssetGroup lists, const Progress& progress, bool dependsCurrentZone) {
     const auto onAsset = [progress](const AssetResult& result) { progress(result.targetURL); };
     const auto onAtlas = [progress](const TextureAtlasResult& result) { progress(result.textureURL); };
 

@@ -8,6 +8,9 @@
 #include "records/Street.hpp"
 #include "sound/SoundManager.hpp"
 
+#include <algorithm>
+#include <span>
+
 namespace boxcar {
 
 namespace {
