@@ -73,7 +73,7 @@ struct Node {
 class Document {
 public:
     Document() = default;
-    Document(Document&&) = default;
+    Document(Document&&) noexcept = default;
 
     /// Throws `Error` unless the bytes are exactly one well-formed value.
     static Document parse(std::span<const std::uint8_t> bytes);
