@@ -53,8 +53,8 @@ constexpr Rect PAGE_TITLE_AREA{MARGIN, 88, INNER_WIDTH, 28};
 constexpr double PAGE_TITLE_SIZE = 24;
 constexpr double HAND_TABLE_TOP = 118;
 constexpr Rect SECTIONS_AREA = {MARGIN + 10, 128, INNER_WIDTH - 20, 255};
-constexpr double MAX_BODY_SIZE = 18;
-constexpr double MIN_BODY_SIZE = 8;
+constexpr int MAX_BODY_SIZE = 18;
+constexpr int MIN_BODY_SIZE = 8;
 constexpr double HEADER_GAP = 3;
 constexpr double SECTION_GAP = 16;
 
@@ -149,7 +149,7 @@ Ptr<Sprite> Instructions::createHandsPage(const std::string& title) const {
 
 Ptr<Sprite> Instructions::createTextPage(const TextTable& texts, const TextPage& content) const {
     auto sections = createSections(texts, content, MAX_BODY_SIZE);
-    for (double size = MAX_BODY_SIZE - 1; size >= MIN_BODY_SIZE && sections->height() > SECTIONS_AREA.height; --size)
+    for (int size = MAX_BODY_SIZE - 1; size >= MIN_BODY_SIZE && sections->height() > SECTIONS_AREA.height; --size)
         sections = createSections(texts, content, size);
     auto page = createPage(texts.text(content.title));
     page->addChild(sections)->setPosition(SECTIONS_AREA.x, SECTIONS_AREA.y);

@@ -2,6 +2,8 @@
 
 #include "game/view/med/popup/AbstractPopupMed.hpp"
 
+#include <optional>
+
 namespace boxcar {
 
 class AgeLock;
