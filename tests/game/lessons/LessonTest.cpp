@@ -140,6 +140,13 @@ TEST_F(Lessons, AnyBetFinishesTheLessonAndWinsIt) {
         }
 }
 
+TEST_F(Lessons, TheyRunAtTheFastestSpeedToo) {
+    student.choose(TACTICS);
+    tap("x1");
+    tap("x2");
+    playAndExpect(SCRIPTED[2]);
+}
+
 TEST(RealDeal, EndsAndCountsWhateverTheUserDoes) {
     std::uint64_t seed = 0;
     for (const auto move : {Move::FOLD, Move::FOLD_AND_SKIP, Move::SMALLEST_BET, Move::ALL_IN}) {
@@ -219,7 +226,10 @@ TEST_F(Lessons, ABoardPointerClosesOnAnyTouchAndTheOthersWaitForTheirButton) {
 TEST_F(Lessons, ALessonGoesOnAfterTheOptionsAndTheBackground) {
     student.choose(BLUFF);
     student.playTo("4.01");
-    sendNotification(CLOSE_POPUP_WITH_EXCEPTION, "OptionsPopupMed");
+    tap(MenuAbstract::MENU_BUTTON_NAME);
+    wait(0.5);
+    tap(PokerRoomMenu::OPTIONS_TAP);
+    tap(BasePopupMenu::CLOSE_BUTTON_NAME);
     student.playTo("4.02");
     runtime().setActive(false);
     wait(1);

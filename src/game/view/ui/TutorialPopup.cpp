@@ -112,7 +112,9 @@ void TutorialPopup::init() {
 }
 
 void TutorialPopup::updateTextWidth() {
-    const double wanted = EXPLICIT_TEXT_WIDTH != 0 ? EXPLICIT_TEXT_WIDTH : Stage::current().width() * TUTORIAL_WIDTH;
+    // On a very wide screen the scenery runs on far beyond the room.
+    const double content = std::min(Stage::current().width(), AssetProxy::CONTENT_ORI_WIDTH);
+    const double wanted = EXPLICIT_TEXT_WIDTH != 0 ? EXPLICIT_TEXT_WIDTH : content * TUTORIAL_WIDTH;
     textWidth = std::min(toInt(wanted), widestText());
 }
 

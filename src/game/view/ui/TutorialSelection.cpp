@@ -19,8 +19,10 @@ constexpr double SECOND_ROW_TOP = 270;
 constexpr double TILE_PITCH = 220;
 
 constexpr Rect TILE_GRID{15, 15, 10, 5};
-constexpr double TILE_MARGIN = 10;
+constexpr double TEXT_LEFT = 10;
+constexpr double TEXT_RIGHT = TutorialSelection::COMPONENT_WIDTH - TEXT_LEFT;
 constexpr double CHECK_MARGIN = 20;
+constexpr double CHECK_GAP = 2;
 
 /// One of the texts on a tile.
 struct Line {
@@ -33,11 +35,10 @@ constexpr Line DESCRIPTION{22, 50, 75};
 constexpr Line CAPTION{37, 136};
 
 template <class Label>
-Ptr<Label> addLine(Sprite& face, std::string text, const Line& line, double margin = TILE_MARGIN) {
-    auto label =
-        face.add<Label>(std::move(text), line.size, AssetProxy::BROWN, AssetProxy::NEW_FONT(), HAlign::CENTER, 0,
-                        std::vector<TextFilter>{}, TutorialSelection::COMPONENT_WIDTH - 2 * margin, line.height);
-    label->setPosition(margin, line.top);
+Ptr<Label> addLine(Sprite& face, std::string text, const Line& line, double right = TEXT_RIGHT) {
+    auto label = face.add<Label>(std::move(text), line.size, AssetProxy::BROWN, AssetProxy::NEW_FONT(), HAlign::CENTER,
+                                 0, std::vector<TextFilter>{}, right - TEXT_LEFT, line.height);
+    label->setPosition(TEXT_LEFT, line.top);
     return label;
 }
 
@@ -89,13 +90,14 @@ Ptr<Sprite> TutorialSelection::createTileFace(int chapter) const {
     const std::string number = std::to_string(chapter);
     addLine<StandardLabel>(*face, number + " " + translate("Txt_HelpMenu_menu" + number + "Title"), TITLE);
     addLine<MultilineLabel>(*face, translate("Txt_HelpMenu_menu" + number + "Text"), DESCRIPTION);
-    const auto caption = addLine<StandardLabel>(*face, learnCaption(), CAPTION);
-
-    if (proxy<TutorialProxy>().getChapterFinished(idOf(chapter))) {
-        const auto check = face->add<Image>(_assetProxy.searchAndGetTextureFromAtlases("check"));
-        check->setPosition(COMPONENT_WIDTH - CHECK_MARGIN - check->width(),
-                           caption->bounds().center().y - check->height() / 2);
+    if (!proxy<TutorialProxy>().getChapterFinished(idOf(chapter))) {
+        addLine<StandardLabel>(*face, learnCaption(), CAPTION);
+        return face;
     }
+    const auto check = face->add<Image>(_assetProxy.searchAndGetTextureFromAtlases("check"));
+    check->setX(COMPONENT_WIDTH - CHECK_MARGIN - check->width());
+    const auto caption = addLine<StandardLabel>(*face, learnCaption(), CAPTION, check->x() - CHECK_GAP);
+    check->setY(caption->bounds().center().y - check->height() / 2);
     return face;
 }
 
