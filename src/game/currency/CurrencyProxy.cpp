@@ -72,7 +72,7 @@ DailyIncomeDataVO CurrencyProxy::getDailyIncome() {
     DailyIncomeDataVO& income = require(_data).dailyIncome;
     income.rent = _data->totalRentValue;
     income.saleIncome = _data->dailyBuySellValue;
-    return income;
+    return income.clone();
 }
 
 int CurrencyProxy::getDailyTotalIncome(int reputation) {

@@ -15,6 +15,8 @@ struct DailyIncomeDataVO {
     int wildCardCashIncome = 0;
     int day = 0;
 
+    DailyIncomeDataVO clone() const { return *this; }
+
     void fields(auto& field) {
         field("rent", rent);
         field("saleIncome", saleIncome);

@@ -1,6 +1,7 @@
 #include "game/db/DBConnectorProxy.hpp"
 
 #include "game/GameConfig.hpp"
+#include "platform/runtime/Files.hpp"
 #include "game/NotificationList.hpp"
 #include "game/account/AccountDataVO.hpp"
 #include "game/ads/PPAEventDataVO.hpp"
@@ -19,13 +20,6 @@ namespace boxcar {
 namespace {
 
 using namespace DBQueryList;
-
-/// A path beside the file that nothing has yet, so that no earlier copy is lost.
-std::filesystem::path unusedDamagedPath(const std::filesystem::path& file) {
-    for (int number = 1;; ++number)
-        if (std::filesystem::path path = file.string() + ".damaged-" + std::to_string(number); !exists(path))
-            return path;
-}
 
 template <class T>
 Bytes toBlob(const T& record) {

@@ -41,18 +41,9 @@ TextTable::Entries readEntries(std::string_view json) {
     return entries;
 }
 
-// A language whose translation is not written yet reads as English.
-std::string_view jsonOf(LanguageTable table) {
-    try {
-        return embeddedFile(fileOf(table));
-    } catch (const std::out_of_range&) {
-        return embeddedFile(fileOf(LanguageTable::Eng));
-    }
-}
-
 } // namespace
 
-BaseLanguage::BaseLanguage(LanguageTable table) : BaseLanguage(jsonOf(table)) {}
+BaseLanguage::BaseLanguage(LanguageTable table) : BaseLanguage(embeddedFile(fileOf(table))) {}
 
 BaseLanguage::BaseLanguage(std::string_view json) : TextTable(readEntries(json)) {}
 

@@ -1,11 +1,11 @@
 #include "game/localnotifications/LocalNotificationProxy.hpp"
 
 #include "api/main/APIManager.hpp"
+#include "base/LocalTime.hpp"
 #include "api/notifications/CoreMobileNotificationDataVO.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/runtime/Runtime.hpp"
 
-#include <ctime>
 
 namespace boxcar {
 
@@ -24,12 +24,10 @@ constexpr Reminder REMINDERS[] = {{LocalNotificationProxy::SECOND_DAY_ID, 2},
 
 /// To today's due hour at the present minute; negative once that has passed.
 double secondsToDueHour() {
-    const auto now = static_cast<std::time_t>(Runtime::instance().now() / 1000);
-    std::tm local{};
-    localtime_r(&now, &local);
-    local.tm_hour = DUE_HOUR;
-    local.tm_isdst = -1;
-    return std::difftime(std::mktime(&local), now);
+    const double now = Runtime::instance().now();
+    std::tm due = toLocalDate(now);
+    due.tm_hour = DUE_HOUR;
+    return fromLocalDate(due) / 1000 - std::floor(now / 1000);
 }
 
 } // namespace

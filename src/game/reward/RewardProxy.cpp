@@ -1,8 +1,8 @@
 #include "game/reward/RewardProxy.hpp"
 
 #include "platform/runtime/Runtime.hpp"
+#include "base/LocalTime.hpp"
 
-#include <ctime>
 
 namespace boxcar {
 namespace {
@@ -41,9 +41,7 @@ constexpr Definition REWARDS[] = {
 
 /// In the form of `RewardDataVO::date`.
 std::string today() {
-    const auto seconds = static_cast<std::time_t>(Runtime::instance().now() / 1000);
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    const std::tm local = toLocalDate(Runtime::instance().now());
     return std::to_string(local.tm_mday) + "-" + std::to_string(local.tm_mon) + "-" +
            std::to_string(1900 + local.tm_year);
 }

@@ -1,6 +1,7 @@
 #include "game/tip/TipCommands.hpp"
 
 #include "game/NotificationList.hpp"
+#include "game/util/IdList.hpp"
 #include "game/options/OptionsProxy.hpp"
 #include "game/tip/TipProxy.hpp"
 #include "log/Logger.hpp"
@@ -12,14 +13,6 @@ namespace boxcar {
 using namespace NotificationList;
 
 namespace {
-
-std::vector<std::string> tipIdsIn(const Payload& body) {
-    if (const auto* const list = body.find<std::vector<std::string>>())
-        return *list;
-    if (const auto* const single = body.find<std::string>())
-        return {*single};
-    throw std::invalid_argument("Could not found a valid tip id argument to show.");
-}
 
 /// Why the tip is not shown; empty when it is due.
 std::string obstacleTo(const TipProxy& tips, const TipDataVO* tip) {
@@ -34,7 +27,7 @@ std::string obstacleTo(const TipProxy& tips, const TipDataVO* tip) {
 
 void ShowTipCMD::execute(const Notification& notification) {
     Logger::log(Logger::COMMAND_LOG, this);
-    const auto tipIds = tipIdsIn(notification.body);
+    const auto tipIds = idsIn(notification.body, "Could not found a valid tip id argument to show.");
     if (!proxy<OptionsProxy>().isTipsOn())
         return Logger::log(Logger::DEBUG_WARNING_LOG, this, "Tips off in options. Skipping...");
 

@@ -1,9 +1,8 @@
 #include "game/tournament/RandomTournamentProxy.hpp"
 
 #include "game/db/DBConnectorProxy.hpp"
+#include "base/LocalTime.hpp"
 #include "platform/runtime/Runtime.hpp"
-
-#include <ctime>
 
 namespace boxcar {
 namespace {
@@ -18,18 +17,10 @@ constexpr double getDayAsMilliSeconds(int days = 1) {
     return days * 86'400'000.0;
 }
 
-std::tm toLocalDate(double time) {
-    const auto seconds = static_cast<std::time_t>(std::floor(time / SECOND_MS));
-    std::tm date{};
-    localtime_r(&seconds, &date);
-    return date;
-}
-
 /// The same time on the wall clock so many days later, also across a change to or from summer time.
 double daysAfter(std::tm date, int days) {
     date.tm_mday += days;
-    date.tm_isdst = -1;
-    return static_cast<double>(std::mktime(&date)) * SECOND_MS;
+    return fromLocalDate(date);
 }
 
 int getDayAmountUntilThisDay() {

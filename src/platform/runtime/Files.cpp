@@ -44,6 +44,13 @@ std::optional<std::string> writeFile(const std::filesystem::path& path, std::str
     return error->message;
 }
 
+std::filesystem::path unusedDamagedPath(const std::filesystem::path& file) {
+    std::error_code ignored;
+    for (int number = 1;; ++number)
+        if (std::filesystem::path path = file.string() + ".damaged-" + std::to_string(number); !exists(path, ignored))
+            return path;
+}
+
 void loadFile(Owner owner, std::string url, std::function<void(LoadedFile)> onLoaded) {
     Runtime::instance().post(std::move(owner),
                              [url = std::move(url), onLoaded = std::move(onLoaded)] { onLoaded(readAppFile(url)); });

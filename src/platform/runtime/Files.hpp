@@ -28,6 +28,9 @@ LoadedFile readAppFile(std::string_view url);
 /// be. Returns why that failed, if it did.
 std::optional<std::string> writeFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Where to keep a damaged file: beside it, under a name that no earlier copy has.
+std::filesystem::path unusedDamagedPath(const std::filesystem::path& file);
+
 /// Reads an "app:/" file and reports in a later turn, unless the owner has gone by then.
 void loadFile(Owner owner, std::string url, std::function<void(LoadedFile)> onLoaded);
 

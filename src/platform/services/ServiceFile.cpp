@@ -20,9 +20,7 @@ void ServiceFile::load() {
 
 void ServiceFile::setAside() {
     std::error_code error;
-    std::string copy = _path.string() + ".damaged";
-    for (int number = 2; std::filesystem::exists(copy, error); ++number)
-        copy = _path.string() + ".damaged-" + std::to_string(number);
+    const std::string copy = unusedDamagedPath(_path);
     std::filesystem::rename(_path, copy, error);
     _warn(_path.string() + " cannot be read" +
           (error ? " or set aside: " + error.message() : "; it is kept as " + copy));

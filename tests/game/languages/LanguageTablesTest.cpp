@@ -77,19 +77,8 @@ const std::map<LanguageTable, TextList> UNSET_KEYS = {
     {Dutch, {"and", "youWonXWildCard", "youWonXDolarAndXWildCard", "send"}},
 };
 
-std::vector<LanguageTable> writtenTables() {
-    std::vector<LanguageTable> tables;
-    for (const auto table : {Eng, Chinese, Indonesian, Thai, Russian, Malaysian, Spanish, Italian, German, French,
-                             Dutch, Brazilian, Japanese}) {
-        try {
-            embeddedFile(fileOf(table));
-            tables.push_back(table);
-        } catch (const std::out_of_range&) {
-            // Not translated yet.
-        }
-    }
-    return tables;
-}
+constexpr LanguageTable TABLES[] = {Eng,     Chinese, Indonesian, Thai,  Russian,   Malaysian, Spanish,
+                                    Italian, German,  French,     Dutch, Brazilian, Japanese};
 
 TextList matches(const std::string& text, const std::regex& pattern) {
     return {std::sregex_token_iterator(text.begin(), text.end(), pattern), std::sregex_token_iterator()};
@@ -159,7 +148,7 @@ TEST_P(LanguageTables, KeepTheLengthsOfTheirLists) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, LanguageTables, testing::ValuesIn(writtenTables()),
+INSTANTIATE_TEST_SUITE_P(, LanguageTables, testing::ValuesIn(TABLES),
                          [](const auto& row) { return std::filesystem::path(fileOf(row.param)).stem().string(); });
 
 TEST(TextCatalogue, DeclaresEachKeyOnceAndNoActionId) {

@@ -1,4 +1,5 @@
 #include "game/db/GameStateDataVO.hpp"
+#include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
 #include "game/db/StoredRecord.hpp"
 #include "game/hatshop/HatProxy.hpp"
 #include "game/options/OptionsProxy.hpp"
@@ -144,6 +145,7 @@ TEST_P(DamagedFileTest, ReachesTheMainMenuWithWhatCouldBeSaved) {
     start();
     game().toMainMenu();
 
+    EXPECT_TRUE(game().canTouch(require(game().find(MainMenuScreen::START_GAME))));
     EXPECT_EQ(kept(), damage.kept);
     EXPECT_EQ(game().hasLogged("The save file is damaged"), damage.isCopied);
     if (damage.isCopied) {

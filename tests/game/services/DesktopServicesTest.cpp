@@ -85,12 +85,12 @@ TEST_F(DesktopServices, AchievementsOutlastTheRunAndEachLessonCountsOnce) {
 
 TEST_F(DesktopServices, ADamagedProfileIsKeptAndAFreshOneBegun) {
     for (const std::string damage : {"{\"Boxcar", "[1]", "{\"a\": \"b\"}"}) {
-        std::filesystem::remove(storageDirectory() / "achievements.json.damaged");
+        std::filesystem::remove(storageDirectory() / "achievements.json.damaged-1");
         writeFile(storageDirectory() / "achievements.json", damage);
         restart();
         EXPECT_TRUE(signIn());
         EXPECT_EQ(countUnlocked(), 0);
-        EXPECT_EQ(stored("achievements.json.damaged"), damage);
+        EXPECT_EQ(stored("achievements.json.damaged-1"), damage);
         EXPECT_TRUE(hasLogged("achievements.json cannot be read"));
     }
 }

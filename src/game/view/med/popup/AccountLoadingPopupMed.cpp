@@ -39,11 +39,11 @@ void AccountLoadingPopupMed::loadingFailed() {
         return;
     view->changeText();
     cancelTimeout();
-    _timeout = ticker().delayCall(this, FAILURE_SECONDS, [this] { dispose(); });
+    _timeoutId = ticker().delayCall(this, FAILURE_SECONDS, [this] { dispose(); });
 }
 
 void AccountLoadingPopupMed::cancelTimeout() {
-    if (const auto timeout = std::exchange(_timeout, nullptr))
+    if (const auto timeout = std::exchange(_timeoutId, nullptr))
         timeout->cancel();
 }
 

@@ -21,7 +21,7 @@ public:
 private:
     void cancelTimeout();
 
-    Ptr<DelayedCall> _timeout;
+    Ptr<DelayedCall> _timeoutId;
 };
 
 } // namespace boxcar

@@ -1,22 +1,12 @@
 #include "game/view/med/popup/PopupQueueMed.hpp"
 
 #include "game/NotificationList.hpp"
+#include "game/util/IdList.hpp"
 #include "game/util/StageJuggler.hpp"
 #include "log/Logger.hpp"
 
 namespace boxcar {
 
-namespace {
-
-std::vector<std::string> readIds(const Payload& body) {
-    if (const auto* const ids = body.find<std::vector<std::string>>())
-        return *ids;
-    if (const auto* const id = body.find<std::string>())
-        return {*id};
-    throw std::invalid_argument("Could not found a valid popup id argument to remove from queue.");
-}
-
-} // namespace
 
 PopupQueueMed::PopupQueueMed() : Mediator(NAME) {
     using namespace NotificationList;
@@ -64,7 +54,7 @@ void PopupQueueMed::progress() {
 }
 
 void PopupQueueMed::removeWaiting(const Payload& ids) {
-    for (const auto& id : readIds(ids))
+    for (const auto& id : idsIn(ids, "Could not found a valid popup id argument to remove from queue."))
         std::erase_if(_popupQueue, [&id](const PopupQueueParamVO& entry) { return !id.empty() && entry.id == id; });
 }
 

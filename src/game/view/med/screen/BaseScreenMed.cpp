@@ -33,18 +33,18 @@ void BaseScreenMed::registerRelatedMediator(const Ptr<Mediator>& mediator) {
     if (_isDisposed)
         return;
     Facade::instance().registerMediator(mediator);
-    _relatedMediators.push_back(mediator);
+    _relatedMediatorNameList.push_back(mediator);
 }
 
 void BaseScreenMed::unregisterRelatedMediator(const Ptr<Mediator>& mediator) {
     // The argument may be an element of the list.
     const auto removed = mediator;
     Facade::instance().removeMediator(require(removed).getMediatorName());
-    std::erase(_relatedMediators, removed);
+    std::erase(_relatedMediatorNameList, removed);
 }
 
 void BaseScreenMed::unRegisterRelatedMediators() {
-    for (const auto& mediator : std::exchange(_relatedMediators, {}))
+    for (const auto& mediator : std::exchange(_relatedMediatorNameList, {}))
         Facade::instance().removeMediator(mediator->getMediatorName());
 }
 

@@ -54,7 +54,7 @@ private:
     void onZoneReady();
 
     Ptr<BaseScreen> _viewComponent;
-    std::vector<Ptr<Mediator>> _relatedMediators;
+    std::vector<Ptr<Mediator>> _relatedMediatorNameList;
     bool _isDisposed = false;
 };
 

@@ -6,8 +6,11 @@
 namespace boxcar {
 
 void InteractiveInformation::init(const InteractiveInformationParams& input) {
-    if (std::exchange(_isInited, true))
-        return;
+    if (!std::exchange(_isInited, true))
+        createView(input);
+}
+
+void InteractiveInformation::createView(const InteractiveInformationParams& input) {
     showMessage(input.header, input.body);
     createSmallBottomButton(translate("ok"), [this] { dispatchEventWith(CONFIRM_BUTTON); });
     update();

@@ -17,6 +17,8 @@ public:
     void init(const InteractiveInformationParams& input);
 
 private:
+    void createView(const InteractiveInformationParams& input);
+
     bool _isInited = false;
 };
 
