@@ -1,7 +1,6 @@
 #include "game/db/DBConnectorProxy.hpp"
 
 #include "game/GameConfig.hpp"
-#include "platform/runtime/Files.hpp"
 #include "game/NotificationList.hpp"
 #include "game/account/AccountDataVO.hpp"
 #include "game/ads/PPAEventDataVO.hpp"
@@ -12,6 +11,7 @@
 #include "game/hatshop/HatProxy.hpp"
 #include "game/system/ApplicationDataVO.hpp"
 #include "log/Logger.hpp"
+#include "platform/runtime/Files.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 #include <charconv>

@@ -1,11 +1,10 @@
 #include "game/localnotifications/LocalNotificationProxy.hpp"
 
 #include "api/main/APIManager.hpp"
-#include "base/LocalTime.hpp"
 #include "api/notifications/CoreMobileNotificationDataVO.hpp"
+#include "base/LocalTime.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/runtime/Runtime.hpp"
-
 
 namespace boxcar {
 

@@ -1,8 +1,7 @@
 #include "game/reward/RewardProxy.hpp"
 
-#include "platform/runtime/Runtime.hpp"
 #include "base/LocalTime.hpp"
-
+#include "platform/runtime/Runtime.hpp"
 
 namespace boxcar {
 namespace {

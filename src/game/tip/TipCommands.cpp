@@ -1,9 +1,9 @@
 #include "game/tip/TipCommands.hpp"
 
 #include "game/NotificationList.hpp"
-#include "game/util/IdList.hpp"
 #include "game/options/OptionsProxy.hpp"
 #include "game/tip/TipProxy.hpp"
+#include "game/util/IdList.hpp"
 #include "log/Logger.hpp"
 
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "game/tournament/RandomTournamentProxy.hpp"
 
-#include "game/db/DBConnectorProxy.hpp"
 #include "base/LocalTime.hpp"
+#include "game/db/DBConnectorProxy.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 namespace boxcar {

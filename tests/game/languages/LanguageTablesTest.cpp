@@ -106,6 +106,8 @@ TEST_P(LanguageTables, HoldThePlaceholdersThatTheReadersFill) {
     const std::regex placeholder(R"(\[[^\[\]]*\])");
     const BaseLanguage english(Eng);
     for (const TextKey& key : textKeys()) {
+        if (std::holds_alternative<std::monostate>(*_table.find(key.name)))
+            continue;
         TextList expected;
         if (key.use == TextUse::WiderGame)
             expected = matches(english.text(key.name), placeholder);

@@ -4,6 +4,7 @@
 #include "game/pokergame/PokerGameProxy.hpp"
 #include "game/view/med/ControlledTriggerList.hpp"
 #include "game/view/med/StopTutorialButtonMed.hpp"
+#include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomMenu.hpp"
 #include "game/view/ui/screen/roompoker/element/BetControl.hpp"
 #include "game/view/ui/screen/roompoker/popup/HandInfo.hpp"
@@ -239,13 +240,21 @@ TEST_F(Lessons, ALessonGoesOnAfterTheOptionsAndTheBackground) {
     EXPECT_THAT(completed(), ElementsAre(BLUFF));
 }
 
-TEST_F(Lessons, AFinishedLessonUnlocksItsAchievement) {
+TEST_F(Lessons, AFinishedLessonUnlocksItsAchievementForGood) {
     sendNotification(LOGIN_GOOGLE_GAMES);
     student.choose(BLUFF);
     student.playToEnd();
     APIManager::instance().reportAction(APIActionList::SHOW_ACHIEVEMENTS_GP);
     wait(0.1);
     EXPECT_EQ(std::ranges::count(visibleTexts(), translate("desktop_unlocked")), 1);
+
+    // The next run signs in by itself.
+    restart();
+    toMainMenu();
+    wait(1);
+    tap(MainMenuScreen::ACHIEVEMENTS);
+    EXPECT_EQ(std::ranges::count(visibleTexts(), translate("desktop_unlocked")), 1);
+    EXPECT_TRUE(shows("1 / 5"));
 }
 
 TEST_F(Lessons, TheMenuAndTheStopButtonLeadAwayFromTheTable) {

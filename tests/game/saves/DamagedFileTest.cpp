@@ -1,5 +1,4 @@
 #include "game/db/GameStateDataVO.hpp"
-#include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
 #include "game/db/StoredRecord.hpp"
 #include "game/hatshop/HatProxy.hpp"
 #include "game/options/OptionsProxy.hpp"
@@ -7,6 +6,7 @@
 #include "game/saves/SavesFixture.hpp"
 #include "game/system/ApplicationDataProxy.hpp"
 #include "game/tutorial/TutorialProxy.hpp"
+#include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
 
 #include <fstream>
 

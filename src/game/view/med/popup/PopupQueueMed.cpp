@@ -7,7 +7,6 @@
 
 namespace boxcar {
 
-
 PopupQueueMed::PopupQueueMed() : Mediator(NAME) {
     using namespace NotificationList;
     handle(APPEND_ON_POPUP_QUEUE, [this](const Notification& note) { append(note.body.as<PopupQueueParamVO>()); });
