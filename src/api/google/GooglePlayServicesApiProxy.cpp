@@ -65,8 +65,9 @@ void GooglePlayServicesApiProxy::connectAndAutoLogin() {
         connectAPI();
         if (_initialized && _host->shouldAutoLogin())
             tryToSignIn();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The user did not ask for this, and the menu that did must still open.
+        Logger::log(Logger::CHECKPOINT_LOG, this, error.what(), "connectAPI");
     }
 }
 

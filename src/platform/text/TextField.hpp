@@ -20,7 +20,7 @@ public:
 
     const TextFormat& format() const { return _format; }
     void setFormat(TextFormat format);
-    void setColor(Color color);
+    virtual void setColor(Color color);
     void setFontSize(double size);
     void setHAlign(HAlign align);
     void setVAlign(VAlign align) { change(_vAlign, align); }

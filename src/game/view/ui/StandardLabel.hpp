@@ -24,7 +24,7 @@ public:
     int textWidth() const { return _textWidth; }
     int textHeight() const { return _textHeight; }
 
-    void setColor(Color color);
+    void setColor(Color color) override;
     /// Fits the new text, starting again from the requested size. Set y again afterwards.
     void updateText(std::string text);
 

@@ -37,10 +37,10 @@ void BaseScreenMed::registerRelatedMediator(const Ptr<Mediator>& mediator) {
 }
 
 void BaseScreenMed::unregisterRelatedMediator(const Ptr<Mediator>& mediator) {
-    // The argument may be an element of the list.
-    const auto removed = mediator;
-    Facade::instance().removeMediator(require(removed).getMediatorName());
-    std::erase(_relatedMediatorNameList, removed);
+    const std::string name(require(mediator).getMediatorName());
+    // A copy, since the argument may be an element of the list.
+    std::erase(_relatedMediatorNameList, Ptr<Mediator>(mediator));
+    Facade::instance().removeMediator(name);
 }
 
 void BaseScreenMed::unRegisterRelatedMediators() {
