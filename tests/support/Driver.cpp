@@ -191,6 +191,8 @@ void Driver::tap(const DisplayObject& object) {
 }
 
 void Driver::tapAt(Point position) {
+    if (beforeTap)
+        beforeTap(position);
     touch(TouchPhase::BEGAN, position);
     touch(TouchPhase::ENDED, position);
     step();

@@ -73,6 +73,8 @@ public:
     void tap(std::string_view nameOrText, double timeout = 10);
     void tap(const DisplayObject& object);
     void tapAt(Point position);
+    /// Told of each tap before it is made.
+    std::function<void(Point)> beforeTap;
     void drag(Point from, Point to);
     void touch(TouchPhase phase, Point position);
     void pressBack();

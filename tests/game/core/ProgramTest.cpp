@@ -47,6 +47,7 @@ TEST(ProgramTest, SaysWhatHappenedAndExitsAccordingly) {
         {"", "--size 0x600", {2, "Usage:"}},
         {"", "--size 800x600x2", {2, "Usage:"}},
         {"", "", {1, "cannot start: There is no display"}},
+        {"DISPLAY=:4999", "", {1, "cannot start: There is no display"}},
         {"SDL_VIDEODRIVER=offscreen XDG_DATA_HOME=/dev/null", "", {1, "cannot start: "}},
         {"SDL_VIDEODRIVER=offscreen", "--size 1024x768", {0, "applicationExitHandler"}},
     };

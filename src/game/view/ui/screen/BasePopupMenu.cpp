@@ -140,8 +140,11 @@ Ptr<Button> BasePopupMenu::createBottomButton(std::string label, TapHandler clos
 
 void BasePopupMenu::createDoubleBottomButton(std::string noText, std::string yesText, TapHandler onCancelTriggered,
                                              TapHandler onApproveTriggered) {
-    createBottomButtonRow(
-        {{std::move(yesText), std::move(onApproveTriggered)}, {std::move(noText), std::move(onCancelTriggered)}});
+    const auto yes = createStyledButton(ButtonStyle::NORMAL, std::move(yesText), std::move(onApproveTriggered));
+    const auto no = createStyledButton(ButtonStyle::NORMAL, std::move(noText), std::move(onCancelTriggered));
+    yes->setName(YES_BUTTON_NAME);
+    no->setName(NO_BUTTON_NAME);
+    placeOnBottomEdge(ButtonStyle::NORMAL, {yes, no});
 }
 
 void BasePopupMenu::createBottomButtonRow(std::vector<std::pair<std::string, TapHandler>> labelsAndHandlers) {

@@ -22,6 +22,8 @@ public:
     static constexpr int MENU_POPUP_HEIGHT = 530;
     /// The name of the button in the corner.
     static constexpr std::string_view CLOSE_BUTTON_NAME = "popupCloseButton";
+    static constexpr std::string_view YES_BUTTON_NAME = "popupYesButton";
+    static constexpr std::string_view NO_BUTTON_NAME = "popupNoButton";
 
     /// The close button dispatches `closeEventType` on the frame. `alternateBg` names another background, and
     /// `alternateRect` is the part of it that stretches.

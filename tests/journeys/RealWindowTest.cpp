@@ -1,0 +1,90 @@
+#include "game/tutorial/TutorialId.hpp"
+#include "game/tutorial/TutorialProxy.hpp"
+#include "game/view/ui/screen/BasePopupMenu.hpp"
+#include "journeys/support/ShippedGame.hpp"
+#include "platform/mvc/Facade.hpp"
+#include "platform/storage/SqlConnection.hpp"
+#include "support/LessonPlayer.hpp"
+
+#include <csignal>
+#include <gmock/gmock.h>
+
+namespace boxcar::test {
+namespace {
+
+using namespace testing;
+
+class RealWindow : public Test {
+protected:
+    static void goToTheChapters(ShippedGame& game) {
+        game.guide().toMainMenu();
+        game.guide().declineSignIn();
+        LessonPlayer(game.guide()).enterTable();
+        game.awaitLook(game.guide().find(TutorialId::BASICS)->stageBounds());
+    }
+
+    static void expectACleanExit(ShippedGame& game) {
+        EXPECT_EQ(game.process().exitCode(), 0);
+        EXPECT_THAT(game.process().output(), Not(AnyOf(HasSubstr("ERROR"), HasSubstr("ALSA"))));
+    }
+
+    static int saveCount(const ShippedGame& game) {
+        SqlConnection database(game.storageDirectory() / "davavivu2diva.vu", SqlConnection::Mode::READ);
+        return std::stoi(
+            std::get<std::string>(database.execute("SELECT saveid FROM application").rows.at(0)["saveid"]));
+    }
+
+    Desktop desktop;
+    TemporaryDirectory dataHome;
+};
+
+TEST_F(RealWindow, ALessonFinishedBeforeClosingTheWindowIsTickedAtTheNextStart) {
+    {
+        ShippedGame game(desktop, dataHome.path());
+        goToTheChapters(game);
+        ASSERT_FALSE(game.guide().find("check"));
+        LessonPlayer student(game.guide());
+        student.choose(TutorialId::BASICS);
+        student.playToEnd();
+        game.awaitLogLine("Ready for Next Round");
+        game.closeWindow();
+        expectACleanExit(game);
+    }
+
+    ShippedGame game(desktop, dataHome.path());
+    ASSERT_THAT(proxy<TutorialProxy>().proxyData()->completedTutorials, ElementsAre(TutorialId::BASICS));
+    goToTheChapters(game);
+    game.awaitLook(require(game.guide().find("check"), "the tick").stageBounds());
+
+    game.pressEscape();
+    game.guide().tap(BasePopupMenu::YES_BUTTON_NAME);
+    expectACleanExit(game);
+}
+
+TEST_F(RealWindow, AResizedWindowHasBlackBarsAndTakesTapsAndASignalEndsItAfterSaving) {
+    const struct {
+        Size size;
+        Rect bar;
+        int signal;
+    } cases[] = {{{1000, 900}, {0, 0, 1000, 168}, SIGTERM}, {{1100, 360}, {870, 0, 230, 360}, SIGINT}};
+    for (const auto& [size, bar, signal] : cases) {
+        ShippedGame game(desktop, dataHome.path());
+        game.resize(size);
+        goToTheChapters(game);
+
+        const Bitmap picture = game.picture();
+        int litPixels = 0;
+        for (int y = toInt(bar.y); y < bar.bottom(); ++y)
+            for (int x = toInt(bar.x); x < bar.right(); ++x)
+                litPixels += picture.colorAt(x, y) != 0;
+        EXPECT_EQ(litPixels, 0);
+
+        const int savesBefore = saveCount(game);
+        game.process().send(signal);
+        expectACleanExit(game);
+        EXPECT_GT(saveCount(game), savesBefore);
+    }
+}
+
+} // namespace
+} // namespace boxcar::test

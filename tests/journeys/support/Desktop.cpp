@@ -1,0 +1,93 @@
+#include "journeys/support/Desktop.hpp"
+
+#include "base/Numbers.hpp"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <regex>
+
+namespace boxcar::test {
+
+namespace {
+
+std::string wholeNumber(double value) {
+    return std::to_string(toInt(value));
+}
+
+} // namespace
+
+struct Desktop::Connection {
+    std::unique_ptr<Display, int (*)(Display*)> display;
+};
+
+// The server picks a free display, and prints its number once it is ready.
+Desktop::Desktop() : _server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}) {
+    await(
+        [this] {
+            const std::string output = _server.output();
+            if (std::smatch line; std::regex_search(output, line, std::regex(R"((^|\n)(\d+)\n)")))
+                _name = ":" + line.str(2);
+            return !_name.empty() || _server.hasEnded();
+        },
+        [] { return "Xvfb"; });
+    _connection = std::make_unique<Connection>(
+        Connection{{_name.empty() ? nullptr : XOpenDisplay(_name.c_str()), XCloseDisplay}});
+    if (!_connection->display)
+        throw std::runtime_error("Xvfb does not start: " + _server.output());
+}
+
+Desktop::~Desktop() = default;
+
+std::string Desktop::xdotool(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), {"env", "DISPLAY=" + _name, "xdotool"});
+    Process tool(std::move(arguments));
+    if (tool.exitCode() != 0)
+        throw std::runtime_error("xdotool has failed: " + tool.output());
+    return tool.output();
+}
+
+Desktop::WindowId Desktop::adoptWindow(const std::string& title) {
+    const WindowId window = std::stoul(xdotool({"search", "--sync", "--onlyvisible", "--name", title}));
+    xdotool({"windowmove", std::to_string(window), "0", "0"});
+    return window;
+}
+
+void Desktop::resize(WindowId window, Size size) {
+    xdotool({"windowsize", std::to_string(window), wholeNumber(size.width), wholeNumber(size.height)});
+}
+
+void Desktop::close(WindowId window) {
+    Display* const display = _connection->display.get();
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    XSendEvent(display, window, False, NoEventMask, &request);
+    XSync(display, False);
+}
+
+void Desktop::click(Point position) {
+    xdotool({"mousemove", wholeNumber(position.x), wholeNumber(position.y), "click", "1"});
+}
+
+void Desktop::pressKey(const std::string& key) {
+    xdotool({"key", key});
+}
+
+Bitmap Desktop::picture(Size size) const {
+    Display* const display = _connection->display.get();
+    Bitmap bitmap = Bitmap::filled(toInt(size.width), toInt(size.height), 0);
+    XImage* const image =
+        XGetImage(display, DefaultRootWindow(display), 0, 0, bitmap.width, bitmap.height, AllPlanes, ZPixmap);
+    // The server's pixels are blue, green, red and a spare byte.
+    std::uint8_t* const pixels = bitmap.pixels.data();
+    for (std::size_t at = 0, end = bitmap.pixels.size(); at < end; at += 4)
+        for (const int channel : {0, 1, 2})
+            pixels[at + channel] = static_cast<std::uint8_t>(image->data[at + 2 - channel]);
+    XDestroyImage(image);
+    return bitmap;
+}
+
+} // namespace boxcar::test

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "base/Geometry.hpp"
+#include "journeys/support/Process.hpp"
+#include "platform/display/Bitmap.hpp"
+
+#include <memory>
+
+namespace boxcar::test {
+
+/// An X server of the test's own, without a window manager. A window is known by its id.
+class Desktop {
+public:
+    using WindowId = unsigned long;
+
+    Desktop();
+    ~Desktop();
+
+    /// The value for DISPLAY.
+    const std::string& name() const { return _name; }
+
+    /// Waits for a window of that title to show, and moves it to the top left corner: from then on its pixels are
+    /// the desktop's.
+    WindowId adoptWindow(const std::string& title);
+    void resize(WindowId window, Size size);
+    /// Sends what a window manager sends for the close button.
+    void close(WindowId window);
+
+    void click(Point position);
+    void pressKey(const std::string& key);
+    Bitmap picture(Size size) const;
+
+private:
+    struct Connection;
+
+    std::string xdotool(std::vector<std::string> arguments) const;
+
+    Process _server;
+    std::string _name;
+    std::unique_ptr<Connection> _connection;
+};
+
+} // namespace boxcar::test

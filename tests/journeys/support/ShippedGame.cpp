@@ -1,0 +1,115 @@
+#include "journeys/support/ShippedGame.hpp"
+
+#include "base/Numbers.hpp"
+
+namespace boxcar::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Smaller than any control.
+constexpr Size TAP_AREA{40, 16};
+/// Areas are compared by the mean colours of small cells, which scaling hardly changes.
+constexpr double CELL = 8;
+constexpr double COLOR_TOLERANCE = 30;
+/// Time for a control to come to rest.
+constexpr double SETTLING_SECONDS = 0.5;
+/// Logged for each bubble and each turn of a lesson, whose buttons look alike and often lie in the same place.
+constexpr std::string_view LESSON_STEP = "TutorialStepCMD]";
+
+fs::path copyOf(const fs::path& storage, const TemporaryDirectory& destination) {
+    if (fs::exists(storage))
+        fs::copy(storage, destination.path());
+    return destination.path();
+}
+
+int countIn(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+double meanOf(const Bitmap& picture, Point topLeft, Point bottomRight, int channel) {
+    double sum = 0, count = 0;
+    for (int y = toInt(topLeft.y); y < toInt(bottomRight.y); ++y)
+        for (int x = toInt(topLeft.x); x < toInt(bottomRight.x); ++x, ++count)
+            sum += (picture.colorAt(x, y) >> (8 * channel)) & 0xFF;
+    return sum / count;
+}
+
+} // namespace
+
+ShippedGame::ShippedGame(Desktop& desktop, const fs::path& dataHome)
+    : _desktop(desktop), _storage(dataHome / Descriptor::read().id),
+      _guide({.screen = START_SIZE, .storageDirectory = copyOf(_storage, _guidesStorage)}),
+      _process({"env", "-i", "DISPLAY=" + desktop.name(), "XDG_DATA_HOME=" + dataHome.string(), "SDL_AUDIODRIVER=alsa",
+                "ALSA_CONFIG_PATH=/dev/null", _guide.runtime().applicationDirectory() / Descriptor::read().id, "--size",
+                std::to_string(toInt(START_SIZE.width)) + "x" + std::to_string(toInt(START_SIZE.height))}) {
+    awaitLogLine(ScreenNames::SPLASH);
+    _window = desktop.adoptWindow(Descriptor::read().name);
+    _guide.beforeTap = [this](Point position) { repeatTap(position); };
+}
+
+void ShippedGame::repeatTap(Point position) {
+    _guide.wait(SETTLING_SECONDS);
+    const auto steps = std::ranges::count_if(_guide.log(), [](const auto& line) { return countIn(line, LESSON_STEP); });
+    awaitWhileRunning([&] { return countIn(_process.output(), LESSON_STEP) >= steps; }, "the lesson's next step");
+    awaitLook({position.x - TAP_AREA.width / 2, position.y - TAP_AREA.height / 2, TAP_AREA.width, TAP_AREA.height});
+    _desktop.click(inWindow(position));
+}
+
+void ShippedGame::awaitLook(Rect area) {
+    // At the start size, a unit of the stage is a pixel.
+    const Bitmap expected = _guide.screenshot();
+    const auto looksAlike = [&] {
+        const Bitmap shown = picture();
+        for (Point from{area.x, area.y}; from.y + CELL <= area.bottom(); from.y += CELL)
+            for (from.x = area.x; from.x + CELL <= area.right(); from.x += CELL)
+                for (const int channel : {0, 1, 2})
+                    if (const Point to = from + Point{CELL, CELL};
+                        std::abs(meanOf(expected, from, to, channel) -
+                                 meanOf(shown, inWindow(from), inWindow(to), channel)) > COLOR_TOLERANCE)
+                        return false;
+        return true;
+    };
+    awaitWhileRunning(looksAlike,
+                      "the guide's picture at " + std::to_string(toInt(area.x)) + "," + std::to_string(toInt(area.y)));
+}
+
+void ShippedGame::awaitLogLine(std::string_view part) {
+    awaitWhileRunning([&] { return countIn(_process.output(), part) > 0; }, std::string(part));
+}
+
+void ShippedGame::awaitWhileRunning(const std::function<bool()>& condition, const std::string& what) {
+    const auto describe = [&] {
+        _guide.saveScreenshot("guide");
+        if (const char* const directory = std::getenv("BOXCAR_SCREENSHOTS"))
+            picture().savePng(fs::path(directory) / "window.png");
+        return what + "; the game has logged:\n" + _process.output();
+    };
+    await(
+        [&] {
+            return _process.hasEnded() ? throw std::runtime_error("An exit came before " + describe()) : condition();
+        },
+        describe);
+}
+
+Point ShippedGame::inWindow(Point position) const {
+    const double scale = std::min(_size.width / START_SIZE.width, _size.height / START_SIZE.height);
+    return (position - Point{START_SIZE.width, START_SIZE.height} * 0.5) * scale +
+           Point{_size.width, _size.height} * 0.5;
+}
+
+void ShippedGame::resize(Size size) {
+    _size = size;
+    _desktop.resize(_window, size);
+}
+
+void ShippedGame::pressEscape() {
+    _desktop.pressKey("Escape");
+    _guide.pressBack();
+}
+
+} // namespace boxcar::test
