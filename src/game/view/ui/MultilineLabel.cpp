@@ -2,6 +2,13 @@
 
 namespace boxcar {
 
+void MultilineLabel::onCreate() {
+    TextFormat regular = format();
+    regular.bold = false;
+    setFormat(std::move(regular));
+    StandardLabel::onCreate();
+}
+
 void MultilineLabel::fit() {
     setWordWrap(true);
     if (_labelWidth != NO_LIMIT)

@@ -8,6 +8,7 @@ StandardLabel::StandardLabel(std::string text, double size, Color color, std::st
     : TextField(std::move(text), {.font = std::string(font),
                                   .size = size,
                                   .color = color,
+                                  .bold = true,
                                   .align = align,
                                   .leading = leading,
                                   .isHtml = isHTML,

@@ -4,8 +4,8 @@
 
 namespace boxcar {
 
-/// A one-line label. Given a width, it lowers its font size until the text fits, and keeps the vertical centre that
-/// it would have had: the difference is added to every y that is set afterwards.
+/// A bold one-line label. Given a width, it lowers its font size until the text fits, and keeps the vertical centre
+/// that it would have had: the difference is added to every y that is set afterwards.
 class StandardLabel : public TextField {
 public:
     static constexpr double NO_LIMIT = -1;

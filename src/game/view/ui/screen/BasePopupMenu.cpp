@@ -20,8 +20,8 @@ struct BasePopupMenu::ButtonStyle {
     static const ButtonStyle WIDE, NORMAL, SMALL;
 };
 
-const BasePopupMenu::ButtonStyle BasePopupMenu::ButtonStyle::WIDE{"MM_button01_yellow", 27, 11, 176, 36, 22, 36};
-const BasePopupMenu::ButtonStyle BasePopupMenu::ButtonStyle::NORMAL{"MM_button01_yellow", 27, 11, 135, 36, 22, 36};
+const BasePopupMenu::ButtonStyle BasePopupMenu::ButtonStyle::WIDE{"MM_button01_yellow", 27, 11, 176, 30, 26, 36};
+const BasePopupMenu::ButtonStyle BasePopupMenu::ButtonStyle::NORMAL{"MM_button01_yellow", 27, 11, 135, 30, 26, 36};
 const BasePopupMenu::ButtonStyle BasePopupMenu::ButtonStyle::SMALL{"MM_button02_yellow", 25, 8, 100, 24, 14, 28};
 
 namespace {
@@ -35,8 +35,8 @@ constexpr Point CLOSE_INSET{19, 17};
 /// How far the close button can be touched beyond its image.
 constexpr Point CLOSE_REACH{10, 15};
 
-constexpr double TITLE_SIZE = 36;
-constexpr double TITLE_TOP = 5;
+constexpr double TITLE_SIZE = 31;
+constexpr double TITLE_TOP = 8;
 constexpr double TITLE_MARGIN = 15;
 constexpr double TITLE_GAP_TO_CLOSE = 4;
 
@@ -55,7 +55,7 @@ constexpr double CLOSING_SCALE = 0.8;
 constexpr double CLOSING_SECONDS = 0.15;
 
 TextFormat buttonLabelFormat(double size) {
-    return {.font = std::string(AssetProxy::NEW_FONT()), .size = size, .color = AssetProxy::BROWN};
+    return {.font = std::string(AssetProxy::NEW_FONT()), .size = size, .color = AssetProxy::BROWN, .bold = true};
 }
 
 } // namespace

@@ -6,8 +6,8 @@ namespace boxcar {
 
 namespace {
 
-constexpr double MESSAGE_SIZE = 29;
-constexpr Rect MESSAGE_BOX{18, 59, 394, 80};
+constexpr double MESSAGE_SIZE = 25;
+constexpr Rect MESSAGE_BOX{26, 62, 378, 74};
 
 } // namespace
 

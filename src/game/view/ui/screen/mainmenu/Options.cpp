@@ -26,7 +26,7 @@ constexpr double LANGUAGE_ROW = 328;
 
 constexpr double LABEL_LEFT = 20;
 constexpr double LABEL_WIDTH = 155;
-constexpr double LABEL_SIZE = 26;
+constexpr double LABEL_SIZE = 24;
 constexpr double CONTROL_LEFT = 188;
 
 constexpr double SLIDER_WIDTH = 255;
@@ -43,7 +43,7 @@ void placeInRow(DisplayObject& control, double x, double middle) {
 }
 
 TextFormat speedFormat(Color color) {
-    return {.font = std::string(AssetProxy::NEW_FONT()), .size = LABEL_SIZE, .color = color};
+    return {.font = std::string(AssetProxy::NEW_FONT()), .size = LABEL_SIZE, .color = color, .bold = true};
 }
 
 } // namespace

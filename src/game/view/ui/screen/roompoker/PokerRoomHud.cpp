@@ -175,7 +175,7 @@ void PokerRoomHud::createPokerSpeedButton() {
     _speedButton->setDefaultSkin(
         create<Scale9Image>(_UIHelper->createTexture("IF_playerinfo_dialog_outline02"), Rect{8, 8, 12, 12}));
     _speedButton->setLabelFormat(
-        {.font = std::string(AssetProxy::NEW_FONT()), .size = 24, .color = AssetProxy::LIGHT_YELLOW});
+        {.font = std::string(AssetProxy::NEW_FONT()), .size = 24, .color = AssetProxy::LIGHT_YELLOW, .bold = true});
     _speedButton->setSize(SPEED_BUTTON_SIZE.width, SPEED_BUTTON_SIZE.height);
     _speedButton->setScale(scaled(1));
     _speedButton->setPosition(scaled(SPEED_BUTTON_MARGIN),

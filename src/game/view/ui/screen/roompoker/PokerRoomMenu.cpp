@@ -68,6 +68,7 @@ Ptr<DisplayObject> PokerRoomMenu::createButton(std::string_view textKey, std::st
         button->add<TextField>(toUpperCase(translate(textKey)), TextFormat{.font = std::string(AssetProxy::NEW_FONT()),
                                                                            .size = CAPTION_SIZE,
                                                                            .color = 0xFFFFFF,
+                                                                           .bold = true,
                                                                            .align = HAlign::CENTER,
                                                                            .filters = {CAPTION_SHADOW}});
     caption->fitInto(

@@ -20,7 +20,8 @@ void TutorialButton::onCreate() {
     Button::onCreate();
     const auto skin = proxy<AssetProxy>().searchAndGetTextureFromAtlases("MM_button02_yellow");
     setDefaultSkin(create<Scale3Image>(skin, SKIN_FIRST, SKIN_MIDDLE));
-    setLabelFormat({.font = std::string(AssetProxy::NEW_FONT()), .size = LABEL_SIZE, .color = AssetProxy::BROWN});
+    setLabelFormat(
+        {.font = std::string(AssetProxy::NEW_FONT()), .size = LABEL_SIZE, .color = AssetProxy::BROWN, .bold = true});
     setLabelOffset(LABEL_OFFSET);
     setPadding({.left = LABEL_MARGIN, .right = LABEL_MARGIN});
     setWidth(std::max(MIN_WIDTH, std::ceil(width())));

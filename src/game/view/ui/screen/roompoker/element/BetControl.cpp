@@ -37,6 +37,7 @@ BetControl::BetControl() {
     _amountLabel = add<TextField>("0", TextFormat{.font = std::string(AssetProxy::NEW_FONT()),
                                                   .size = AMOUNT_SIZE,
                                                   .color = AssetProxy::YELLOW,
+                                                  .bold = true,
                                                   .align = HAlign::CENTER,
                                                   .filters = {ControlButton::CAPTION_GLOW}});
     _amountLabel->fitInto(AMOUNT_AREA);

@@ -25,6 +25,7 @@ ControlButton::ControlButton(Ptr<DisplayObject> background, std::string text) {
     _caption = add<TextField>(std::move(text), TextFormat{.font = std::string(AssetProxy::NEW_FONT()),
                                                           .size = CAPTION_SIZE,
                                                           .color = CAPTION_COLOR,
+                                                          .bold = true,
                                                           .align = HAlign::CENTER,
                                                           .filters = {CAPTION_GLOW}});
     _caption->fitInto(face);

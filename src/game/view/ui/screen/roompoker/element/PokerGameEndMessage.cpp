@@ -23,6 +23,9 @@ PokerGameEndMessage::PokerGameEndMessage(std::string_view text, Color color, Col
     const TextFilter outline{.color = glowColor, .blur = 4, .strength = 33, .quality = 2};
     const auto label = add<MultilineLabel>(toUpperCase(text), TEXT_SIZE, color, AssetProxy::NEW_FONT(), HAlign::CENTER,
                                            0, std::vector{outline, SHADOW}, BAND.width);
+    TextFormat headline = label->format();
+    headline.bold = true;
+    label->setFormat(std::move(headline));
     label->setTouchable(false);
     _height = toInt(label->height());
     setPosition(BAND.x, (BAND.height - _height) / 2);

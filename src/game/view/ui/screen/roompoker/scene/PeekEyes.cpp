@@ -31,7 +31,8 @@ Ptr<Button> createCancelButton() {
     const auto button = create<Button>();
     button->setDefaultSkin(create<Scale3Image>(texture("MM_button01_yellow"), 27, 11));
     button->setDefaultIcon(create<Image>(texture("peek_eye01")));
-    button->setLabelFormat({.font = std::string(AssetProxy::NEW_FONT()), .size = 36, .color = AssetProxy::BROWN});
+    button->setLabelFormat(
+        {.font = std::string(AssetProxy::NEW_FONT()), .size = 30, .color = AssetProxy::BROWN, .bold = true});
     button->setLabel(toUpperCase(translate("cancel")));
     button->setLabelOffset({10, 0});
     button->setPadding({.left = 14, .right = 30});
