@@ -11,7 +11,7 @@
 #include "game/pokergame/PokerGameMessageData.hpp"
 #include "game/pokergame/PokerGameProxy.hpp"
 #include "game/screen/ScreenProxy.hpp"
-#include "game/sound/SoundManagerDataVO.hpp"
+#include "game/sound/PlayEffect.hpp"
 #include "game/texas/TexasProxy.hpp"
 #include "game/town/townlist/TownId.hpp"
 #include "game/tutorial/TutorialProxy.hpp"
@@ -162,7 +162,7 @@ void ShowPokerFinishMessageCMD::execute(const Notification&) {
     const auto color = finish->isLost ? PokerGameMessageData::RED : PokerGameMessageData::GREEN;
     const auto sound = finish->isLost ? SoundNames::PLAYER_LOSE : SoundNames::PLAYER_WIN;
     sendNotification(SHOW_POKER_GAME_MESSAGE, PokerGameMessageData{finish->finishMessage, std::string(color)});
-    sendNotification(PLAY_EFFECT, SoundManagerDataVO{.soundName = sound});
+    playEffect(sound);
     sendNotification(CLOSE_POKER_SCREEN);
 }
 

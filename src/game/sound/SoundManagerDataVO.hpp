@@ -10,7 +10,7 @@ namespace boxcar {
 
 /// The body of a sound request. Fill only what the notification uses:
 ///
-///     sendNotification(NotificationList::PLAY_EFFECT, SoundManagerDataVO{.soundName = SoundNames::CHIPS});
+///     sendNotification(START_BACKGROUND_MUSIC, SoundManagerDataVO{.soundName = SoundNames::MENU_BACKGROUND});
 struct SoundManagerDataVO {
     /// The player whose voice it is, or the town whose music.
     int id = 0;

@@ -1,11 +1,11 @@
 #include "game/startup/StartUpCMD.hpp"
 
-#include "api/analytics/AnalyticsEventDataVO.hpp"
 #include "api/main/APIManager.hpp"
 #include "game/NotificationList.hpp"
 #include "game/StatusInfo.hpp"
 #include "game/account/AccountProxy.hpp"
 #include "game/analytics/AnalyticsProxy.hpp"
+#include "game/analytics/TrackEvent.hpp"
 #include "game/api/APIManagerProxy.hpp"
 #include "game/asset/AssetProxy.hpp"
 #include "game/db/DBConnectorProxy.hpp"
@@ -56,7 +56,7 @@ void StartUpCMD::execute(const Notification&) {
     StatusInfo::instance().ASK_RATE = true;
     create<APIManagerProxy>()->init();
     loadAccounts();
-    services.reportAction(APIActionList::TRACK_EVENT, AnalyticsEventDataVO{.eventId = "AppStartup"});
+    trackEvent("AppStartup");
 
     Stage::current().addEventListener(Stage::ROOT_CREATED, Owner::none(), handleRootCreate);
     Stage::current().start();

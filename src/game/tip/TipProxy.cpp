@@ -68,7 +68,7 @@ TipParamsDataVO TipProxy::buildTipParam(const TipDataVO& tipData) const {
         params.header = translate("Txt_Tip", {{"context", params.header}});
     params.message = translate(tipData.messagePhrase, placeholdersOf(tipData.id));
     if (tipData.id == TipId::NEXT_DAY || tipData.id == TipId::NEXT_DAY_WIN) {
-        params.direction = ArrowDirection::UP;
+        params.direction = ArrowDirection::ARROW_UP;
         params.point = CALENDAR_POSITION;
     }
     return params;

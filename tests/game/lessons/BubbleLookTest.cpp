@@ -56,7 +56,7 @@ std::optional<Rect> subjectOf(const std::string& bubble, const Driver& game) {
 
 void expectArrowOn(const TutorialPopup& bubble, const Rect& subject) {
     const auto direction = bubble.params().direction;
-    const bool isSideways = direction == ArrowDirection::LEFT || direction == ArrowDirection::RIGHT;
+    const bool isSideways = direction == ArrowDirection::ARROW_LEFT || direction == ArrowDirection::ARROW_RIGHT;
     const double reach = REACH * AssetProxy::CONTENT_SCALING();
     const Point tip = bubble.arrowTip().value();
     EXPECT_TRUE(subject.inflated(isSideways ? reach : 0, isSideways ? 0 : reach).contains(tip))
@@ -100,8 +100,12 @@ TEST_P(BubbleLook, ALongBubbleKeepsItsButtonInReachWhereverItPoints) {
 
     const std::string message = translate("Txt_HelpChap1Text1") + " " + translate("Txt_HelpChap1Text2");
     using enum ArrowDirection;
-    for (const auto& [point, direction] : std::initializer_list<std::pair<Point, ArrowDirection>>{
-             {{240, 340}, UP}, {{780, 480}, UP}, {{30, 60}, DOWN}, {{520, 500}, RIGHT}, {{300, 20}, LEFT}})
+    for (const auto& [point, direction] :
+         std::initializer_list<std::pair<Point, ArrowDirection>>{{{240, 340}, ARROW_UP},
+                                                                 {{780, 480}, ARROW_UP},
+                                                                 {{30, 60}, ARROW_DOWN},
+                                                                 {{520, 500}, ARROW_RIGHT},
+                                                                 {{300, 20}, ARROW_LEFT}})
         for (const char* const header : {"A title", ""}) {
             SCOPED_TRACE(std::string(toText(direction)) + " " + header);
             sendNotification(ADD_TUTORIAL_POPUP_ON_QUEUE, TutorialPopupDataVO{.header = header,

@@ -156,6 +156,30 @@ TEST_F(MainMenu, RateAsksForSignInAndLikeOpensThePage) {
     saveScreenshot("menu-notice");
 }
 
+TEST_F(MainMenu, AnswersTheControlsThatItDoesNotShow) {
+    const auto scene = find<MainMenuScene>();
+    listenFor({GOOGLE_PLAY_SERVICES_LOGIN_REQUEST, APIActionList::SHOW_ACHIEVEMENTS});
+    scene->handleTap(MainMenuScreen::GAME_CIRCLE);
+    scene->handleTap(MainMenuScreen::LEADERBOARD);
+    EXPECT_THAT(takeActions(), ElementsAre(APIActionList::SHOW_ACHIEVEMENTS, GOOGLE_PLAY_SERVICES_LOGIN_REQUEST));
+
+    const auto isBarIn = [this] {
+        wait(0.5);
+        return Stage::current().stageRect().contains(find(MainMenuScreen::RATE_PROMPT)->stageBounds().center());
+    };
+    const std::tuple<std::string_view, std::string_view, bool> controls[] = {
+        {MainMenuScene::OPEN_SUPPORT_WINDOW, OPEN_SUPPORT_WINDOW, true},
+        {MainMenuScreen::OTHER_MENU_SCREEN, INITIALIZE_OTHER_MENU_POPUP, false},
+        {MainMenuScreen::OTHER_PLAYER_SCREEN, INITIALIZE_CREATE_NEW_PLAYER_POPUP, false},
+    };
+    for (const auto& [id, answer, barStays] : controls) {
+        sendNotification(SHOW_MAIN_MENU_BAR);
+        scene->handleTap(id);
+        EXPECT_EQ(countOf(answer), 1) << id;
+        EXPECT_EQ(isBarIn(), barStays) << id;
+    }
+}
+
 TEST_F(MainMenu, ExitsOnlyAfterYes) {
     tap(MainMenuScene::EXIT_BUTTON);
     saveScreenshot("exit-question");

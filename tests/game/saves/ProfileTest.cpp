@@ -213,7 +213,7 @@ TEST_F(ProfileTest, AShownTipIsFilledInAndRemembered) {
 
     const Payload sent = bodySent(ADD_TIP_POPUP_ON_QUEUE, [&] { tips.showTip(*tips.getById(TipId::NEXT_DAY)); });
     EXPECT_THAT(sent.as<TipParamsDataVO>().header, HasSubstr(translate("Txt_Tip_NextDay_Header")));
-    EXPECT_EQ(sent.as<TipParamsDataVO>().direction, ArrowDirection::UP);
+    EXPECT_EQ(sent.as<TipParamsDataVO>().direction, ArrowDirection::ARROW_UP);
     EXPECT_EQ(tips.proxyData().showState, 8);
 }
 

@@ -65,7 +65,7 @@ struct OpenPopupTutorialStepDataVO : TutorialStepDataVO {
 /// A speech bubble with an arrow. Without a button its step ends as soon as it shows, and a later step closes it.
 struct OpenPopupWithPointTutorialStepDataVO : OpenPopupTutorialStepDataVO {
     OpenPopupWithPointTutorialStepDataVO(std::string messageKey, std::string headerKey, Point target,
-                                         ArrowDirection arrow = ArrowDirection::DOWN, bool hasButton = true,
+                                         ArrowDirection arrow = ArrowDirection::ARROW_DOWN, bool hasButton = true,
                                          bool closesOnOutsideTouch = true)
         : OpenPopupTutorialStepDataVO(std::move(messageKey), std::move(headerKey), hasButton, closesOnOutsideTouch),
           point(target), direction(arrow) {

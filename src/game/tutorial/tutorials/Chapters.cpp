@@ -46,9 +46,9 @@ BasicsTutorial::BasicsTutorial() {
         openPopupStep(say(1)),
         openPopupStep(say(2)),
         openPopupStep(say(3)),
-        openPopupStepWithPoint(say(4), {495, 366}, RIGHT),
+        openPopupStepWithPoint(say(4), {495, 366}, ARROW_RIGHT),
         openPopupStep(say(5)),
-        openPopupStepWithPoint(say(6), {400, 100}, UP),
+        openPopupStepWithPoint(say(6), {400, 100}, ARROW_UP),
         pointToCallButton(say(7)),
         pokerHudDisable(CALL_BUTTON),
         closeCurrentTutorialPopup(),
@@ -65,7 +65,7 @@ BasicsTutorial::BasicsTutorial() {
         pokerHudDisable(RAISE_BUTTON),
         closeCurrentTutorialPopup(),
         npcDesicion(3, FOLD),
-        openPopupStepWithPoint(say(12), {590, 150}, RIGHT),
+        openPopupStepWithPoint(say(12), {590, 150}, ARROW_RIGHT),
         npcDesicion(4, CALL),
         npcDesicion(0, CALL),
         npcDesicion(1, CALL),
@@ -131,7 +131,7 @@ CardCombinationsTutorial::CardCombinationsTutorial() {
 
         dealerState(), // flop
         npcDesicion(1, RAISE),
-        openPopupStepWithPoint(say(4), {200, 100}, LEFT),
+        openPopupStepWithPoint(say(4), {200, 100}, ARROW_LEFT),
         pointTableCards(say(5), 3),
         pointToCallButton(say(6)),
         pokerHudDisable(CALL_BUTTON),
@@ -184,7 +184,7 @@ TacticTutorial::TacticTutorial() {
     steps = {
         startHand(),
         openPopupStep(say(1)),
-        openPopupStepWithPoint(say(2), {301, 170}, UP),
+        openPopupStepWithPoint(say(2), {301, 170}, ARROW_UP),
         npcDesicion(4, CALL),
         npcDesicion(0, CALL),
         npcDesicion(1, CALL),
@@ -198,7 +198,7 @@ TacticTutorial::TacticTutorial() {
         closeCurrentTutorialPopup(),
         npcDesicion(3, CALL),
         npcDesicion(4, RAISE, 8),
-        openPopupStepWithPoint(say(5), {500, 330}, UP),
+        openPopupStepWithPoint(say(5), {500, 330}, ARROW_UP),
         npcDesicion(0, CALL),
         npcDesicion(1, CALL),
         pointToCallButton(say(6)),
@@ -226,7 +226,7 @@ TacticTutorial::TacticTutorial() {
         npcDesicion(4, CALL),
         npcDesicion(0, CALL),
         pointTableCards(say(12), 5),
-        openPopupStepWithPoint(say(13), {258, 340}, UP),
+        openPopupStepWithPoint(say(13), {258, 340}, ARROW_UP),
 
         dealerState(), // payout
     };
@@ -265,7 +265,7 @@ BluffTutorial::BluffTutorial() {
         npcDesicion(4, RAISE),
         npcDesicion(0, FOLD),
         npcDesicion(1, FOLD),
-        openPopupStepWithPoint(say(2), {500, 330}, UP),
+        openPopupStepWithPoint(say(2), {500, 330}, ARROW_UP),
         pointToBetBar(say(3)),
         pokerHudDisable(RAISE_BUTTON, WITH_SLIDER),
         closeCurrentTutorialPopup(),

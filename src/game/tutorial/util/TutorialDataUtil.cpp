@@ -38,7 +38,7 @@ Step pointer(const BubbleKeys& keys, Point target, ArrowDirection direction, Clo
 
 Step pointAtControlBar(const BubbleKeys& keys, double x, double aboveBottom) {
     const double designHeight = Stage::current().stageHeight() / AssetProxy::CONTENT_SCALING();
-    return pointer(keys, fromMiddle({x, std::trunc(designHeight - aboveBottom)}), ArrowDirection::DOWN,
+    return pointer(keys, fromMiddle({x, std::trunc(designHeight - aboveBottom)}), ArrowDirection::ARROW_DOWN,
                    ClosedBy::SCRIPT);
 }
 
@@ -87,15 +87,15 @@ Step openPopupStepWithPoint(const BubbleKeys& keys, Point point, ArrowDirection 
 
 Step pointTableCards(const BubbleKeys& keys, int cardNumber) {
     const double x = cardNumber == 4 ? 430 : cardNumber == 5 ? 460 : 380;
-    return pointer(keys, fromMiddle({x, 300}), ArrowDirection::UP, ClosedBy::ANY_TOUCH);
+    return pointer(keys, fromMiddle({x, 300}), ArrowDirection::ARROW_UP, ClosedBy::ANY_TOUCH);
 }
 
 Step pointHandInfo(const BubbleKeys& keys) {
-    return pointer(keys, fromRightEdge({730, 30}), ArrowDirection::RIGHT, ClosedBy::BUTTON);
+    return pointer(keys, fromRightEdge({730, 30}), ArrowDirection::ARROW_RIGHT, ClosedBy::BUTTON);
 }
 
 Step pointCurrentHandInfo(const BubbleKeys& keys) {
-    return pointer(keys, fromMiddle({460, 300}), ArrowDirection::RIGHT, ClosedBy::BUTTON);
+    return pointer(keys, fromMiddle({460, 300}), ArrowDirection::ARROW_RIGHT, ClosedBy::BUTTON);
 }
 
 Step pointToCallButton(const BubbleKeys& keys) {
@@ -111,7 +111,7 @@ Step pointToBetBar(const BubbleKeys& keys) {
 }
 
 Step pointHandInfoWithRanking(const BubbleKeys& keys) {
-    auto step = pointer(keys, fromRightEdge({700, 70}), ArrowDirection::RIGHT, ClosedBy::SCRIPT);
+    auto step = pointer(keys, fromRightEdge({700, 70}), ArrowDirection::ARROW_RIGHT, ClosedBy::SCRIPT);
     step->resultActionName = HAND_INFO_OPENED;
     return step;
 }

@@ -23,8 +23,7 @@ void StopTutorialButtonMed::open() {
 }
 
 void StopTutorialButtonMed::close() {
-    AbstractPopupMed::close();
-    releaseView();
+    closeAndReleaseView();
 }
 
 } // namespace boxcar

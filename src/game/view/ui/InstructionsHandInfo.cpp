@@ -1,6 +1,5 @@
 #include "game/view/ui/InstructionsHandInfo.hpp"
 
-#include "game/GameConfig.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerCard.hpp"
 #include "game/view/ui/screen/roompoker/popup/HandRanking.hpp"
 #include "game/view/ui/theme/UIHelper.hpp"
@@ -36,10 +35,7 @@ void InstructionsHandInfo::onCreate() {
 }
 
 void InstructionsHandInfo::drawList(const std::vector<Row>& rows, std::optional<CardHandType>) {
-    disposeAndReset(_mainContainer);
-    _mainContainer = add<Sprite>();
-    if (GameConfig::instance().SHOW_LAYOUTS)
-        _mainContainer->add<Quad>(400, 50, 0xFF0000)->setAlpha(0.5);
+    clearList();
     for (const Row& row : rows)
         addRow(row);
 }

@@ -44,7 +44,7 @@ int widestText() {
 }
 
 bool isSideways(std::optional<ArrowDirection> direction) {
-    return direction == ArrowDirection::LEFT || direction == ArrowDirection::RIGHT;
+    return direction == ArrowDirection::ARROW_LEFT || direction == ArrowDirection::ARROW_RIGHT;
 }
 
 /// Where an arrow leaves a panel, and the way it then goes.
@@ -56,10 +56,10 @@ struct ArrowSeat {
 ArrowSeat seatOf(ArrowDirection direction, Size panel, double overhang) {
     const Point middle{std::trunc(panel.width / 2), std::trunc(panel.height / 2)};
     switch (direction) {
-    case ArrowDirection::UP: return {{middle.x, 0}, {0, -1}};
-    case ArrowDirection::LEFT: return {{0, middle.y}, {-1, 0}};
-    case ArrowDirection::RIGHT: return {{panel.width, middle.y}, {1, 0}};
-    case ArrowDirection::DOWN: break;
+    case ArrowDirection::ARROW_UP: return {{middle.x, 0}, {0, -1}};
+    case ArrowDirection::ARROW_LEFT: return {{0, middle.y}, {-1, 0}};
+    case ArrowDirection::ARROW_RIGHT: return {{panel.width, middle.y}, {1, 0}};
+    case ArrowDirection::ARROW_DOWN: break;
     }
     return {{middle.x, panel.height + overhang}, {0, 1}};
 }

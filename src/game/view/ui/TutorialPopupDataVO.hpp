@@ -10,7 +10,7 @@
 namespace boxcar {
 
 /// Which way a speech bubble's arrow points.
-enum class ArrowDirection { DOWN, UP, LEFT, RIGHT };
+enum class ArrowDirection { ARROW_DOWN, ARROW_UP, ARROW_LEFT, ARROW_RIGHT };
 
 constexpr auto enumTexts(ArrowDirection) {
     return std::to_array<std::string_view>({"downArrow", "arrowUp", "arrowLeft", "arrowRight"});
@@ -25,7 +25,7 @@ struct TutorialPopupDataVO {
     /// What the arrow points at: x in stage units, y in design units. Without it the bubble has no arrow and
     /// stands at the bottom centre.
     std::optional<Point> point;
-    ArrowDirection direction = ArrowDirection::DOWN;
+    ArrowDirection direction = ArrowDirection::ARROW_DOWN;
     /// Whether the stage around a tip stays usable.
     bool stageEnabled = false;
     /// Whether touches outside the bubble leave it open.

@@ -26,7 +26,7 @@ void AbstractPopupMed::releaseView() {
 bool AbstractPopupMed::closeAndReleaseView() {
     if (!_viewComponent)
         return false;
-    _popupContentManager->removeEventListeners(this);
+    removeListeners();
     _popupContentManager->close();
     releaseView();
     return true;

@@ -19,7 +19,8 @@ public:
     virtual void toggle();
 
     void initListeners() override {}
-    void removeListeners() override {}
+    /// Those on the presenter. The ones on the view end with it.
+    void removeListeners() override { _popupContentManager->removeEventListeners(this); }
     void dispose() override {}
 
     bool isActive() const { return _popupContentManager->isActive(); }

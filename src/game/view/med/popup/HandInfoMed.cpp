@@ -45,8 +45,7 @@ void HandInfoMed::drawList() {
 }
 
 void HandInfoMed::dispose() {
-    close();
-    releaseView();
+    closeAndReleaseView();
 }
 
 } // namespace boxcar

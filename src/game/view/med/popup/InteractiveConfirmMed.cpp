@@ -32,12 +32,6 @@ void InteractiveConfirmMed::initListeners() {
     _popupContentManager->addEventListener(Events::CLOSE, this, [this] { handleClosed(); });
 }
 
-void InteractiveConfirmMed::removeListeners() {
-    if (viewComponent())
-        viewComponent()->removeEventListeners(this);
-    _popupContentManager->removeEventListeners(this);
-}
-
 void InteractiveConfirmMed::approve() {
     _onCancel.reset();
     if (const auto approval = _onApprove)

@@ -19,7 +19,6 @@ public:
 
     void init(const ConfirmParamVO& confirmParam);
     void initListeners() override;
-    void removeListeners() override;
     void dispose() override;
 
 private:

@@ -30,12 +30,6 @@ void InteractiveInformationMed::initListeners() {
     _popupContentManager->addEventListener(Events::CLOSE, this, [this] { handleClosed(); });
 }
 
-void InteractiveInformationMed::removeListeners() {
-    if (viewComponent())
-        viewComponent()->removeEventListeners(this);
-    _popupContentManager->removeEventListeners(this);
-}
-
 void InteractiveInformationMed::confirm() {
     if (const auto confirmation = _onConfirm)
         Facade::instance().notify(*confirmation);

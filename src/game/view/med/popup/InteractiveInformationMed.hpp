@@ -14,7 +14,6 @@ public:
     InteractiveInformationMed();
 
     void initListeners() override;
-    void removeListeners() override;
     void dispose() override { close(); }
 
 private:

@@ -47,18 +47,13 @@ void LastHandMed::initListeners() {
     viewComponent()->addEventListener(LastHand::CLOSE_TWEEN_ENDED, this, [this] { dispose(); });
 }
 
-void LastHandMed::removeListeners() {
-    _popupContentManager->removeEventListeners(this);
-}
-
 void LastHandMed::close() {
     if (const auto sheet = medData())
         sheet->closeTween();
 }
 
 void LastHandMed::dispose() {
-    AbstractPopupMed::close();
-    releaseView();
+    closeAndReleaseView();
 }
 
 } // namespace boxcar

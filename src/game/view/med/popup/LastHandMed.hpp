@@ -19,7 +19,6 @@ public:
     /// Starts the sheet's slide; the popup goes when that has ended.
     void close() override;
     void initListeners() override;
-    void removeListeners() override;
     /// Takes the sheet away at once.
     void dispose() override;
 

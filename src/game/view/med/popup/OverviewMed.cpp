@@ -52,10 +52,6 @@ void OverviewMed::initListeners() {
     _popupContentManager->addEventListener(Events::CLOSE, this, [this] { dispose(); });
 }
 
-void OverviewMed::removeListeners() {
-    _popupContentManager->removeEventListeners(this);
-}
-
 void OverviewMed::initPlayers() {
     const auto& game = proxy<PokerGameProxy>();
     const auto round = game.getRoundData();
@@ -101,9 +97,7 @@ Chips OverviewMed::getWinnerPrizeForTournament(int place) {
 
 void OverviewMed::dispose() {
     _isDrawed = false;
-    removeListeners();
-    close();
-    releaseView();
+    closeAndReleaseView();
 }
 
 } // namespace boxcar

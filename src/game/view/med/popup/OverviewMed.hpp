@@ -19,7 +19,6 @@ public:
 
     void toggle() override;
     void initListeners() override;
-    void removeListeners() override;
     void dispose() override;
 
     /// Fills the sheet, without opening it, unless it has been filled already.

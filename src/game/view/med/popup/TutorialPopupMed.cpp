@@ -60,20 +60,14 @@ void TutorialPopupMed::initListeners() {
                             [this] { closeAfterSending(OPEN_TUTORIAL_SELECTION_POPUP); });
 }
 
-void TutorialPopupMed::removeListeners() {
-    _popupContentManager->removeEventListeners(this);
-}
-
 void TutorialPopupMed::closeAfterSending(std::string_view notification) {
     sendNotification(notification);
     close();
 }
 
 void TutorialPopupMed::close() {
-    if (!isActive())
+    if (!closeAndReleaseView())
         return;
-    AbstractPopupMed::close();
-    releaseView();
     sendNotification(POPUP_FROM_QUEUE_CLOSED, NAME);
     sendNotification(TUTORIAL_POPUP_CLOSED);
 }

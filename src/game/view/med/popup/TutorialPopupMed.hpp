@@ -18,7 +18,6 @@ public:
     void close() override;
 
     void initListeners() override;
-    void removeListeners() override;
 
 private:
     static void enqueue(const Notification& request);

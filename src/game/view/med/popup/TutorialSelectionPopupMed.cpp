@@ -1,24 +1,14 @@
 #include "game/view/med/popup/TutorialSelectionPopupMed.hpp"
 
-#include "api/analytics/AnalyticsEventDataVO.hpp"
-#include "api/main/APIManager.hpp"
 #include "game/NotificationList.hpp"
 #include "game/StatusInfo.hpp"
+#include "game/analytics/TrackEvent.hpp"
 #include "game/screen/ScreenNames.hpp"
 #include "game/view/ui/TutorialSelection.hpp"
 #include "log/Logger.hpp"
 
 namespace boxcar {
-namespace {
-
 using namespace NotificationList;
-
-void track(std::string eventId) {
-    APIManager::instance().reportAction(APIActionList::TRACK_EVENT,
-                                        AnalyticsEventDataVO{.eventId = std::move(eventId)});
-}
-
-} // namespace
 
 TutorialSelectionPopupMed::TutorialSelectionPopupMed() : AbstractPopupMed(NAME, create<AbstractPopupContentManager>()) {
     ignoreTaps();
@@ -33,8 +23,7 @@ void TutorialSelectionPopupMed::open() {
 }
 
 void TutorialSelectionPopupMed::close() {
-    AbstractPopupMed::close();
-    releaseView();
+    closeAndReleaseView();
 }
 
 void TutorialSelectionPopupMed::initListeners() {
@@ -48,14 +37,14 @@ void TutorialSelectionPopupMed::initListeners() {
 void TutorialSelectionPopupMed::startChapter(const std::string& chapterId) {
     Logger::log("Tutorial with id:" + chapterId + " requested", this);
     sendNotification(OPEN_TUTORIAL, chapterId);
-    track("TutorialSelection:" + chapterId);
+    trackEvent("TutorialSelection:" + chapterId);
     close();
 }
 
 void TutorialSelectionPopupMed::playPoker() {
     StatusInfo::instance().OPEN_AFTER_UPSELL = ScreenNames::POKER_ROOM;
     leaveTableFor(ScreenNames::UPSELL);
-    track("Upsell:Show:TutorialSelection");
+    trackEvent("Upsell:Show:TutorialSelection");
 }
 
 void TutorialSelectionPopupMed::leaveTableFor(std::string_view screenName) {

@@ -74,9 +74,8 @@ void PokerPlayerMed::handleAsPlayer() {
 void PokerPlayerMed::init() {
     _figure = create<PokerPlayer>(_player);
     _figure->addEventListener(PokerPlayer::ANIMATION_COMPLETE, this, [this] { reportDecisionShown(); });
-    _figure->addEventListener(PokerPlayer::HIT_BOX_OPEN, this, [this](Event& tap) {
-        sendNotification(SHOW_POKER_STATE, PokerStateParamVO{tap.data.as<Point>(), _player});
-    });
+    _figure->addEventListener(PokerPlayer::HIT_BOX_OPEN, this,
+                              [this](Event& tap) { launchPokerState(tap.data.as<Point>()); });
     swayAfter(SHORTEST_REST, {});
 }
 
@@ -89,6 +88,10 @@ void PokerPlayerMed::onRemove() {
     if (_player)
         Logger::log(Logger::CHECKPOINT_LOG, "player removed from facade seat=" + std::to_string(_player->seat) +
                                                 ", id=" + std::to_string(_player->id));
+}
+
+void PokerPlayerMed::launchPokerState(Point tap) const {
+    sendNotification(SHOW_POKER_STATE, PokerStateParamVO{tap, _player});
 }
 
 void PokerPlayerMed::showDecision(const Notification& notification) {

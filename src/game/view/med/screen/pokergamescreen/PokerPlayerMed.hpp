@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Geometry.hpp"
 #include "base/Random.hpp"
 #include "game/NotificationList.hpp"
 #include "game/pokergame/ai/PokerPlayerStates.hpp"
@@ -42,6 +43,7 @@ private:
     void handleAsDealer();
     void handleAsPlayer();
 
+    void launchPokerState(Point tap) const;
     void showDecision(const Notification& notification);
     void reportDecisionShown() const;
     void drumFingers();

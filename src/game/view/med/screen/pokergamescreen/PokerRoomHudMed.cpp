@@ -9,7 +9,7 @@
 #include "game/pokergame/ProcessUserActionParamVO.hpp"
 #include "game/pokergame/ai/PokerTableStateDataVO.hpp"
 #include "game/screen/ScreenNames.hpp"
-#include "game/sound/SoundManagerDataVO.hpp"
+#include "game/sound/PlayEffect.hpp"
 #include "game/view/ui/screen/interactive/ConfirmParamVO.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomHud.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomMenu.hpp"
@@ -173,7 +173,7 @@ void PokerRoomHudMed::handleLeaveTable() {
 }
 
 void PokerRoomHudMed::closeMenuWithClick() {
-    sendNotification(PLAY_EFFECT, SoundManagerDataVO{.soundName = SoundNames::CLICK});
+    playEffect(SoundNames::CLICK);
     _hud->closeMenuPopup();
 }
 

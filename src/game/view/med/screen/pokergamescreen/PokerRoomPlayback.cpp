@@ -6,7 +6,7 @@
 #include "game/pokergame/ai/DecisionDataVO.hpp"
 #include "game/pokergame/ai/PokerRoundDataVO.hpp"
 #include "game/pokergame/ai/PokerTableStateDataVO.hpp"
-#include "game/sound/SoundManagerDataVO.hpp"
+#include "game/sound/PlayEffect.hpp"
 #include "game/sound/SoundNames.hpp"
 #include "game/view/med/screen/pokergamescreen/PokerCardMed.hpp"
 #include "game/view/med/screen/pokergamescreen/PokerRoomScreenMed.hpp"
@@ -24,10 +24,6 @@ using namespace NotificationList;
 
 /// The chips clink shortly before they land.
 constexpr double CHIP_SOUND_DELAY_MS = 500;
-
-void playEffect(std::string_view soundName) {
-    sendNotification(PLAY_EFFECT, SoundManagerDataVO{.soundName = soundName});
-}
 
 /// The dealer announces a call; anything else an opponent says in person.
 void announce(DecisionType action, const PlayerDataVO& player) {

@@ -11,7 +11,7 @@
 #include "game/pokergame/ai/PokerRoundCompleteDataVO.hpp"
 #include "game/pokergame/ai/PokerRoundDataVO.hpp"
 #include "game/pokergame/ai/PokerTableStateDataVO.hpp"
-#include "game/sound/SoundManagerDataVO.hpp"
+#include "game/sound/PlayEffect.hpp"
 #include "game/sound/SoundNames.hpp"
 #include "game/util/PokerJuggler.hpp"
 #include "game/view/med/StopTutorialButtonMed.hpp"
@@ -169,7 +169,7 @@ void PokerRoomScreenMed::listenToScreen() {
     on(PokerRoomScreen::CONSUMEDIAMOND_TAP, [] { sendNotification(CALCULATE_DIAMOND_AMOUND_TO_OPEN_CARD); });
     on(PokerRoomScreen::DEALER_SEND_CARD, [](Event& event) {
         sendNotification(DEALER_SENDING_CARD, event.data);
-        sendNotification(PLAY_EFFECT, SoundManagerDataVO{.soundName = SoundNames::DEAL});
+        playEffect(SoundNames::DEAL);
     });
     on(PokerRoomScreen::CARDS_DEAL_ANIMATION_COMPLETED, reportNextPlayer);
     on(PokerRoomScreen::DEALER_FLOP_COMPLETE, reportNextPlayer);

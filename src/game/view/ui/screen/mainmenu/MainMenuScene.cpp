@@ -44,6 +44,11 @@ constexpr double SLIDE_SECONDS = 0.4;
 constexpr Point VERSION_OFFSET{25, 566};
 constexpr double VERSION_SIZE = 17;
 
+bool opensPopup(std::string_view id) {
+    return id == MainMenuScreen::OPTIONS_SCREEN || id == MainMenuScreen::OTHER_PLAYER_SCREEN ||
+           id == MainMenuScreen::OTHER_MENU_SCREEN;
+}
+
 } // namespace
 
 void MainMenuScene::build() {
@@ -122,10 +127,10 @@ void MainMenuScene::listenTo(Button& button, std::string_view id) {
 }
 
 void MainMenuScene::handleTap(std::string_view id) {
-    if (id == EXIT_BUTTON)
-        return dispatchOnOwner(EXIT_BUTTON);
+    if (id == EXIT_BUTTON || id == NAVIGATE_TO_SUPPORT || id == OPEN_SUPPORT_WINDOW)
+        return dispatchOnOwner(id);
     dispatchOnOwner(MainMenuScreen::BUTTON_PRESSED, id);
-    if (id == MainMenuScreen::OPTIONS_SCREEN)
+    if (opensPopup(id))
         hideBottomBar();
 }
 
@@ -151,10 +156,13 @@ void MainMenuScene::slideBottomBar(double drop, Ease ease) {
 void MainMenuScene::updateActiveButtons(bool showActive) {
     if (!isBuilt())
         return;
-    for (const ButtonPair& pair : {_gamesService, _achievements}) {
-        pair.active->setVisible(showActive);
-        pair.inactive->setVisible(!showActive);
-    }
+    updateActiveButton(showActive, _gamesService);
+    updateActiveButton(showActive, _achievements);
+}
+
+void MainMenuScene::updateActiveButton(bool showActive, const ButtonPair& pair) {
+    pair.active->setVisible(showActive);
+    pair.inactive->setVisible(!showActive);
 }
 
 void MainMenuScene::changedLanguage() {

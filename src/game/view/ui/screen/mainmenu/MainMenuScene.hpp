@@ -20,6 +20,9 @@ public:
 
     using MenuScene::MenuScene;
 
+    /// Reports a control to the screen: one of the three events above, or a button id of `MainMenuScreen`.
+    /// The bottom bar then makes way for a popup, if the control opens one.
+    void handleTap(std::string_view id);
     void hideBottomBar();
     void showBottomBar();
     /// Shows the games service's controls in their signed-in look, or in their signed-out one.
@@ -40,7 +43,7 @@ private:
     void addVersionLabel();
     Ptr<Button> addIconButton(Sprite& parent, std::string_view textureName, Point topCenter, std::string_view id);
     void listenTo(Button& button, std::string_view id);
-    void handleTap(std::string_view id);
+    static void updateActiveButton(bool showActive, const ButtonPair& pair);
     void slideBottomBar(double drop, Ease ease);
     bool isBuilt() const { return _holder && !isDisposed(); }
 

@@ -88,13 +88,17 @@ double HandInfo::getWidth() const {
     return _popupBackground ? _popupBackground->width() : toInt(0.95 * Stage::current().stageHeight());
 }
 
-void HandInfo::drawList(const std::vector<Row>& rows, std::optional<CardHandType> foundHand) {
+void HandInfo::clearList() {
     disposeAndReset(_mainContainer);
     _mainContainer = add<Sprite>();
-    _mainContainer->setScale(LIST_SCALE);
-    _mainContainer->setPosition(toInt((getWidth() - ROW_BAND.width * LIST_SCALE) / 2), LIST_TOP);
     if (GameConfig::instance().SHOW_LAYOUTS)
         _mainContainer->add<Quad>(400, 50, 0xFF0000)->setAlpha(0.5);
+}
+
+void HandInfo::drawList(const std::vector<Row>& rows, std::optional<CardHandType> foundHand) {
+    clearList();
+    _mainContainer->setScale(LIST_SCALE);
+    _mainContainer->setPosition(toInt((getWidth() - ROW_BAND.width * LIST_SCALE) / 2), LIST_TOP);
 
     for (const Row& row : rows)
         drawRow(row, row.hand == foundHand);

@@ -44,6 +44,8 @@ protected:
     virtual Ptr<DisplayObject> createSpacer(double y);
     /// Of the paper; without one, nearly the stage's height.
     virtual double getWidth() const;
+    /// Replaces `_mainContainer` with an empty one.
+    void clearList();
 
     const Ptr<UIHelper> _UIHelper;
     Ptr<Image> _popupBackground;
