@@ -76,8 +76,7 @@ Ptr<Sprite> TutorialSelection::createTile(int chapter) {
     auto tile = create<Sprite>();
     tile->setName(idOf(chapter));
     const auto button = tile->add<Button>();
-    button->setDefaultSkin(
-        createScale9Image(_assetProxy.searchAndGetTextureFromAtlases("freechips_button_yellow"), TILE_GRID));
+    button->setDefaultSkin(createScale9Image(texture("freechips_button_yellow"), TILE_GRID));
     button->setSize(COMPONENT_WIDTH, COMPONENT_HEIGHT);
     button->addEventListener(Events::TRIGGERED, this,
                              [this, chapter] { dispatchEventWith(TUTORIAL_REQUESTED, idOf(chapter)); });
@@ -94,7 +93,7 @@ Ptr<Sprite> TutorialSelection::createTileFace(int chapter) const {
         addLine<StandardLabel>(*face, learnCaption(), CAPTION);
         return face;
     }
-    const auto check = face->add<Image>(_assetProxy.searchAndGetTextureFromAtlases("check"));
+    const auto check = face->addChild(createImage("check"));
     check->setX(COMPONENT_WIDTH - CHECK_MARGIN - check->width());
     const auto caption = addLine<StandardLabel>(*face, learnCaption(), CAPTION, check->x() - CHECK_GAP);
     check->setY(caption->bounds().center().y - check->height() / 2);

@@ -4,6 +4,7 @@
 #include "game/asset/AssetURLList.hpp"
 #include "game/view/ui/Placement.hpp"
 #include "game/view/ui/ScrollSprite.hpp"
+#include "game/view/ui/TextFilters.hpp"
 #include "game/view/ui/theme/element/button/ScalingButton.hpp"
 #include "lang/LanguageManager.hpp"
 #include "log/Logger.hpp"
@@ -91,7 +92,7 @@ Ptr<ColoredText> UIHelper::createColoredText(std::string_view text, double x, do
     const std::string shown = " " + (text == "0" ? "-" : toUpperCase(orBlank(text))) + " ";
     const auto layer = createText(shown, 0, 0, nullptr, fontSize, autoAlign, bodyColor);
     TextFormat outlined = layer->format();
-    outlined.filters = {{.color = borderColor, .blur = fontSize / 10, .strength = 33, .quality = 2}};
+    outlined.filters = {TextFilters::outline(borderColor, fontSize / 10)};
     layer->setFormat(std::move(outlined));
     return wrapLayer(layer, x, y, parent, autoAlign);
 }

@@ -3,6 +3,7 @@
 #include "game/StatusInfo.hpp"
 #include "game/asset/AssetProxy.hpp"
 #include "game/view/ui/StandardLabel.hpp"
+#include "game/view/ui/TextFilters.hpp"
 #include "game/view/ui/screen/MenuButton.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
 #include "lang/LanguageManager.hpp"
@@ -105,10 +106,9 @@ void MainMenuScene::addCowboy() {
 }
 
 void MainMenuScene::addVersionLabel() {
-    const std::vector<TextFilter> glow{{.alpha = 0.7, .blur = 6, .strength = 2}};
-    _versionLabel =
-        _holder->add<StandardLabel>("v " + Runtime::instance().descriptor().versionNumber, VERSION_SIZE,
-                                    AssetProxy::LIGHT_YELLOW, AssetProxy::NEW_FONT(), HAlign::LEFT, 0, glow);
+    _versionLabel = _holder->add<StandardLabel>("v " + Runtime::instance().descriptor().versionNumber, VERSION_SIZE,
+                                                AssetProxy::LIGHT_YELLOW, AssetProxy::NEW_FONT(), HAlign::LEFT, 0,
+                                                std::vector{TextFilters::DARK_GLOW});
     _versionLabel->setPosition(Point{_visible.x, 0} + VERSION_OFFSET);
 }
 

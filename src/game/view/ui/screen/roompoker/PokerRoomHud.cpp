@@ -203,8 +203,14 @@ void PokerRoomHud::createMenu() {
 
 void PokerRoomHud::createBottomBar() {
     const auto bar = add<Sprite>();
-    _buttonRow = bar->add<Sprite>();
+    createButtonRow(*bar);
+    createBetControl(*bar);
+    centerOnStage(*bar, _betButton->bounds().right());
+    bar->setY(stageSize().height - scaled(BAR_HEIGHT));
+}
 
+void PokerRoomHud::createButtonRow(Sprite& bar) {
+    _buttonRow = bar.add<Sprite>();
     const auto fold = createControlButton(caption("pokerTermFold"), "IF_poker_button01", {0, 0});
     const auto foldAndSkip =
         createControlButton(caption("pokerTermFoldandskip"), "IF_poker_button02", {fold->bounds().right() + 4, 0});
@@ -218,19 +224,18 @@ void PokerRoomHud::createBottomBar() {
     _callButton->addEventListener(Events::TRIGGERED, this, [this] { handleCallTap(); });
     _betButton->addEventListener(Events::TRIGGERED, this, [this] { handleBetTap(); });
 
-    // Beneath the buttons, which its shadow would darken.
-    _betControl = create<BetControl>();
-    bar->addChildAt(_betControl, 0);
-    _betControl->setPosition(BET_CONTROL_POSITION);
-    _betControl->addEventListener(Events::CHANGE, this, [this] { updateBetButton(); });
-
-    centerOnStage(*bar, _betButton->bounds().right());
-    bar->setY(stageSize().height - scaled(BAR_HEIGHT));
-
     requestGate(Tags::FOLD, fold);
     requestGate(Tags::FOLD_SKIP, foldAndSkip);
     requestGate(Tags::CALL, _callButton);
     requestGate(Tags::RAISE, _betButton);
+}
+
+void PokerRoomHud::createBetControl(Sprite& bar) {
+    // Beneath the buttons, which its shadow would darken.
+    _betControl = create<BetControl>();
+    bar.addChildAt(_betControl, 0);
+    _betControl->setPosition(BET_CONTROL_POSITION);
+    _betControl->addEventListener(Events::CHANGE, this, [this] { updateBetButton(); });
     requestGate(Tags::BET_SCROLLER, _betControl);
 }
 

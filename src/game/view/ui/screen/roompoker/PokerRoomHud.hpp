@@ -76,6 +76,8 @@ protected:
 private:
     Ptr<DisplayObject> createTab(std::string_view texture, double y);
     void createPeekButton();
+    void createButtonRow(Sprite& bar);
+    void createBetControl(Sprite& bar);
     Ptr<ControlButton> createControlButton(std::string text, std::string_view skin, Point position);
     void dispatchWhenTouched(DisplayObject& tab, std::string_view type);
     void requestGate(std::string_view tag, const Ptr<DisplayObject>& control);

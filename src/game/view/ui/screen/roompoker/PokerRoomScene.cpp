@@ -53,8 +53,7 @@ Ptr<Sprite> PokerRoomScene::getBackground(std::string_view roomBg) {
 }
 
 void PokerRoomScene::addCityLogo(int cityId) {
-    const auto logo = _table->layers().table->add<Image>(
-        _assetProxy.searchAndGetTextureFromAtlases("saloonLogo_" + std::to_string(cityId)));
+    const auto logo = _table->layers().table->addChild(createImage("saloonLogo_" + std::to_string(cityId)));
     logo->setPosition((Table::WIDTH - logo->width()) / 2, LOGO_BOTTOM - logo->height());
 }
 

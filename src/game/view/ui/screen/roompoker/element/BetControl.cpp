@@ -1,5 +1,6 @@
 #include "game/view/ui/screen/roompoker/element/BetControl.hpp"
 
+#include "game/view/ui/TextFilters.hpp"
 #include "game/view/ui/screen/roompoker/element/ControlButton.hpp"
 #include "platform/controls/Slider.hpp"
 #include "platform/display/Image.hpp"
@@ -22,11 +23,11 @@ constexpr Chips COARSE_STEP = 10;
 } // namespace
 
 BetControl::BetControl() {
-    const auto plate = add<Image>(_assetProxy.searchAndGetTextureFromAtlases("IF_poker_slider"));
+    const auto plate = addChild(createImage("IF_poker_slider"));
     addControlShade(*this, *plate);
 
     _slider = add<Slider>();
-    _slider->setThumb(create<Image>(_assetProxy.searchAndGetTextureFromAtlases("IF_slider_button")), THUMB_TOUCH_WIDTH);
+    _slider->setThumb(createImage("IF_slider_button"), THUMB_TOUCH_WIDTH);
     _slider->setPosition(SLIDER_AREA.x, SLIDER_AREA.y);
     _slider->setSize(SLIDER_AREA.width, SLIDER_AREA.height);
     _slider->setRange(0, 100);
@@ -39,7 +40,7 @@ BetControl::BetControl() {
                                                   .color = AssetProxy::YELLOW,
                                                   .bold = true,
                                                   .align = HAlign::CENTER,
-                                                  .filters = {ControlButton::CAPTION_GLOW}});
+                                                  .filters = {TextFilters::DARK_GLOW}});
     _amountLabel->fitInto(AMOUNT_AREA);
 }
 

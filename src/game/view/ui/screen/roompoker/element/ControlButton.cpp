@@ -1,6 +1,7 @@
 #include "game/view/ui/screen/roompoker/element/ControlButton.hpp"
 
 #include "game/asset/AssetProxy.hpp"
+#include "game/view/ui/TextFilters.hpp"
 #include "platform/controls/SlicedImage.hpp"
 #include "platform/text/TextField.hpp"
 
@@ -27,7 +28,7 @@ ControlButton::ControlButton(Ptr<DisplayObject> background, std::string text) {
                                                           .color = CAPTION_COLOR,
                                                           .bold = true,
                                                           .align = HAlign::CENTER,
-                                                          .filters = {CAPTION_GLOW}});
+                                                          .filters = {TextFilters::DARK_GLOW}});
     _caption->fitInto(face);
     _caption->setWordWrap(true);
 }

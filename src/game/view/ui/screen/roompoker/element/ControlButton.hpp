@@ -8,9 +8,6 @@ namespace boxcar {
 /// A large button of the control bar. A long caption gets smaller letters, and then a second line.
 class ControlButton final : public Button {
 public:
-    /// What sets lettering off from the bar's leather and wood.
-    static constexpr TextFilter CAPTION_GLOW{.alpha = 0.7, .blur = 6, .strength = 2};
-
     /// The button is as large as its background.
     ControlButton(Ptr<DisplayObject> background, std::string text);
 

@@ -21,7 +21,7 @@ constexpr Point MARGIN{70, 6};
 
 DiamondBox::DiamondBox(int total) {
     add<RoundedCornerRect>(BOX.width, BOX.height, BOX_ROUNDING, AssetProxy::LIGHT_YELLOW);
-    add<Image>(_assetProxy.searchAndGetTextureFromAtlases("_0013_Shape-2-copy-8"));
+    addChild(createImage("_0013_Shape-2-copy-8"));
 
     _totalLabel = add<TextField>(std::to_string(total), TextFormat{.font = std::string(AssetProxy::BASE_FONT()),
                                                                    .size = 17,
@@ -29,7 +29,7 @@ DiamondBox::DiamondBox(int total) {
                                                                    .align = HAlign::CENTER});
     _totalLabel->fitInto(TOTAL_AREA);
 
-    const auto diamond = add<Image>(_assetProxy.searchAndGetTextureFromAtlases("diamond02"));
+    const auto diamond = addChild(createImage("diamond02"));
     diamond->centerPivot();
     diamond->setPosition(DIAMOND_CENTER);
 

@@ -17,7 +17,7 @@ void HouseKeyStack::setKeyAmount(int amount) {
         return;
     disposeChildren();
     for (int index = 0; index < amount; ++index) {
-        const auto key = add<Image>(_assetProxy.searchAndGetTextureFromAtlases(KEY_TEXTURE));
+        const auto key = addChild(createImage(KEY_TEXTURE));
         key->setPivot(KEY_RING.x, KEY_RING.y);
         key->setRotation(toRadians(DEGREES_PER_KEY * index));
     }

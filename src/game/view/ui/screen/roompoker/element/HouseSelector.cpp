@@ -14,8 +14,8 @@ constexpr double ICON_PITCH = 35;
 
 HouseIcon::HouseIcon(Ptr<PokerPlayerHouseDataVO> data) : _house(std::move(data)), _button(add<Button>()) {
     require(_house);
-    _button->setDefaultSkin(create<Image>(_assetProxy.searchAndGetTextureFromAtlases("house_base")));
-    _button->setSelectedSkin(create<Image>(_assetProxy.searchAndGetTextureFromAtlases("house_stake")));
+    _button->setDefaultSkin(createImage("house_base"));
+    _button->setSelectedSkin(createImage("house_stake"));
     _button->addEventListener(Events::TRIGGERED, this, [this] {
         if (!isBetted())
             setActive(!_button->isSelected());

@@ -3,6 +3,7 @@
 #include "game/asset/AssetProxy.hpp"
 #include "game/lang/LanguageProxy.hpp"
 #include "game/util/PokerJuggler.hpp"
+#include "game/view/ui/TextFilters.hpp"
 #include "lang/LanguageManager.hpp"
 #include "log/Logger.hpp"
 #include "platform/mvc/Facade.hpp"
@@ -23,7 +24,6 @@ namespace {
 constexpr std::string_view LINE_BREAK = "<br />";
 constexpr double FIRST_LINE_Y = 3, SECOND_LINE_Y = 34;
 constexpr double FONT_SIZE = 38;
-constexpr TextFilter SHADOW{.alpha = 0.6, .blur = 4, .distance = 4};
 constexpr double POP_DURATION = 0.2;
 
 } // namespace
@@ -59,13 +59,13 @@ void PlayerMoodText::addLine(const Caption& caption, const std::string& line, do
                            "Cant get text  , " + std::string(toText(_state)) + " // " +
                                proxy<LanguageProxy>().getCurrentLanguageName());
 
-    const TextFilter outline{.color = caption.glow, .strength = 33, .quality = 2};
+    const std::vector filters{TextFilters::outline(caption.glow), TextFilters::DROP_SHADOW};
     const auto label = add<TextField>(line, TextFormat{.font = std::string(AssetProxy::NEW_FONT()),
                                                        .size = FONT_SIZE,
                                                        .color = caption.fill,
                                                        .bold = true,
                                                        .align = HAlign::CENTER,
-                                                       .filters = {outline, SHADOW}});
+                                                       .filters = filters});
     label->centerPivot();
     label->setY(y);
     label->setTouchable(false);

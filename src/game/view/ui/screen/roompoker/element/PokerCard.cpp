@@ -59,7 +59,7 @@ void PokerCard::showCardFace(int cardNumber, CardType cardType, double forceResi
 
     const auto& suit = SUITS.at(static_cast<std::size_t>(cardType));
     _borderHolder = face->add<Sprite>();
-    _suitBackground = face->add<Image>(_assetProxy.searchAndGetTextureFromAtlases(suit.background));
+    _suitBackground = face->addChild(createImage(suit.background));
     resize(*_suitBackground);
 
     const TextFormat format{
@@ -81,7 +81,7 @@ void PokerCard::showCardBack(double forceResizeRatio) {
 }
 
 void PokerCard::setCardDeck(int id) {
-    _back = create<Image>(_assetProxy.searchAndGetTextureFromAtlases("deck_" + std::to_string(id)));
+    _back = createImage("deck_" + std::to_string(id));
 }
 
 void PokerCard::setSizeRatio(double ratio, double openCardRatio) {

@@ -23,7 +23,7 @@ constexpr double KEYS_X = -10;
 void PokerGameBetField::onCreate() {
     Container::onCreate();
     setTouchable(false);
-    add<Image>(_assetProxy.searchAndGetTextureFromAtlases(CHIPS_TEXTURE));
+    addChild(createImage(CHIPS_TEXTURE));
     _tag = add<Sprite>();
     _tag->setY(TAG_Y);
     _label = _tag->add<TextField>("", TextFormat{.font = std::string(AssetProxy::getActiveFontName()),
@@ -72,12 +72,12 @@ void PokerGameBetField::hide() {
     setVisible(false);
 }
 
-void PokerGameBetField::setSkin(std::string_view texture, double labelAlpha) {
+void PokerGameBetField::setSkin(std::string_view textureName, double labelAlpha) {
     _label->setAlpha(labelAlpha);
-    if (_skin && _skin->texture()->name() == texture)
+    if (_skin && _skin->texture()->name() == textureName)
         return;
     disposeAndReset(_skin);
-    _skin = create<Scale3Image>(_assetProxy.searchAndGetTextureFromAtlases(texture), TAG_CAP, TAG_MIDDLE);
+    _skin = create<Scale3Image>(texture(textureName), TAG_CAP, TAG_MIDDLE);
     _tag->addChildAt(_skin, 0);
     fitTag();
 }

@@ -34,7 +34,7 @@ protected:
     void onCreate() override;
 
 private:
-    void setSkin(std::string_view texture, double labelAlpha = 1);
+    void setSkin(std::string_view textureName, double labelAlpha = 1);
     void fitTag();
 
     Chips _amount = 0;

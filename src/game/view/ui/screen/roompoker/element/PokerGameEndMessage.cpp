@@ -3,6 +3,7 @@
 #include "game/asset/AssetProxy.hpp"
 #include "game/util/PokerJuggler.hpp"
 #include "game/view/ui/MultilineLabel.hpp"
+#include "game/view/ui/TextFilters.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/text/Unicode.hpp"
@@ -14,15 +15,15 @@ namespace {
 /// The message stands in the middle of this part of the stage.
 constexpr Rect BAND{100, 0, 600, 480};
 constexpr double TEXT_SIZE = 50;
-constexpr TextFilter SHADOW{.alpha = 0.6, .blur = 4, .distance = 4};
+constexpr double OUTLINE_THICKNESS = 4;
 constexpr double LIFETIME_MS = 5000;
 
 } // namespace
 
 PokerGameEndMessage::PokerGameEndMessage(std::string_view text, Color color, Color glowColor, bool clickToRemove) {
-    const TextFilter outline{.color = glowColor, .blur = 4, .strength = 33, .quality = 2};
+    const std::vector filters{TextFilters::outline(glowColor, OUTLINE_THICKNESS), TextFilters::DROP_SHADOW};
     const auto label = add<MultilineLabel>(toUpperCase(text), TEXT_SIZE, color, AssetProxy::NEW_FONT(), HAlign::CENTER,
-                                           0, std::vector{outline, SHADOW}, BAND.width);
+                                           0, filters, BAND.width);
     TextFormat headline = label->format();
     headline.bold = true;
     label->setFormat(std::move(headline));

@@ -75,8 +75,7 @@ void PokerPlayer::addHat() {
     const int id = _playerData->hatId;
     _hat = add<Sprite>();
     _hat->setTouchable(false);
-    _hat->add<Image>(
-        _assetProxy.searchAndGetTextureFromAtlases("hat." + MathUtil::convertToDigit(std::to_string(id), 3)));
+    _hat->addChild(createImage("hat." + MathUtil::convertToDigit(std::to_string(id), 3)));
     const Point halfSize{_hat->width() / 2, _hat->height() / 2};
     _hat->setPosition(id >= FIRST_SPECIAL_HAT ? SPECIAL_HAT_POSITION : HAT_CENTER - halfSize);
     _hatBox = {std::trunc(_hat->x()), std::trunc(_hat->y()), _hat->width(), _hat->height()};
@@ -104,7 +103,7 @@ void PokerPlayer::animatePlayer(PlayerAnimationTypes type, bool singleHand) {
 
 void PokerPlayer::showCardInHand(bool isShown) {
     if (isShown && !_cardInHand) {
-        _cardInHand = create<Image>(_assetProxy.searchAndGetTextureFromAtlases("card_bg_back"));
+        _cardInHand = createImage("card_bg_back");
         _cardInHand->setPosition(CARD_IN_HAND_POSITION);
         _cardInHand->setSize(PokerCard::ART_SIZE.width * PokerCard::CLOSED_SCALE,
                              PokerCard::ART_SIZE.height * PokerCard::CLOSED_SCALE);

@@ -1,6 +1,7 @@
 #include "game/view/ui/screen/roompoker/element/PotBox.hpp"
 
 #include "game/view/ui/StandardLabel.hpp"
+#include "game/view/ui/TextFilters.hpp"
 #include "game/view/ui/screen/roompoker/element/CashString.hpp"
 #include "platform/controls/SlicedImage.hpp"
 
@@ -16,22 +17,20 @@ constexpr double SIGN_CENTER_X = 8.5;
 constexpr double SIGN_ALPHA = 0.6;
 constexpr double AMOUNT_WIDTH = 130;
 constexpr Point AMOUNT_POSITION{PotBox::WIDTH - AMOUNT_WIDTH, TEXT_Y};
-constexpr TextFilter DARK_GLOW{.alpha = 0.7, .blur = 6, .strength = 2};
 
 } // namespace
 
 void PotBox::onCreate() {
     Container::onCreate();
     setTouchable(false);
-    add<Scale3Image>(_assetProxy.searchAndGetTextureFromAtlases("IF_poker_pot"), PLATE_CAP, PLATE_MIDDLE)
-        ->setWidth(WIDTH);
+    add<Scale3Image>(texture("IF_poker_pot"), PLATE_CAP, PLATE_MIDDLE)->setWidth(WIDTH);
 
     const auto sign = add<StandardLabel>("$", FONT_SIZE, 0x000000, AssetProxy::NEW_FONT());
     sign->setPosition(SIGN_CENTER_X - sign->width() / 2, TEXT_Y);
     sign->setAlpha(SIGN_ALPHA);
 
     _label = add<StandardLabel>("", FONT_SIZE, AssetProxy::YELLOW, AssetProxy::NEW_FONT(), HAlign::CENTER, 0,
-                                std::vector{DARK_GLOW}, AMOUNT_WIDTH);
+                                std::vector{TextFilters::DARK_GLOW}, AMOUNT_WIDTH);
     setPotValue(0);
 }
 

@@ -18,8 +18,7 @@ void ShowHideCards::onCreate() {
 
 Ptr<ControlButton> ShowHideCards::addAnswer(std::string_view textKey, std::string_view skin, double x,
                                             bool showsCards) {
-    auto button = add<ControlButton>(create<Image>(_assetProxy.searchAndGetTextureFromAtlases(skin)),
-                                     toUpperCase(translate(textKey)));
+    auto button = add<ControlButton>(createImage(skin), toUpperCase(translate(textKey)));
     button->setName(textKey);
     button->setX(x);
     button->addEventListener(Events::TRIGGERED, this, [this, showsCards] {

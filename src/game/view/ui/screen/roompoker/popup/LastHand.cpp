@@ -2,6 +2,7 @@
 
 #include "game/pokergame/lasthand/LastHandDataVO.hpp"
 #include "game/util/PokerJuggler.hpp"
+#include "game/view/ui/TextFilters.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerCard.hpp"
 #include "game/view/ui/screen/roompoker/popup/SheetParts.hpp"
 #include "lang/LanguageManager.hpp"
@@ -19,7 +20,6 @@ constexpr double SLIDE_SECONDS = 0.3;
 constexpr double SHORTEST_CLOSING_SLIDE = 300;
 
 constexpr Rect TITLE_AREA{70, 17, PAPER_WIDTH - 140, 44};
-constexpr TextFilter TITLE_OUTLINE{.color = AssetProxy::BASE_COLOR, .strength = 33, .quality = 2};
 constexpr double TEXT_SIZE = 28;
 constexpr Rect BOARD_LABEL_AREA{40, 62, PAPER_WIDTH - 80, 30};
 constexpr double BOARD_Y = 96;
@@ -83,7 +83,7 @@ void LastHand::drawTitle() {
     const auto title =
         addSheetText(*_masterContainer, translate("Lastresult"), TITLE_AREA, 36, AssetProxy::YELLOW, HAlign::CENTER);
     TextFormat outlined = title->format();
-    outlined.filters = {TITLE_OUTLINE};
+    outlined.filters = {TextFilters::outline(AssetProxy::BASE_COLOR)};
     title->setFormat(std::move(outlined));
 
     for (const bool isRight : {false, true}) {
