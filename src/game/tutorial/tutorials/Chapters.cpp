@@ -22,6 +22,7 @@ constexpr bool WITH_SLIDER = true;
 
 // clang-format off
 
+// NOLINTNEXTLINE(readability-function-size): a script reads best in one piece.
 BasicsTutorial::BasicsTutorial() {
     constexpr ChapterKeys say{1};
     starter = NotificationList::TUTORIAL_TRIGGER;
