@@ -340,8 +340,8 @@ void Monkey::inspect() {
 
     if (_game.currentScreen() != ScreenNames::POKER_ROOM && (chapterMenu() || LessonPlayer::shownBubble()))
         throw std::runtime_error("A lesson's popup shows on " + _game.currentScreen());
-    if (const auto open = popups(); !open.empty())
-        ++_tally["on top: " + className(typeid(*open.back()))];
+    for (const auto* const popup : popups())
+        ++_tally["over " + _game.currentScreen() + ": " + className(typeid(*popup))];
     if (lessons().isCurrentTutorialStarted())
         ++_tally["in lesson: " + lessons().getActiveTutorial()->id];
 }
@@ -352,6 +352,8 @@ void Monkey::readNotifications() {
             _secondsAtAStandstill = 0;
         else if (name == TUTORIAL_FINISHED)
             ++_tally["lessons finished"];
+    if (_game.countOf(ASKED_USER_ACTION) > 0 && _student.table.isAsked())
+        _student.table.expectEnginesNumbers();
     _game.clearNotifications();
 }
 
@@ -412,12 +414,16 @@ void Monkey::closePopups() {
 
 void Monkey::stepTowardsALesson() {
     const std::string screen = _game.currentScreen();
-    if (screen == ScreenNames::MAIN_MENU)
+    if (screen == ScreenNames::MAIN_MENU) {
+        // The bottom bar slides away for the options, and must be back however they were closed.
+        if (!_game.canTouch(require(_game.find(MainMenuScreen::OPTIONS_SCREEN))))
+            throw std::runtime_error("The options are out of reach");
         _game.tap(MainMenuScreen::START_GAME);
-    else if (screen == ScreenNames::UPSELL)
+    } else if (screen == ScreenNames::UPSELL) {
         _game.tap(UpsellScene::BACK_BUTTON);
-    else if (chapterMenu() || LessonPlayer::isNextLessonOffered())
+    } else if (chapterMenu() || LessonPlayer::isNextLessonOffered()) {
         _student.choose(pick(_random, TutorialId::ALL));
+    }
 }
 
 } // namespace boxcar::test
