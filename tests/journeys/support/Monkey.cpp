@@ -15,6 +15,7 @@
 #include "game/view/ui/screen/splash/UpsellScreen.hpp"
 #include "platform/controls/PopupManager.hpp"
 #include "platform/mvc/Facade.hpp"
+#include "platform/services/Deployment.hpp"
 
 namespace boxcar::test {
 
@@ -24,6 +25,7 @@ using namespace NotificationList;
 
 /// Small, since they are drawn without a GPU; it is their shapes that matter.
 constexpr std::array<Size, 4> SCREENS{{{480, 270}, {400, 300}, {480, 300}, {560, 240}}};
+constexpr std::array LINK_SETTINGS{"kot2StoreLink", "kot3StoreLink", "ratingLink", "socialPageLink"};
 constexpr double LONGEST_FRAME = 0.25;
 constexpr int EVENTS_PER_DRAWING = 150;
 constexpr std::size_t TRAIL_LENGTH = 40;
@@ -51,8 +53,7 @@ constexpr std::array SIDE_ROADS{MenuAbstract::MENU_BUTTON_NAME,
                                 MainMenuScreen::OPEN_UPSELL,
                                 MainMenuScreen::ACHIEVEMENTS,
                                 Options::LANGUAGE,
-                                TutorialNextButtonOffer::GO_TO_MENU_BUTTON,
-                                ControlledTriggerList::LAST_HAND};
+                                TutorialNextButtonOffer::GO_TO_MENU_BUTTON};
 
 bool isAmong(std::string_view name, const auto& names) {
     return std::ranges::find(names, name) != names.end();
@@ -135,11 +136,22 @@ Monkey::Monkey(std::uint64_t seed, Tally& tally)
                                             {"background", &Monkey::visitBackground, 30},
                                             {"lose context", &Monkey::loseContext, 1},
                                             {"close window", &Monkey::closeWindow, 0.5}},
-      _game({.screen = pick(_random, SCREENS), .seed = seed}) {
+      _game({.screen = pick(_random, SCREENS), .seed = seed}), _hasLinks(seed % 2 == 0) {
     // Some faults hide behind a long lesson, others behind a flurry of one kind of event.
     for (auto& habit : _habits)
         habit.weight *= std::pow(8, 2 * _random.next() - 1);
     _student.table.frame = LONGEST_FRAME;
+    if (_hasLinks)
+        restart();
+}
+
+void Monkey::restart() {
+    _game.reset();
+    if (_hasLinks)
+        for (const auto setting : LINK_SETTINGS)
+            Deployment::instance().set(setting, "https://example.org");
+    _game.start();
+    _secondsAtAStandstill = 0;
 }
 
 void Monkey::play(int events) {
@@ -326,9 +338,7 @@ void Monkey::restartIfExited() {
         throw std::runtime_error("The game has exited with " + std::to_string(*exitCode));
     inspect();
     ++_tally["restarts"];
-    _game.reset();
-    _game.start();
-    _secondsAtAStandstill = 0;
+    restart();
 }
 
 void Monkey::inspect() {

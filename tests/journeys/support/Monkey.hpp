@@ -58,6 +58,7 @@ private:
 
     void pause();
     void pass(double seconds);
+    void restart();
     void restartIfExited();
     void inspect();
     void readNotifications();
@@ -71,6 +72,8 @@ private:
     Tally& _tally;
     std::vector<Habit> _habits;
     GameDriver _game;
+    /// A distribution with links also asks for a rating.
+    bool _hasLinks;
     LessonPlayer _student{_game};
     Point _finger;
     double _secondsAtAStandstill = 0;
