@@ -34,7 +34,7 @@ TEST(MonkeyTest, BreaksNothingAndALessonCanStillBeFinished) {
     Monkey::Tally tally;
     for (int seed = firstSeed; seed < firstSeed + setting("BOXCAR_MONKEY_COUNT", 4); ++seed) {
         // A sanitizer ends the process without a word about the seed.
-        std::cout << "Monkey " << seed << std::endl;
+        std::cout << "Monkey " << seed << '\n' << std::flush;
         letLoose(seed, setting("BOXCAR_MONKEY_EVENTS", 2000), tally);
     }
     for (const auto& [what, count] : tally)

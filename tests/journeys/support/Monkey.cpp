@@ -193,9 +193,11 @@ const Monkey::Habit& Monkey::pickHabit() {
     for (const auto& habit : _habits)
         total += habit.weight;
     double rest = _random.next() * total;
-    for (const auto& habit : _habits)
-        if ((rest -= habit.weight) < 0)
+    for (const auto& habit : _habits) {
+        rest -= habit.weight;
+        if (rest < 0)
             return habit;
+    }
     return _habits.front();
 }
 
@@ -319,15 +321,17 @@ void Monkey::closeWindow() {
 
 void Monkey::pause() {
     constexpr std::array SECONDS{0.0, 0.0, 0.016, 0.016, 0.05, 0.1, 0.25, 0.25, 0.5, 1.0};
-    const double seconds = pick(_random, SECONDS);
+    // Now and then long enough for the game's timers to run out under whatever is open.
+    constexpr double DAYDREAM = 8;
+    const double seconds = _random.below(60) == 0 ? DAYDREAM : pick(_random, SECONDS);
     note("+" + std::to_string(toInt(seconds * 1000)) + " ms");
     pass(seconds);
 }
 
 void Monkey::pass(double seconds) {
     _secondsAtAStandstill += seconds;
-    for (; seconds > 0; seconds -= LONGEST_FRAME)
-        _game.step(std::min(seconds, LONGEST_FRAME));
+    for (int frame = 0; frame * LONGEST_FRAME < seconds; ++frame)
+        _game.step(std::min(seconds - frame * LONGEST_FRAME, LONGEST_FRAME));
 }
 
 void Monkey::restartIfExited() {
@@ -411,8 +415,8 @@ void Monkey::finishALesson() {
 void Monkey::closePopups() {
     pass(SETTLING_SECONDS);
     for (int taps = 0; isCovered(); ++taps) {
-        if (taps == MAX_TAPS_TO_CLOSE_POPUPS)
-            throw std::runtime_error("The " + className(typeid(*popups().back())) + " does not close");
+        if (const DisplayObject* const top = popups().back(); taps == MAX_TAPS_TO_CLOSE_POPUPS)
+            throw std::runtime_error("The " + className(typeid(*top)) + " does not close");
         // Agreeing to exit would be too easy a way out.
         touchAndLift(aim([](const auto& control) { return nameOf(control) != BasePopupMenu::YES_BUTTON_NAME; }));
         restartIfExited();

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Files.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>

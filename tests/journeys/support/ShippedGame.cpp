@@ -12,6 +12,7 @@ namespace fs = std::filesystem;
 constexpr Size TAP_AREA{40, 16};
 /// Areas are compared by the mean colours of small cells, which scaling hardly changes.
 constexpr double CELL = 8;
+constexpr std::array CHANNELS{0, 1, 2};
 constexpr double COLOR_TOLERANCE = 30;
 /// Time for a control to come to rest.
 constexpr double SETTLING_SECONDS = 0.5;
@@ -29,6 +30,17 @@ int countIn(std::string_view text, std::string_view part) {
     for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
         ++count;
     return count;
+}
+
+/// Their top left corners.
+std::vector<Point> cellsOf(Rect area) {
+    std::vector<Point> cells;
+    for (int row = 0; (row + 1) * CELL <= area.height; ++row)
+        for (int column = 0; (column + 1) * CELL <= area.width; ++column)
+            cells.push_back({area.x + column * CELL, area.y + row * CELL});
+    if (cells.empty())
+        throw std::invalid_argument("The area is too small to compare");
+    return cells;
 }
 
 double meanOf(const Bitmap& picture, Point topLeft, Point bottomRight, int channel) {
@@ -64,15 +76,12 @@ void ShippedGame::awaitLook(Rect area) {
     // At the start size, a unit of the stage is a pixel.
     const Bitmap expected = _guide.screenshot();
     const auto looksAlike = [&] {
-        const Bitmap shown = picture();
-        for (Point from{area.x, area.y}; from.y + CELL <= area.bottom(); from.y += CELL)
-            for (from.x = area.x; from.x + CELL <= area.right(); from.x += CELL)
-                for (const int channel : {0, 1, 2})
-                    if (const Point to = from + Point{CELL, CELL};
-                        std::abs(meanOf(expected, from, to, channel) -
-                                 meanOf(shown, inWindow(from), inWindow(to), channel)) > COLOR_TOLERANCE)
-                        return false;
-        return true;
+        return std::ranges::all_of(cellsOf(area), [&, shown = picture()](Point from) {
+            const Point to = from + Point{CELL, CELL};
+            return std::ranges::all_of(CHANNELS, [&](int channel) {
+                return std::abs(meanOf(expected, from, to, channel) - meanOf(shown, inWindow(from), inWindow(to), channel)) <= COLOR_TOLERANCE;
+            });
+        });
     };
     awaitWhileRunning(looksAlike,
                       "the guide's picture at " + std::to_string(toInt(area.x)) + "," + std::to_string(toInt(area.y)));
