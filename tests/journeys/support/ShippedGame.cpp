@@ -79,7 +79,8 @@ void ShippedGame::awaitLook(Rect area) {
         return std::ranges::all_of(cellsOf(area), [&, shown = picture()](Point from) {
             const Point to = from + Point{CELL, CELL};
             return std::ranges::all_of(CHANNELS, [&](int channel) {
-                return std::abs(meanOf(expected, from, to, channel) - meanOf(shown, inWindow(from), inWindow(to), channel)) <= COLOR_TOLERANCE;
+                return std::abs(meanOf(expected, from, to, channel) -
+                                meanOf(shown, inWindow(from), inWindow(to), channel)) <= COLOR_TOLERANCE;
             });
         });
     };
