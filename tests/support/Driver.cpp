@@ -109,7 +109,7 @@ Stage& Driver::showEmptyStage() {
 }
 
 void Driver::step(double seconds) {
-    _runtime->turn(seconds);
+    passTime(seconds);
 }
 
 void Driver::wait(double seconds) {
@@ -210,7 +210,7 @@ void Driver::drag(Point from, Point to) {
 
 void Driver::touch(TouchPhase phase, Point position) {
     const Stage& stage = Stage::current();
-    _runtime->movePointer({phase,
+    passPointer({phase,
                            {position.x * _options.screen.width / stage.stageWidth(),
                             position.y * _options.screen.height / stage.stageHeight()}});
 }

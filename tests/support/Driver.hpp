@@ -27,7 +27,7 @@ public:
     static constexpr double FRAME = 1.0 / 30;
 
     explicit Driver(DriverOptions options = {});
-    ~Driver();
+    virtual ~Driver();
 
     /// An empty stage 800 units wide, for tests of the platform alone.
     Stage& showEmptyStage();
@@ -98,6 +98,10 @@ public:
 protected:
     /// Starts noting the notifications of the facade that is installed now.
     void traceNotifications();
+
+    // All time and every touch reach the app through these, where a benchmark can put its stopwatch.
+    virtual void passTime(double seconds) { _runtime->turn(seconds); }
+    virtual void passPointer(PointerInput input) { _runtime->movePointer(input); }
 
 private:
     void startRuntime();

@@ -7,20 +7,6 @@
 
 namespace boxcar {
 
-namespace {
-
-/// For a lost context it keeps the packed bytes, a tenth of the pixels, until an atlas takes the restoration over.
-Ptr<Texture> textureOfAtf(const std::string& bytes) {
-    auto texture = Texture::fromBitmap(Bitmap::decodeAtf(bytes));
-    texture->setRestoreCallback(Owner::none(), [weak = std::weak_ptr(texture), bytes] {
-        if (const auto lost = weak.lock())
-            lost->upload(Bitmap::decodeAtf(bytes));
-    });
-    return texture;
-}
-
-} // namespace
-
 AssetsManager& AssetsManager::instance() {
     return appScoped<AssetsManager>();
 }
@@ -108,7 +94,7 @@ void AssetsManager::requestTextureFile(const std::string& path, bool isATF, bool
     requestFile(path, type, isCaching, [isATF, use = std::move(use)](const Ptr<ResourceObj>& file) {
         Ptr<Texture> texture;
         const auto decode = [&] {
-            texture = isATF ? textureOfAtf(file->loader->data()) : Texture::fromBitmap(file->loader->bitmap());
+            texture = isATF ? Texture::fromAtf(file->loader->data()) : Texture::fromBitmap(file->loader->bitmap());
         };
         if (ResourcesManager::getInstance().tryDecode(file, decode))
             use(std::move(texture));

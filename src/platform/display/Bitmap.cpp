@@ -1,7 +1,8 @@
 #include "platform/display/Bitmap.hpp"
 
+#include "platform/display/AtfReader.hpp"
+
 #include <SDL_image.h>
-#include <zstd.h>
 
 #include <memory>
 #include <stdexcept>
@@ -10,18 +11,7 @@ namespace boxcar {
 
 namespace {
 
-constexpr std::string_view ATF_MAGIC = "BXTX";
-constexpr std::size_t ATF_HEADER_SIZE = 12;
-constexpr std::uint32_t MAX_SIDE = 4096;
-
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-std::uint32_t readLittleEndian(std::string_view bytes) {
-    std::uint32_t value = 0;
-    for (int index = 3; index >= 0; --index)
-        value = value << 8 | static_cast<std::uint8_t>(bytes[index]);
-    return value;
-}
 
 Bitmap blank(int width, int height) {
     return {width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
@@ -37,17 +27,9 @@ Bitmap Bitmap::filled(int width, int height, Color color) {
 }
 
 Bitmap Bitmap::decodeAtf(std::string_view bytes) {
-    if (bytes.size() < ATF_HEADER_SIZE || !bytes.starts_with(ATF_MAGIC))
-        throw std::runtime_error("not an atlas page");
-    const auto width = readLittleEndian(bytes.substr(4));
-    const auto height = readLittleEndian(bytes.substr(8));
-    if (width == 0 || height == 0 || width > MAX_SIDE || height > MAX_SIDE)
-        throw std::runtime_error("the atlas page has an impossible size");
-
-    Bitmap bitmap = blank(static_cast<int>(width), static_cast<int>(height));
-    bytes.remove_prefix(ATF_HEADER_SIZE);
-    if (ZSTD_decompress(bitmap.pixels.data(), bitmap.pixels.size(), bytes.data(), bytes.size()) != bitmap.pixels.size())
-        throw std::runtime_error("the atlas page is damaged");
+    AtfReader reader(bytes);
+    Bitmap bitmap = blank(reader.width(), reader.height());
+    reader.read(bitmap.pixels);
     return bitmap;
 }
 

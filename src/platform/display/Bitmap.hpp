@@ -18,8 +18,7 @@ struct Bitmap {
 
     static Bitmap filled(int width, int height, Color color);
 
-    /// Reads an atlas page: "BXTX", width and height as little-endian 32-bit numbers, and the pixels compressed with
-    /// zstd. Throws for anything else.
+    /// Reads an atlas page (see `AtfReader`). Throws for anything else.
     static Bitmap decodeAtf(std::string_view bytes);
     /// Reads a PNG or JPEG file. Throws for anything else.
     static Bitmap decodeImage(std::string_view bytes);

@@ -53,6 +53,7 @@ public:
     void beforeNextFrame(Owner owner, std::function<void()> work);
 
     void markChanged() { _hasChanged = true; }
+    bool hasChanged() const { return _hasChanged; }
     /// Draws and shows a frame if anything has changed, and tells whether it did.
     bool drawIfChanged();
     /// The list of quads for a frame, not yet handed to the GPU.

@@ -31,6 +31,13 @@ Ptr<Texture> Texture::fromBitmap(Bitmap bitmap, double density) {
     return wholePage(page, {1.0 * page->width(), 1.0 * page->height()}, density);
 }
 
+Ptr<Texture> Texture::fromAtf(std::string bytes) {
+    const auto page = create<TexturePage>();
+    page->uploadAtf(bytes);
+    page->setRestoreCallback([page = page.get(), bytes = std::move(bytes)] { page->uploadAtf(bytes); });
+    return wholePage(page, {1.0 * page->width(), 1.0 * page->height()}, 1);
+}
+
 Ptr<Texture> Texture::fromDrawing(Size size, std::function<void(Canvas&)> draw) {
     const double density = std::ceil(Runtime::instance().screenSize().height / UNIT_SCREEN_HEIGHT);
     const auto page = create<TexturePage>();
@@ -50,6 +57,10 @@ Ptr<Texture> Texture::subTexture(Region region, double density) const {
 
 void Texture::upload(const Bitmap& bitmap) {
     _page->upload(bitmap);
+}
+
+void Texture::uploadAtf(std::string_view bytes) {
+    _page->uploadAtf(bytes);
 }
 
 void Texture::setRestoreCallback(Owner owner, std::function<void()> restore) {

@@ -29,6 +29,8 @@ public:
 
     /// Keeps the bitmap for a lost context, until `setRestoreCallback` takes that over.
     static Ptr<Texture> fromBitmap(Bitmap bitmap, double density = 1);
+    /// The same for the file of an atlas page, which is a tenth of its pixels. Throws for any other file.
+    static Ptr<Texture> fromAtf(std::string bytes);
     /// A vector drawing, sharp on this screen. `draw` runs again after a lost context: it captures values only.
     static Ptr<Texture> fromDrawing(Size size, std::function<void(Canvas&)> draw);
 
@@ -42,6 +44,7 @@ public:
 
     /// Replaces the pixels of the page, for every texture on it.
     void upload(const Bitmap& bitmap);
+    void uploadAtf(std::string_view bytes);
     /// `restore` runs when a lost context has been recreated, and sees to an `upload`, at once or later.
     void setRestoreCallback(Owner owner, std::function<void()> restore);
 

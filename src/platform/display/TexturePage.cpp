@@ -1,6 +1,7 @@
 #include "platform/display/TexturePage.hpp"
 
 #include "base/AppScope.hpp"
+#include "platform/display/AtfReader.hpp"
 #include "platform/display/Painter.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Window.hpp"
@@ -10,6 +11,9 @@
 namespace boxcar {
 
 namespace {
+
+/// Few enough to stay in the processor's cache between unpacking and uploading.
+constexpr int ROWS_PER_UPLOAD = 16;
 
 struct AllPages {
     Ptr<std::vector<TexturePage*>> pages = std::make_shared<std::vector<TexturePage*>>();
@@ -48,6 +52,18 @@ void TexturePage::allocate(int width, int height, int access) {
 void TexturePage::upload(const Bitmap& bitmap) {
     allocate(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
     SDL_UpdateTexture(_handle, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+}
+
+void TexturePage::uploadAtf(std::string_view bytes) {
+    AtfReader reader(bytes);
+    allocate(reader.width(), reader.height(), SDL_TEXTUREACCESS_STATIC);
+    std::vector<std::uint8_t> pixels;
+    for (int top = 0; top < _height; top += ROWS_PER_UPLOAD) {
+        const SDL_Rect band{0, top, _width, std::min(ROWS_PER_UPLOAD, _height - top)};
+        pixels.resize(std::size_t{4} * band.w * band.h);
+        reader.read(pixels);
+        SDL_UpdateTexture(_handle, &band, pixels.data(), _width * 4);
+    }
 }
 
 void TexturePage::makeTarget(int width, int height) {

@@ -17,6 +17,8 @@ public:
     ~TexturePage() override;
 
     void upload(const Bitmap& bitmap);
+    /// Unpacks an atlas page straight to the GPU. Throws for anything else.
+    void uploadAtf(std::string_view bytes);
     /// Makes the page something to draw into; its pixels are undefined.
     void makeTarget(int width, int height);
 
