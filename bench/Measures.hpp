@@ -1,0 +1,68 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace boxcar::bench {
+
+/// What the frame probe logs.
+inline constexpr const char* FRAME_LINE = "frame shown";
+
+/// Runs from its construction, on the wall clock or on a clock of processor time.
+class Stopwatch {
+public:
+    explicit Stopwatch(clockid_t clock = CLOCK_MONOTONIC) : _clock(clock), _start(now()) {}
+
+    double milliseconds() const { return now() - _start; }
+
+private:
+    double now() const {
+        timespec time{};
+        clock_gettime(_clock, &time);
+        return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
+    }
+
+    clockid_t _clock;
+    double _start;
+};
+
+inline double percentile(std::vector<double> samples, std::size_t percent) {
+    std::ranges::sort(samples);
+    return samples.at((samples.size() - 1) * percent / 100);
+}
+
+inline double median(std::vector<double> samples) {
+    return percentile(std::move(samples), 50);
+}
+
+/// Drawing is only queued, and showing a frame off screen does not wait for it. Reading a pixel back does.
+inline void finishDrawing(SDL_Renderer* renderer) {
+    constexpr SDL_Rect CORNER{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer, &CORNER, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+/// A memory figure of the kernel's, in millions of bytes.
+inline double megabytes(std::string_view field, const std::string& process) {
+    std::ifstream status("/proc/" + process + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field))
+            return std::stod(line.substr(field.size())) * 1024 / 1e6;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+inline double residentMegabytes() {
+    return megabytes("VmRSS:", "self");
+}
+
+inline double peakMegabytes(const std::string& process = "self") {
+    return megabytes("VmHWM:", process);
+}
+
+} // namespace boxcar::bench

@@ -1,0 +1,122 @@
+// The real program, watched from outside.
+
+#include "Measures.hpp"
+#include "support/TemporaryDirectory.hpp"
+
+#include <benchmark/benchmark.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <optional>
+#include <utility>
+
+namespace boxcar::bench {
+
+namespace {
+
+constexpr std::string_view SPLASH_LINE = "[object ChangeScreenCompletedCMD] | SplashScreenMed";
+constexpr std::string_view MENU_LINE = "[object ChangeScreenCompletedCMD] | MainMenuScreenMed";
+
+/// A first start, off screen and with sound that is mixed but not heard.
+class RunningGame {
+public:
+    RunningGame() {
+        const auto command = "echo $$; XDG_DATA_HOME='" + _storage.path().string() +
+                             "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LD_PRELOAD='" FRAME_PROBE
+                             "' exec '" GAME_PROGRAM "' 2>&1";
+        _log = popen(command.c_str(), "r");
+        _process = std::stoi(readLine(PATIENCE).value());
+    }
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+
+    ~RunningGame() {
+        kill(_process, SIGTERM);
+        while (readLine(PATIENCE)) {
+        }
+        pclose(_log);
+    }
+
+    void waitFor(std::string_view part) {
+        while (const auto line = readLine(PATIENCE))
+            if (line->find(part) != std::string::npos)
+                return;
+        throw std::runtime_error("The game never logged " + std::string(part));
+    }
+
+    /// Lets the time pass, and returns the number of frames that were drawn in it.
+    int watch(int milliseconds) {
+        int frames = 0;
+        for (const Stopwatch watched; watched.milliseconds() < milliseconds;)
+            frames += readLine(milliseconds - static_cast<int>(watched.milliseconds())) == FRAME_LINE;
+        return frames;
+    }
+
+    /// Of all its threads.
+    clockid_t processorClock() const {
+        clockid_t clock{};
+        clock_getcpuclockid(_process, &clock);
+        return clock;
+    }
+
+    double peakMegabytes() const { return bench::peakMegabytes(std::to_string(_process)); }
+
+private:
+    static constexpr int PATIENCE = 20'000;
+
+    /// Nothing after that many milliseconds of silence, or at the end of the log.
+    std::optional<std::string> readLine(int timeout) {
+        pollfd input{.fd = fileno(_log), .events = POLLIN};
+        for (std::size_t end = 0;;) {
+            if ((end = _unread.find('\n')) != std::string::npos)
+                return std::exchange(_unread, _unread.substr(end + 1)).substr(0, end);
+            char buffer[4096];
+            const ssize_t count = poll(&input, 1, std::max(timeout, 0)) > 0 ? read(input.fd, buffer, sizeof buffer) : 0;
+            if (count <= 0)
+                return std::nullopt;
+            _unread.append(buffer, count);
+        }
+    }
+
+    test::TemporaryDirectory _storage;
+    std::FILE* _log;
+    std::string _unread;
+    pid_t _process;
+};
+
+/// From the shell's fork to the first complete frame of the splash screen.
+void launchToSplash(benchmark::State& state) {
+    std::vector<double> wall, processor;
+    while (state.KeepRunning()) {
+        const Stopwatch launch;
+        RunningGame game;
+        const Stopwatch busy(game.processorClock());
+        game.waitFor(SPLASH_LINE);
+        game.waitFor(FRAME_LINE);
+        wall.push_back(launch.milliseconds());
+        processor.push_back(busy.milliseconds());
+    }
+    state.counters = {{"ms", median(wall)}, {"cpuMs", median(processor)}};
+}
+
+/// With the music playing, once the menu and its sign-in question have come to rest.
+void idleMainMenu(benchmark::State& state) {
+    constexpr int SETTLING = 4000, WATCHED = 5000;
+    RunningGame game;
+    game.waitFor(MENU_LINE);
+    game.watch(SETTLING);
+    while (state.KeepRunning()) {
+        const Stopwatch busy(game.processorClock());
+        state.counters["frames"] = game.watch(WATCHED);
+        state.counters["cpuPercent"] = 100 * busy.milliseconds() / WATCHED;
+    }
+    state.counters["peakMB"] = game.peakMegabytes();
+}
+
+BENCHMARK(launchToSplash)->Iterations(11)->Unit(benchmark::kMillisecond);
+BENCHMARK(idleMainMenu)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+} // namespace boxcar::bench
