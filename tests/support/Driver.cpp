@@ -211,8 +211,8 @@ void Driver::drag(Point from, Point to) {
 void Driver::touch(TouchPhase phase, Point position) {
     const Stage& stage = Stage::current();
     passPointer({phase,
-                           {position.x * _options.screen.width / stage.stageWidth(),
-                            position.y * _options.screen.height / stage.stageHeight()}});
+                 {position.x * _options.screen.width / stage.stageWidth(),
+                  position.y * _options.screen.height / stage.stageHeight()}});
 }
 
 void Driver::pressBack() {

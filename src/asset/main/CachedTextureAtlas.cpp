@@ -59,7 +59,9 @@ void CachedTextureAtlas::onReloaded() {
 }
 
 void CachedTextureAtlas::finishRestoration(std::string_view bytes) {
-    const auto upload = [&] { _isATF ? _baseTexture->uploadAtf(bytes) : _baseTexture->upload(Bitmap::decodeImage(bytes)); };
+    const auto upload = [&] {
+        _isATF ? _baseTexture->uploadAtf(bytes) : _baseTexture->upload(Bitmap::decodeImage(bytes));
+    };
     if (ResourcesManager::getInstance().tryDecode(_resourceObj, upload))
         dispatchEventWith(AssetContextEvent::ASSET_ITEM_RESTORE_FINISHED, AssetContextEvent{_resourceObj->name});
 }
