@@ -8,7 +8,7 @@ BOX = 91, 105
 WIDTH, HEIGHT = 68, 92
 # The game draws a face a little to the right of a back and above it; these corners make the two coincide.
 FACE_CORNER = 2.5, 10.3
-BACK_CORNER = 9.5, 1
+BACK_CORNER = 9.5, 2.5
 HELD_CORNER = 9.5, 10.3
 
 SUIT_COLOURS = {"clubs": "#1c1a1a", "diamonds": "#c22f20", "hearts": "#b3261e", "spades": "#1c1a1a"}
@@ -31,7 +31,8 @@ DECKS = [
 
 def card(corner, *printing):
     paper = linear("#fffdf5", PARCHMENT.light, "#f3e6c4", end=(0.6, 1))
-    return at(*corner,
+    # The faint halo keeps the outline off the edge of the trimmed picture, where a turned card would show steps.
+    return at(*corner, rect(-2.5, -2.5, WIDTH + 5, HEIGHT + 5, SHADOW, rx=9, opacity=0.08),
               [rect(1, 1, WIDTH + spread, HEIGHT + spread / 2.5, SHADOW, rx=9, opacity=0.18) for spread in (2, 4)],
               rect(0, 0, WIDTH, HEIGHT, paper, rx=7, stroke=WALNUT.dark, stroke_width=1.8), printing)
 

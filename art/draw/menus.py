@@ -16,6 +16,7 @@ PICTURES = {
     "upsell": (
         ("upsell_back", SCREEN, landscape.nightfall),
         ("upsell_wood", SCREEN, landscape.timber),
+        ("upsell_bar", landscape.SILL, landscape.sill),
         ("upsell_gold", (200, 160), props.gold_pile),
         ("upsell_KOT", (480, 80), logo.wordmark),
         ("upsell_cowgirl", (250, 375), cowhands.cowgirl),

@@ -13,7 +13,8 @@ from typing import NamedTuple
 from illustrations.props import SCARLET, chip, suit_colour
 from kit.motifs import SUITS, suit
 from kit.palette import OUTLINE
-from kit.svg import FINE_INK, INK, Folder, at, circle, define, line, linear, path, polar, polygon, radial, star, tag
+from kit.svg import (FINE_INK, INK, Folder, at, circle, clip, define, group, line, linear, path, polar, polygon, radial,
+                     star, tag)
 
 
 class Paint(NamedTuple):
@@ -240,14 +241,39 @@ def bubble(width, height, titled):
             path(inner.edge, "#fbf2d9"), band, line(inner.edge, BRASS.lip, .9))
 
 
+def paper_wash():
+    """Laid over the body of a frame, whose slices can hold no grain: flecks, and edges browned with age."""
+    edge = Box(0, 0, 300, 170, 2).edge
+    tan = "#b8843c"
+    fade = ((0, tan, .3), (.035, tan, .12), (.16, tan, 0), (.84, tan, 0), (.965, tan, .12), (1, tan, .3))
+    return (300, 170, path(edge, linear(*fade)), path(edge, linear(*fade, end=(1, 0)), opacity=.8),
+            path(edge, radial((.35, tan, 0), (1, tan, .16), centre=(.45, .42), radius=.75)),
+            grain(edge, .9, .055))
+
+
 def chapter_tile():
-    """Nine slices around (15, 15, 10, 5); the tall fixed foot is the key under the tile's caption."""
-    box = Box(1, 1, 39, 144, 9)
-    return (40, 150, shadow(box, 6, .2), path(box.but(bottom=148).edge, GOLD.lip, **INK),
-            path(box.inset(.75).but(bottom=110).edge, "#f5e5bd"), path("M1.75 24H38.25V96H1.75Z",
-                                                                       linear("#f5e5bd", "#ead3a0")),
-            path("M1.75 94H38.25V136Q38.25 144 30 144H10Q1.75 144 1.75 136Z", GOLD.lit()),
-            line("M2 94H38", GOLD.lip, 1.2), line(box.inset(1.5).edge, "#fff", 1, opacity=.5))
+    """A railway ticket, drawn at the size it is shown in: a felt head for the title, a stub for the caption."""
+    box = Box(1, 1, 209, 184, 9, scooped=True)
+    face = box.inset(3)
+    head, stub = Box(0, 0, 210, 48, 0), Box(0, 134, 210, 190, 0)
+    body = radial((.3, "#fffdf5", 1), (1, "#f3e3bb", 1), centre=(.45, .45), radius=.7)
+    printing = group(path(head.edge, FELT.lit()), grain(head.edge, .8, .25), path(stub.edge, GOLD.lit()),
+                     line("M0 50.5H210", OUTLINE, 3, opacity=.12), line("M0 48H210", OUTLINE, 3.6),
+                     line("M0 48H210", BRASS.mid, 2), line("M0 136H210", "#fff", 1.5, opacity=.55),
+                     line("M9 134H204", GOLD.lip, 2.4, stroke_dasharray="0 6"), clip_path=clip(face.edge))
+    return (210, 190, shadow(box, 6, .22), path(box.but(bottom=187).edge, BRASS.lip, **INK),
+            path(box.edge, BRASS.lit(), **INK), path(face.edge, body), grain(face.edge, .7, .05), printing,
+            line(face.edge, OUTLINE, .9))
+
+
+def message_plaque():
+    """Nine slices around (40, 30, 8, 4)."""
+    box = Box(1, 1, 87, 60, 12, scooped=True)
+    face = box.inset(5)
+    return (88, 64, shadow(box, 4, .3), path(box.edge, BRASS.lit(), **INK),
+            path(face.edge, linear(WALNUT.dark, "#2f1b0e", "#1f1109"), **FINE_INK),
+            line(face.inset(4).edge, "#f5d77e", 1, opacity=.6),
+            [at(x, y, path(star(4.5, 2), BRASS.mid)) for x in (27, 61) for y in (20, 41)])
 
 
 def deckle(width, height):
@@ -315,6 +341,8 @@ def pictures():
         "prompt_ivory": framed_panel(None),
         "prompt_yellow_small": bubble(41, 63, titled=True),
         "tutorialtip": bubble(33, 34, titled=False),
+        "message_plaque": message_plaque(),
+        "paper_wash": paper_wash(),
         "freechips_button_yellow": chapter_tile(),
         "MM_button_close02": (24, 24, at(12, 11.5, embossed(CROSS, IVORY), scale=.76)),
         "MM_button01_yellow": key_button(65, 64, GOLD, studs=True),
@@ -329,7 +357,7 @@ def pictures():
         "Poker_IF_overviewpaper_small": sheet(230, 275),
         "IF_menu_paper01": sheet(420, 480),
         "IF_menu_paper_small": sheet(340, 240),
-        "map_background": sheet(520, 400),
+        "map_background": sheet(364, 280),
         "loader_wood03": loading_board(),
         "Loader_cards01": card_strip(face_up=True),
         "Loader_cards02": card_strip(face_up=False),
@@ -338,7 +366,7 @@ def pictures():
         "MM_slider_empty": groove("#8f6e44", "#bfa06c", "#d9bf8c"),
         "MM_slider_button": (36, 36, at(18, 17.5, chip(16.5, SCARLET))),
         "MM_button02_flagborder": open_frame(78, 49, BRASS, 3),
-        "MM_button01_flagborder": open_frame(100, 66, GOLD, 4.5),
+        "MM_button01_flagborder": open_frame(100, 66, Paint("#f9b54c", "#ec7f2b", "#c8501e", OUTLINE), 5.5),
         "MM_button01_flagborder_inactive": open_frame(100, 66, Paint("#e4cd9e", "#d9bf8c", "#c2a56f", OUTLINE), 2.6),
 
         "MM_button_rate": medallion(64, star(19, 8.6)),

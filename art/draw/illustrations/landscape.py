@@ -10,6 +10,7 @@ from kit.palette import BRASS, IRON, OUTLINE, SHADOW, SUNSET, WALNUT, Ramp, mix
 from kit.svg import FINE_INK, INK, at, circle, ellipse, glow, line, linear, path, polar, polygon, rect, words
 
 WIDTH, HEIGHT = 1067, 600
+SILL = 534, 84
 SUNLIGHT = "#fff3c4"
 LAMPLIGHT = "#ffd66e"
 SIGN_TILT = math.degrees(-.12)
@@ -203,3 +204,11 @@ def timber():
             cord("290,0 290,72", 4, rope, 1.2), _board(-20, -4, WIDTH + 40, 24),
             path("M26 176L76 126H94L26 194Z", WALNUT.dark, **INK), _board(-20, 114, 236, 15),
             at(536, 110, sign, turn=SIGN_TILT), _board(-20, 507, WIDTH + 40, 40, shade=.1)]
+
+
+def sill():
+    """The dark planks under the doorway, edged with brass. They are stretched along their grain."""
+    width, height = SILL
+    return [[_board(-20, 4 + i * 27, width + 40, 27, shade=.2) for i in range(3)],
+            rect(0, 0, width, height, linear((0, SHADOW, .7), (.2, SHADOW, .4), (1, SHADOW, .6))),
+            rect(-2, .75, width + 4, 5, linear(BRASS.light, BRASS.mid, BRASS.dark), **INK)]

@@ -7,6 +7,7 @@
 #include "game/view/ui/theme/tutorial/PointingTutorialArrow.hpp"
 #include "game/view/ui/theme/tutorial/TutorialButton.hpp"
 #include "lang/LanguageManager.hpp"
+#include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/text/Unicode.hpp"
 
@@ -16,15 +17,21 @@ namespace {
 constexpr Rect TITLED_PANEL_GRID{14, 43, 13, 5};
 constexpr Rect PLAIN_PANEL_GRID{15, 15, 3, 3};
 
-constexpr double TEXT_SIZE = 21;
-constexpr double TITLE_SIZE = 26;
+/// Where the paper lies inside the panel's rim and under its title band.
+constexpr Padding PAPER_INSET{.left = 4, .top = 4, .right = 4, .bottom = 6};
+constexpr double PAPER_TOP_UNDER_TITLE = 42;
+
+constexpr double TEXT_SIZE = 20;
+/// Lines break this far short of the text's width on either side.
+constexpr double TEXT_INSET = 8;
+constexpr double TITLE_SIZE = 25;
 constexpr double MARGIN = 10;
 constexpr double MARGIN_BELOW_TEXT = 20;
 constexpr double MIN_TEXT_WIDTH = 120;
 constexpr double TITLE_TOP = 8;
 constexpr double TITLE_BAND = 40;
 constexpr double ROW_GAP = 35;
-constexpr double ROW_GAP_UNDER_TITLE = 5;
+constexpr double ROW_GAP_UNDER_TITLE = 7;
 /// How much of the button row lies on the panel.
 constexpr double ROW_OVERLAP = 14;
 constexpr double ROW_OVERLAP_UNDER_TITLE = 29;
@@ -121,6 +128,8 @@ void TutorialPopup::updateTextWidth() {
 void TutorialPopup::buildBackground() {
     const auto texture = _UIHelper->createTexture(_titleRequested ? "prompt_yellow_small" : "tutorialtip");
     _background = _backgroundSprite->add<Scale9Image>(texture, _titleRequested ? TITLED_PANEL_GRID : PLAIN_PANEL_GRID);
+    _paperWash = _backgroundSprite->add<Image>(_UIHelper->createTexture("paper_wash"));
+    _paperWash->setPosition(PAPER_INSET.left, _titleRequested ? PAPER_TOP_UNDER_TITLE : PAPER_INSET.top);
 }
 
 void TutorialPopup::createText() {
@@ -153,8 +162,8 @@ Ptr<Button> TutorialPopup::createScaleButton(std::string label, std::string_view
 
 void TutorialPopup::calculateDimensionsAndPositions() {
     updateTextWidth();
-    _text->setWidth(textWidth);
-    _text->setPosition(MARGIN, _header ? MARGIN + TITLE_BAND : MARGIN);
+    _text->setWidth(textWidth - 2 * TEXT_INSET);
+    _text->setPosition(MARGIN + TEXT_INSET, _header ? MARGIN + TITLE_BAND : MARGIN);
     const double textBottom = _text->y() + _text->textSize().height;
     Size panel{textWidth + 2 * MARGIN, textBottom + MARGIN_BELOW_TEXT};
 
@@ -169,8 +178,14 @@ void TutorialPopup::calculateDimensionsAndPositions() {
         _buttons->setY(textBottom + ROW_GAP);
         panel.height = _buttons->y() + ROW_OVERLAP;
     }
-    _background->setSize(panel.width, panel.height);
+    setPanelSize(panel);
     calculatePosition();
+}
+
+void TutorialPopup::setPanelSize(Size panel) {
+    _background->setSize(panel.width, panel.height);
+    _paperWash->setSize(panel.width - PAPER_INSET.right - _paperWash->x(),
+                        panel.height - PAPER_INSET.bottom - _paperWash->y());
 }
 
 void TutorialPopup::calculatePosition() {

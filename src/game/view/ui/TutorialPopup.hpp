@@ -6,6 +6,7 @@
 namespace boxcar {
 
 class Button;
+class Image;
 class MultilineLabel;
 class PointingTutorialArrow;
 class Scale9Image;
@@ -54,6 +55,8 @@ protected:
 
     /// Adds a button to the row, at its left end. A tap dispatches `eventType` on the bubble.
     Ptr<Button> createScaleButton(std::string label, std::string_view eventType);
+    /// Sizes the background and its paper.
+    void setPanelSize(Size panel);
     /// Brings `textWidth` up to date.
     void updateTextWidth();
 
@@ -83,6 +86,8 @@ private:
 
     /// In stage units.
     Point _target;
+
+    Ptr<Image> _paperWash;
 };
 
 } // namespace boxcar

@@ -19,7 +19,7 @@ constexpr double SECOND_ROW_TOP = 270;
 constexpr double TILE_PITCH = 220;
 
 constexpr Rect TILE_GRID{15, 15, 10, 5};
-constexpr double TEXT_LEFT = 10;
+constexpr double TEXT_LEFT = 14;
 constexpr double TEXT_RIGHT = TutorialSelection::COMPONENT_WIDTH - TEXT_LEFT;
 constexpr double CHECK_MARGIN = 20;
 constexpr double CHECK_GAP = 2;
@@ -28,15 +28,16 @@ constexpr double CHECK_GAP = 2;
 struct Line {
     double size;
     double top;
+    Color color = AssetProxy::BROWN;
     double height = StandardLabel::NO_LIMIT;
 };
-constexpr Line TITLE{31, 8};
-constexpr Line DESCRIPTION{22, 50, 75};
-constexpr Line CAPTION{37, 136};
+constexpr Line TITLE{28, 8, AssetProxy::LIGHT_YELLOW};
+constexpr Line DESCRIPTION{20, 54, AssetProxy::BROWN, 75};
+constexpr Line CAPTION{30, 140};
 
 template <class Label>
 Ptr<Label> addLine(Sprite& face, std::string text, const Line& line, double right = TEXT_RIGHT) {
-    auto label = face.add<Label>(std::move(text), line.size, AssetProxy::BROWN, AssetProxy::NEW_FONT(), HAlign::CENTER,
+    auto label = face.add<Label>(std::move(text), line.size, line.color, AssetProxy::NEW_FONT(), HAlign::CENTER,
                                  0, std::vector<TextFilter>{}, right - TEXT_LEFT, line.height);
     label->setPosition(TEXT_LEFT, line.top);
     return label;

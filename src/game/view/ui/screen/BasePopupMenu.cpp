@@ -28,6 +28,8 @@ namespace {
 
 constexpr std::string_view BACKGROUND_TEXTURE = "prompt_orange01";
 constexpr Rect BACKGROUND_GRID{16, 53, 9, 6};
+constexpr double BORDER = 5.5;
+constexpr double TITLE_BAND = 52.5;
 constexpr double OVERLAY_ALPHA = 0.3;
 
 /// From the frame's top right corner to the image's.
@@ -36,7 +38,7 @@ constexpr Point CLOSE_INSET{19, 17};
 constexpr Point CLOSE_REACH{10, 15};
 
 constexpr double TITLE_SIZE = 31;
-constexpr double TITLE_TOP = 8;
+constexpr double TITLE_TOP = 9;
 constexpr double TITLE_MARGIN = 15;
 constexpr double TITLE_GAP_TO_CLOSE = 4;
 
@@ -70,6 +72,10 @@ BasePopupMenu::BasePopupMenu(std::string_view closeEventType, bool closeBtn, std
         alternateRect.value_or(BACKGROUND_GRID));
     if (_background)
         _holder->addChild(_background);
+    if (const auto wash = _assetProxy.searchAndGetTextureFromAtlases("paper_wash")) {
+        _paperWash = _holder->add<Image>(wash);
+        _paperWash->setPosition(BORDER, alternateBg.empty() ? TITLE_BAND : BORDER);
+    }
     if (closeBtn)
         createCloseButton(closeEventType);
     update();
@@ -103,6 +109,8 @@ void BasePopupMenu::update() {
         return;
     if (_background)
         _background->setSize(_bgWidth, _bgHeight);
+    if (_paperWash)
+        _paperWash->setSize(_bgWidth - 2 * BORDER, _bgHeight - BORDER - _paperWash->y());
 
     const Point closeCorner{_bgWidth - CLOSE_INSET.x - (_closeImage ? _closeImage->width() : 0), CLOSE_INSET.y};
     if (_closeImage)

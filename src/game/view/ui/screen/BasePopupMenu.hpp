@@ -87,6 +87,7 @@ private:
 
     const double _ratio;
     Ptr<Scale9Image> _background;
+    Ptr<Image> _paperWash;
     Ptr<Image> _closeImage;
     Ptr<Button> _closeButton;
     int _bgWidth = 100;

@@ -8,7 +8,6 @@ namespace boxcar {
 
 namespace {
 
-constexpr double STRIP_HEIGHT = 100;
 /// How much of a backdrop's excess is cut off at the left and at the top: the locomotive and the moon are on the right.
 constexpr Point CROP_SHARE{0.93, 0.6};
 
@@ -47,12 +46,6 @@ Ptr<Image> MenuScene::addBackdrop(std::string_view textureName) {
     backdrop->setPosition(_visible.x - (backdrop->width() - _visible.width) * CROP_SHARE.x,
                           -(backdrop->height() - FRAME_HEIGHT) * CROP_SHARE.y);
     return backdrop;
-}
-
-Ptr<DisplayObject> MenuScene::createBarStrip() const {
-    auto strip = create<Quad>(_visible.width, STRIP_HEIGHT, 0x000000);
-    strip->setX(_visible.x);
-    return strip;
 }
 
 } // namespace boxcar

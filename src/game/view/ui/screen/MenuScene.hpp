@@ -25,8 +25,6 @@ protected:
     Ptr<Image> addPicture(std::string_view textureName, Point position = {});
     /// A picture of the whole frame, enlarged until it covers the stage.
     Ptr<Image> addBackdrop(std::string_view textureName);
-    /// The black strip of the bottom bar. It reaches below the frame, so that it can bounce.
-    Ptr<DisplayObject> createBarStrip() const;
 
     void onAddedToStage() override;
 

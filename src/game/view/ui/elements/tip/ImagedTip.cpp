@@ -2,7 +2,6 @@
 
 #include "game/view/ui/StandardLabel.hpp"
 #include "game/view/ui/elements/tip/ImagedTextField.hpp"
-#include "platform/controls/SlicedImage.hpp"
 
 namespace boxcar {
 
@@ -35,7 +34,7 @@ void ImagedTip::calculateDimensionsAndPositions() {
         _buttons->setY(panel.height + ROW_GAP);
         panel.height += ROW_ROOM;
     }
-    _background->setSize(panel.width, panel.height);
+    setPanelSize(panel);
     calculatePosition();
 }
 

@@ -23,7 +23,7 @@ constexpr Point GRID_PITCH{145, 80};
 constexpr double LOOK_WIDTH = 100;
 constexpr Point FLAG_OFFSET{1, 2};
 constexpr double FLAG_EXTRA_HEIGHT = 2;
-constexpr double UNSELECTED_ALPHA = 0.3;
+constexpr double UNSELECTED_ALPHA = 0.6;
 
 std::vector<std::string_view> offeredLanguages() {
     const auto registered = proxy<LanguageProxy>().getLanguages();

@@ -34,6 +34,8 @@ constexpr double CORNER_TOP = 15;
 constexpr double CLOSE_INSET = 33;
 constexpr double ACHIEVEMENTS_INSET = 115;
 
+/// Reaches below the frame, so that the bar can bounce.
+constexpr double STRIP_HEIGHT = 100;
 constexpr double BAR_ALPHA = 0.7;
 constexpr double BAR_BUTTON_TOP = 10;
 constexpr double RATE_X = 403;
@@ -76,7 +78,9 @@ void MainMenuScene::build() {
 void MainMenuScene::addBottomBar() {
     _bottomBar = _holder->add<Sprite>();
     _bottomBar->setY(BAR_TOP);
-    _bottomBar->addChild(createBarStrip())->setAlpha(BAR_ALPHA);
+    const auto strip = _bottomBar->add<Quad>(_visible.width, STRIP_HEIGHT, 0x000000);
+    strip->setX(_visible.x);
+    strip->setAlpha(BAR_ALPHA);
 
     // A narrow stage pushes the chips in from the right, and the row closes up ahead of them.
     const double squeeze = std::min(0.0, _visible.right() - FRAME_WIDTH) / (GAMES_SERVICE_X - RATE_X);

@@ -136,8 +136,10 @@ void PromotionScene::addOffers(const Rect& room) {
 }
 
 void PromotionScene::addBar(std::string caption) {
-    _holder->addChild(createBarStrip())->setY(BAR_TOP);
-    const auto label = _holder->add<StandardLabel>(std::move(caption), LARGE_TEXT, 0xFFFFFF, AssetProxy::NEW_FONT());
+    const auto bar = _holder->addChild(createImage("upsell_bar"));
+    bar->setPosition(_visible.x, BAR_TOP);
+    bar->setWidth(_visible.width);
+    const auto label = _holder->addChild(createCaption(std::move(caption), LARGE_TEXT, CREAM, HAlign::CENTER, StandardLabel::NO_LIMIT));
     label->setPosition(toInt(CENTER - label->width() / 2), toInt(BAR_TOP + (BAR_HEIGHT - label->height()) / 2));
 }
 

@@ -5,7 +5,9 @@
 #include "game/view/ui/MultilineLabel.hpp"
 #include "game/view/ui/TextFilters.hpp"
 #include "platform/controls/Button.hpp"
+#include "platform/controls/SlicedImage.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/mvc/Facade.hpp"
 #include "platform/text/Unicode.hpp"
 
 namespace boxcar {
@@ -14,8 +16,10 @@ namespace {
 
 /// The message stands in the middle of this part of the stage.
 constexpr Rect BAND{100, 0, 600, 480};
-constexpr double TEXT_SIZE = 50;
+constexpr double TEXT_SIZE = 44;
 constexpr double OUTLINE_THICKNESS = 4;
+constexpr Rect PLAQUE_GRID{40, 30, 8, 4};
+constexpr Point PLAQUE_MARGIN{44, 20};
 constexpr double LIFETIME_MS = 5000;
 
 } // namespace
@@ -28,6 +32,7 @@ PokerGameEndMessage::PokerGameEndMessage(std::string_view text, Color color, Col
     headline.bold = true;
     label->setFormat(std::move(headline));
     label->setTouchable(false);
+    addPlaque(label->textBounds().inflated(PLAQUE_MARGIN.x, PLAQUE_MARGIN.y));
     _height = toInt(label->height());
     setPosition(BAND.x, (BAND.height - _height) / 2);
 
@@ -36,6 +41,14 @@ PokerGameEndMessage::PokerGameEndMessage(std::string_view text, Color color, Col
     else
         PokerJuggler::instance().delayedCallInMS(
             this, [this] { remove(); }, LIFETIME_MS);
+}
+
+void PokerGameEndMessage::addPlaque(const Rect& area) {
+    const auto plaque = create<Scale9Image>(proxy<AssetProxy>().searchAndGetTextureFromAtlases("message_plaque"), PLAQUE_GRID);
+    plaque->setPosition(area.x, area.y);
+    plaque->setSize(area.width, area.height);
+    plaque->setTouchable(false);
+    addChildAt(plaque, 0);
 }
 
 void PokerGameEndMessage::addTapCatcher() {

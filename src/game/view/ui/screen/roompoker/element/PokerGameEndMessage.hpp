@@ -5,7 +5,7 @@
 
 namespace boxcar {
 
-/// A message in large letters over the table. It places itself on an unscaled layer, and goes after five seconds of
+/// A message in large letters on a plaque over the table. It places itself on an unscaled layer, and goes after five seconds of
 /// table time or, with `clickToRemove`, on a tap anywhere.
 class PokerGameEndMessage final : public Sprite {
 public:
@@ -18,6 +18,7 @@ public:
     int getHeight() const { return _height; }
 
 private:
+    void addPlaque(const Rect& area);
     void addTapCatcher();
     void remove();
 

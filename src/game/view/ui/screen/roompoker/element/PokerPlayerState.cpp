@@ -24,17 +24,17 @@ using StateColor = PokerPlayerState::StateColor;
 // Where the box lies from its player, by seat.
 constexpr Point EIGHT_PLAYERS[] = {{-130, -65}, {-75, -60}, {-90, -50}, {-100, -60},
                                    {-20, -60},  {-10, -50}, {-40, -60}, {30, -60}};
-constexpr Point FIVE_PLAYERS[] = {{-110, -50}, {-110, -40}, {-90, -60}, {0, -40}, {-30, -50}};
+constexpr Point FIVE_PLAYERS[] = {{-151, -66}, {-166, -24}, {-90, -60}, {48, -24}, {44, -66}};
 constexpr Point TWO_PLAYERS[] = {{-90, -40}, {0, -40}};
 
 constexpr Rect PLAIN_FRAME{0, 0, 118, 38};
 constexpr Rect TURN_FRAME{-2, -2, 122, 42};
 constexpr Rect RANK_PLATE{92, 2, 24, 16};
-constexpr Point STATE_POSITION{4, 1}, RANK_POSITION{94, 1}, CHIPS_POSITION{4, 18};
+constexpr Point STATE_POSITION{7, 2}, RANK_POSITION{94, 1}, CHIPS_POSITION{7, 18};
 /// The caption stops short of the rank's plate.
 constexpr double STATE_WIDTH = RANK_PLATE.x - STATE_POSITION.x - 2;
-constexpr double RANK_WIDTH = 20, CHIPS_WIDTH = 106;
-constexpr double FONT_SIZE = 16;
+constexpr double RANK_WIDTH = 20, CHIPS_WIDTH = 104;
+constexpr double FONT_SIZE = 15;
 constexpr double FOLDED_ALPHA = 0.8;
 
 struct ColorRule {

@@ -9,14 +9,14 @@ namespace boxcar {
 
 namespace {
 
-constexpr double PLATE_CAP = 16, PLATE_MIDDLE = 5;
+constexpr double PLATE_CAP = 30, PLATE_MIDDLE = 5;
 constexpr double FONT_SIZE = 23;
-constexpr double TEXT_Y = 2;
+constexpr double TEXT_Y = 1.5;
 /// The middle of the plate's brass end.
-constexpr double SIGN_CENTER_X = 8.5;
-constexpr double SIGN_ALPHA = 0.6;
-constexpr double AMOUNT_WIDTH = 130;
-constexpr Point AMOUNT_POSITION{PotBox::WIDTH - AMOUNT_WIDTH, TEXT_Y};
+constexpr double SIGN_CENTER_X = 15;
+constexpr double SIGN_ALPHA = 0.8;
+constexpr double AMOUNT_WIDTH = 106;
+constexpr Point AMOUNT_POSITION{PLATE_CAP + 1, TEXT_Y};
 
 } // namespace
 

@@ -23,7 +23,7 @@ public:
 
     static constexpr double CARD_RATIO = 0.35;
     static constexpr Color TEXT_COLOR = 0x64432D;
-    static constexpr Color FOUND_TEXT_COLOR = 0x4A729C;
+    static constexpr Color FOUND_TEXT_COLOR = 0x1D4673;
 
     HandInfo();
 

@@ -9,7 +9,7 @@ namespace boxcar {
 class Overview final : public PaperInterface {
 public:
     static constexpr std::size_t MAX_ROWS = 8;
-    static constexpr Color USER_TEXT_COLOR = 0x1583E6;
+    static constexpr Color USER_TEXT_COLOR = 0x0F55A0;
 
     /// `players` are all who are left in the game, the leader first.
     void drawList(const PlayerList& players);
