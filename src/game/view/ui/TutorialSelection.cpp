@@ -37,8 +37,8 @@ constexpr Line CAPTION{30, 140};
 
 template <class Label>
 Ptr<Label> addLine(Sprite& face, std::string text, const Line& line, double right = TEXT_RIGHT) {
-    auto label = face.add<Label>(std::move(text), line.size, line.color, AssetProxy::NEW_FONT(), HAlign::CENTER,
-                                 0, std::vector<TextFilter>{}, right - TEXT_LEFT, line.height);
+    auto label = face.add<Label>(std::move(text), line.size, line.color, AssetProxy::NEW_FONT(), HAlign::CENTER, 0,
+                                 std::vector<TextFilter>{}, right - TEXT_LEFT, line.height);
     label->setPosition(TEXT_LEFT, line.top);
     return label;
 }

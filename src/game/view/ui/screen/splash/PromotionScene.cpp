@@ -139,7 +139,8 @@ void PromotionScene::addBar(std::string caption) {
     const auto bar = _holder->addChild(createImage("upsell_bar"));
     bar->setPosition(_visible.x, BAR_TOP);
     bar->setWidth(_visible.width);
-    const auto label = _holder->addChild(createCaption(std::move(caption), LARGE_TEXT, CREAM, HAlign::CENTER, StandardLabel::NO_LIMIT));
+    const auto label = _holder->addChild(
+        createCaption(std::move(caption), LARGE_TEXT, CREAM, HAlign::CENTER, StandardLabel::NO_LIMIT));
     label->setPosition(toInt(CENTER - label->width() / 2), toInt(BAR_TOP + (BAR_HEIGHT - label->height()) / 2));
 }
 

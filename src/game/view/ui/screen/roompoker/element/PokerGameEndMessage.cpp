@@ -44,7 +44,8 @@ PokerGameEndMessage::PokerGameEndMessage(std::string_view text, Color color, Col
 }
 
 void PokerGameEndMessage::addPlaque(const Rect& area) {
-    const auto plaque = create<Scale9Image>(proxy<AssetProxy>().searchAndGetTextureFromAtlases("message_plaque"), PLAQUE_GRID);
+    const auto plaque =
+        create<Scale9Image>(proxy<AssetProxy>().searchAndGetTextureFromAtlases("message_plaque"), PLAQUE_GRID);
     plaque->setPosition(area.x, area.y);
     plaque->setSize(area.width, area.height);
     plaque->setTouchable(false);

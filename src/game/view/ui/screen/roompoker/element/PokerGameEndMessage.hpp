@@ -5,8 +5,8 @@
 
 namespace boxcar {
 
-/// A message in large letters on a plaque over the table. It places itself on an unscaled layer, and goes after five seconds of
-/// table time or, with `clickToRemove`, on a tap anywhere.
+/// A message in large letters on a plaque over the table. It places itself on an unscaled layer, and goes after five
+/// seconds of table time or, with `clickToRemove`, on a tap anywhere.
 class PokerGameEndMessage final : public Sprite {
 public:
     /// Dispatched just before the message disposes itself.
