@@ -36,7 +36,7 @@ WALNUT = Paint("#7d5030", "#5c381f", "#402513", OUTLINE)
 OXBLOOD = Paint("#b23f33", "#8c2725", "#681a1a", "#3f0f10")
 FELT = Paint("#2f8458", "#1e6a45", "#154a31", "#0c2e1f")
 DUSK = Paint("#44689a", "#2f4f78", "#223854", "#152438")
-EMBER = Paint("#c4581c", "#a34014", "#7d2e0f", "#4d1b09")
+EMBER = Paint("#ba5018", "#9c3c12", "#7d2e0f", "#4d1b09")
 PEWTER = Paint("#d9d2c4", "#a59c8c", "#766d60", "#4a433a")
 
 
@@ -337,7 +337,7 @@ def pictures():
         "menu_button_bg": edge_tab(128, 45, Box(-20, -20, 127, 41.5, 12)),
         "_0013_Shape-2-copy-8": open_frame(63, 23, BRASS, 2.4, radius=10.5),
 
-        "prompt_orange01": framed_panel(Paint("#c8501e", "#b5451a", "#9c3814", OUTLINE)),
+        "prompt_orange01": framed_panel(Paint("#c04a1b", "#ac4018", "#943412", OUTLINE)),
         "prompt_ivory": framed_panel(None),
         "prompt_yellow_small": bubble(41, 63, titled=True),
         "tutorialtip": bubble(33, 34, titled=False),

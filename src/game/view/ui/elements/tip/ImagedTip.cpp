@@ -9,7 +9,7 @@ namespace {
 
 constexpr double MARGIN = 10;
 /// The field's lines begin with a gap of their own.
-constexpr double FIELD_LEFT = 5;
+constexpr double FIELD_LEFT = 10;
 constexpr double EMPTY_FIELD_HEIGHT = 100;
 constexpr double TITLE_BAND = 40;
 constexpr double ROW_GAP = 15;

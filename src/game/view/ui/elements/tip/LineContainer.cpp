@@ -17,7 +17,7 @@ constexpr double MIN_WORD_ROOM = 30;
 
 LineContainer::LineContainer(int maximumWidth)
     : _maximumWidth(maximumWidth), _format{.font = std::string(AssetProxy::getActiveFontName()),
-                                           .size = 14,
+                                           .size = 18,
                                            .color = AssetProxy::BASE_COLOR,
                                            .isHtml = true} {}
 

@@ -20,7 +20,7 @@ constexpr Rect TOO_YOUNG_AREA{LINE_LEFT, 24, LINE_WIDTH, 76};
 constexpr double INPUT_FRAME_TOP = 110;
 constexpr double INPUT_TOP = 113;
 constexpr double HINT_TOP = 185;
-constexpr double HINT_ALPHA = 0.7;
+constexpr double HINT_ALPHA = 0.85;
 constexpr double TRY_AGAIN_TOP = 135;
 constexpr Rect COUNTDOWN_AREA{LINE_LEFT, 175, LINE_WIDTH, 62};
 constexpr double COUNTDOWN_SIZE = 50;

@@ -6,6 +6,7 @@
 #include "platform/controls/Button.hpp"
 #include "platform/controls/ScrollContainer.hpp"
 #include "platform/controls/SlicedImage.hpp"
+#include "platform/display/Image.hpp"
 #include "platform/text/TextField.hpp"
 #include "platform/text/Unicode.hpp"
 
@@ -22,6 +23,8 @@ constexpr double ENTRY_HEIGHT = 40;
 constexpr double ENTRY_PITCH = 50;
 constexpr double CAPTION_SIZE = 21;
 constexpr double CAPTION_MARGIN = 10;
+constexpr Color RULE_COLOR = 0x8A6426;
+constexpr double RULE_MARGIN = 18;
 constexpr TextFilter CAPTION_SHADOW{.alpha = 0.3, .blur = 0, .distance = 3, .angleDegrees = 90};
 
 } // namespace
@@ -54,6 +57,9 @@ void PokerRoomMenu::buildButtonGroups() {
     entries->addChild(createButton("options", OPTIONS_TAP, [this] { handleOptionsTap(); }));
     entries->addChild(createButton("playPoker", UPSELL_TAP, [this] { handleUpsellTap(); }));
     entries->addChild(createButton("exit", EXIT_TAP, [this] { handleExit(); }));
+    for (int entry = 1; entry < entries->numChildren(); ++entry)
+        menuContainer->add<Quad>(backgroundViewPort.width - OVERHANG - 2 * RULE_MARGIN, 1, RULE_COLOR)
+            ->setPosition(OVERHANG + RULE_MARGIN, ENTRIES_TOP + entry * ENTRY_PITCH - (ENTRY_PITCH - ENTRY_HEIGHT) / 2);
 }
 
 Ptr<DisplayObject> PokerRoomMenu::createButton(std::string_view textKey, std::string_view name,

@@ -19,8 +19,8 @@ constexpr double ROW_MARGIN = 22;
 constexpr double ROW_PITCH = 58;
 constexpr Size ROW{PANEL_WIDTH - 2 * ROW_MARGIN, 51};
 constexpr double ROW_ROUNDING = 20;
-constexpr double UNLOCKED_PLATE_ALPHA = 0.6;
-constexpr double LOCKED_PLATE_ALPHA = 0.08;
+constexpr double UNLOCKED_PLATE_ALPHA = 0.8;
+constexpr double LOCKED_PLATE_ALPHA = 0.14;
 
 // Within a row.
 constexpr Rect BADGE{11, 9, 33, 33};
@@ -32,7 +32,7 @@ constexpr double STEP_GAP = 3;
 constexpr double NAME_SIZE = 28;
 constexpr double STATUS_SIZE = 22;
 
-constexpr Color EARNED_GREEN = 0x1F6B45;
+constexpr Color EARNED_GREEN = 0x1A5C3B;
 constexpr double EMPTY_SLOT_ALPHA = 0.25;
 
 void addLabel(Sprite& plate, std::string text, double size, Color color, HAlign align, const Rect& box) {

@@ -24,6 +24,8 @@ namespace {
 constexpr std::string_view LINE_BREAK = "<br />";
 constexpr double FIRST_LINE_Y = 3, SECOND_LINE_Y = 34;
 constexpr double FONT_SIZE = 38;
+/// The captions stand on hats of every colour.
+constexpr TextFilter INK = TextFilters::outline(0x1C0F08, 5);
 constexpr double POP_DURATION = 0.2;
 
 } // namespace
@@ -59,7 +61,7 @@ void PlayerMoodText::addLine(const Caption& caption, const std::string& line, do
                            "Cant get text  , " + std::string(toText(_state)) + " // " +
                                proxy<LanguageProxy>().getCurrentLanguageName());
 
-    const std::vector filters{TextFilters::outline(caption.glow), TextFilters::DROP_SHADOW};
+    const std::vector filters{TextFilters::outline(caption.glow), INK, TextFilters::DROP_SHADOW};
     const auto label = add<TextField>(line, TextFormat{.font = std::string(AssetProxy::NEW_FONT()),
                                                        .size = FONT_SIZE,
                                                        .color = caption.fill,

@@ -15,7 +15,7 @@ constexpr double TAG_MIN_WIDTH = 40;
 constexpr double TAG_PADDING_LEFT = 10, TAG_PADDING_RIGHT = 11;
 constexpr double AMOUNT_FONT_SIZE = 15;
 constexpr double AMOUNT_RISE = 1;
-constexpr double FOLDED_ALPHA = 0.5;
+constexpr double FOLDED_ALPHA = 0.7;
 constexpr double KEYS_X = -10;
 
 } // namespace

@@ -35,7 +35,8 @@ constexpr Point STATE_POSITION{7, 2}, RANK_POSITION{94, 1}, CHIPS_POSITION{7, 18
 constexpr double STATE_WIDTH = RANK_PLATE.x - STATE_POSITION.x - 2;
 constexpr double RANK_WIDTH = 20, CHIPS_WIDTH = 104;
 constexpr double FONT_SIZE = 15;
-constexpr double FOLDED_ALPHA = 0.8;
+constexpr double FOLDED_ALPHA = 0.86;
+constexpr Color RANK_COLOR = 0x2B1A10;
 
 struct ColorRule {
     Color color;
@@ -138,7 +139,7 @@ void PokerPlayerState::build(Point offset) {
     _rankPlate = holder->addChild(slicedImage("IF_playerinfo_position", {1, 4, 6, 6}));
     setFrame(*_rankPlate, RANK_PLATE);
     _rankPlate->setTouchable(false);
-    _rankLabel = addLabel(*holder, AssetProxy::BROWN, HAlign::CENTER, RANK_WIDTH);
+    _rankLabel = addLabel(*holder, RANK_COLOR, HAlign::CENTER, RANK_WIDTH);
     _chipsLabel = addLabel(*holder, white, HAlign::LEFT, CHIPS_WIDTH);
 }
 
