@@ -59,6 +59,33 @@ TEST(TextTest, OnlyBoldAndBreakAreMarkup) {
     EXPECT_EQ(toUpperCase("größe флеш"), "GRÖSSE ФЛЕШ");
 }
 
+TEST(TextTest, WordsThatBelongTogetherStayOnOneLineAtEveryWidth) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"ถ้าลงหมดหน้าตักจะเรียกว่าออ\u2060ลอินนะ", "ออลอิน"}, {"では「ツーペア」とツーペアです", "「ツーペア」"},
+        {"เรียกว่าโชว์ดาวน์ คู่\u00A010 ชนะ", "คู่\u00A010"},   {"今はこのペアが最強です。次へ", "強です。"},
+        {"これはスリーカードです", "スリーカード"},     {"赢走了底池里的104个筹码。", "104个"},
+        {"赢走了底池里的筹码。别灰心", "码。"},
+    };
+    for (const auto& [text, word] : cases)
+        for (int width = 160; width < 300; width += 5) {
+            const TextLayout layout(text, {.size = 20}, width);
+            const auto lines = layout.lines();
+            EXPECT_LE(layout.size().width, width) << word;
+            EXPECT_TRUE(std::ranges::any_of(lines, [&](const auto& line) { return line.find(word) != line.npos; }))
+                << word << " at " << width;
+        }
+    EXPECT_LE(measureText("ストレートフラッシュ", {.size = 20}, 100).width, 100) << "unless they are too long for it";
+}
+
+TEST(TextTest, ACentredTextDoesNotEndInAStub) {
+    const auto linesOf = [](std::string_view text, HAlign align) {
+        return TextLayout(text, {.size = 20, .align = align}, measureText(text, {.size = 20}).width - 1).lines();
+    };
+    EXPECT_EQ(linesOf("Ride on to the next lesson now", HAlign::LEFT).back(), "now");
+    EXPECT_EQ(linesOf("Ride on to the next lesson now", HAlign::CENTER).back(), "next lesson now");
+    EXPECT_EQ(linesOf("Pokerweltmeisterschaft 2", HAlign::CENTER).back(), "2");
+}
+
 TEST(TextTest, ShrinksToFitAndFiltersSurroundTheLetters) {
     Driver driver({.screen = {1600, 400}});
     Sprite& root = *driver.showEmptyStage().root();

@@ -17,6 +17,14 @@ namespace {
 constexpr const char* FONT_FILES[] = {"fonts/RobotoSlab-Regular.otf", "fonts/RobotoSlab-Bold.otf", "fonts/Loma.ttf",
                                       "fonts/Loma-Bold.ttf", "fonts/wqy-microhei.ttc"};
 
+/// The Chinese and Japanese font has no bold face, so its strokes are thickened.
+constexpr const char* SYNTHETIC_BOLD = R"(<fontconfig><match target="font">
+    <test name="weight" compare="less_eq"><const>medium</const></test>
+    <test target="pattern" name="weight" compare="more_eq"><const>bold</const></test>
+    <edit name="embolden"><bool>true</bool></edit>
+    <edit name="weight"><const>bold</const></edit>
+</match></fontconfig>)";
+
 /// Fontconfig only takes paths, so each font gets a file in memory that stays open for good.
 void addFont(FcConfig* config, const char* name) {
     const std::string_view bytes = embeddedFile(name);
@@ -31,6 +39,7 @@ PangoContext* createContext() {
     FcConfig* config = FcConfigCreate();
     for (const char* name : FONT_FILES)
         addFont(config, name);
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(SYNTHETIC_BOLD), FcTrue);
     FcConfigSetCurrent(config);
 
     PangoFontMap* fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);

@@ -8,6 +8,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <numeric>
 #include <utility>
 
 namespace boxcar {
@@ -21,6 +22,9 @@ constexpr double BASELINE = 0.95;
 constexpr double THAI_LINE_PITCH = 1.36;
 constexpr double OVERHANG = 0.35;
 
+/// A last line below this share of the longest is a stub.
+constexpr double STUB_SHARE = 0.3;
+
 /// Shaping at a multiple of the real size keeps small sizes from being rounded.
 constexpr double OVERSAMPLING = 8;
 constexpr double PANGO_UNITS = PANGO_SCALE * OVERSAMPLING;
@@ -32,41 +36,102 @@ bool consume(std::string_view& text, std::string_view tag) {
     return true;
 }
 
-/// Takes the tags out of `markup`; its bold stretches go to `attributes`.
-std::string readMarkup(std::string_view markup, PangoAttrList* attributes) {
-    std::string text;
-    PangoAttribute* bold = nullptr;
-    const auto endBold = [&] {
-        if (!bold)
-            return;
-        bold->end_index = text.size();
-        pango_attr_list_insert(attributes, std::exchange(bold, nullptr));
-    };
-    while (!markup.empty()) {
-        if (consume(markup, "<br>") || consume(markup, "<br/>") || consume(markup, "<br />")) {
-            text += '\n';
-        } else if (consume(markup, "</b>")) {
-            endBold();
-        } else if (consume(markup, "<b>")) {
-            endBold();
-            bold = pango_attr_weight_new(PANGO_WEIGHT_BOLD);
-            bold->start_index = text.size();
-        } else {
-            text += markup.front();
-            markup.remove_prefix(1);
-        }
-    }
-    endBold();
-    return text;
+bool isKatakana(gunichar character) {
+    constexpr gunichar LONG_VOWEL_MARK = 0x30FC;
+    return g_unichar_get_script(character) == G_UNICODE_SCRIPT_KATAKANA || character == LONG_VOWEL_MARK;
 }
 
-void setText(PangoLayout* layout, const std::string& text, bool isHtml) {
-    PangoAttrList* attributes = pango_attr_list_new();
-    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
-    pango_layout_set_text(layout, (isHtml ? readMarkup(text, attributes) : text).c_str(), -1);
-    pango_layout_set_attributes(layout, attributes);
-    pango_attr_list_unref(attributes);
+/// Chinese and Japanese may break between any two characters, but a loan word, a word and its ending, or a number
+/// and its counter are hard to read in halves.
+bool belongTogether(gunichar before, gunichar after) {
+    if (g_unichar_get_script(after) == G_UNICODE_SCRIPT_HIRAGANA)
+        return g_unichar_isalnum(before);
+    if (isKatakana(after))
+        return isKatakana(before) || g_unichar_isdigit(before);
+    return g_unichar_get_script(after) == G_UNICODE_SCRIPT_HAN && g_unichar_isdigit(before);
 }
+
+/// A text without its markup and word joiners, and what they and its scripts ask of the layout.
+class StyledText {
+public:
+    StyledText(std::string_view source, bool isHtml) {
+        pango_attr_list_insert(_attributes.get(), pango_attr_insert_hyphens_new(FALSE));
+        while (!source.empty()) {
+            if (consume(source, WORD_JOINER))
+                _isJoined = true;
+            else if (!isHtml || !readTag(source))
+                readCharacter(source);
+        }
+        endWord();
+        endBold();
+    }
+
+    void putInto(PangoLayout* layout) const {
+        pango_layout_set_text(layout, _text.c_str(), -1);
+        pango_layout_set_attributes(layout, _attributes.get());
+    }
+
+private:
+    // Pango's Thai dictionary takes no notice of either.
+    static constexpr std::string_view WORD_JOINER = "\u2060";
+    static constexpr gunichar NO_BREAK_SPACE = 0xA0;
+
+    bool readTag(std::string_view& source) {
+        if (consume(source, "<br>") || consume(source, "<br/>") || consume(source, "<br />")) {
+            append("\n");
+        } else if (consume(source, "</b>")) {
+            endBold();
+        } else if (consume(source, "<b>")) {
+            _boldStart = _boldStart.value_or(_text.size());
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    void readCharacter(std::string_view& source) {
+        const std::size_t length = g_utf8_next_char(source.data()) - source.data();
+        append(source.substr(0, length));
+        source.remove_prefix(length);
+    }
+
+    void append(std::string_view character) {
+        const gunichar code = g_utf8_get_char(character.data());
+        const bool isGlue = code == NO_BREAK_SPACE;
+        if (!_isJoined && !isGlue && !belongTogether(_lastCode, code))
+            endWord();
+        _text += character;
+        _lastCode = code;
+        _isJoined = isGlue;
+        ++_wordLength;
+    }
+
+    void endWord() {
+        if (std::exchange(_wordLength, 0) > 1)
+            applyFrom(_wordStart, pango_attr_allow_breaks_new(FALSE));
+        _wordStart = _text.size();
+    }
+
+    void endBold() {
+        if (const auto start = std::exchange(_boldStart, std::nullopt))
+            applyFrom(*start, pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+    }
+
+    void applyFrom(std::size_t start, PangoAttribute* attribute) {
+        attribute->start_index = start;
+        attribute->end_index = _text.size();
+        pango_attr_list_insert(_attributes.get(), attribute);
+    }
+
+    std::string _text;
+    std::shared_ptr<PangoAttrList> _attributes{pango_attr_list_new(), pango_attr_list_unref};
+    std::optional<std::size_t> _boldStart;
+    /// The characters that may not be parted, up to the last one.
+    std::size_t _wordStart = 0;
+    int _wordLength = 0;
+    gunichar _lastCode = 0;
+    bool _isJoined = false;
+};
 
 void setFont(PangoLayout* layout, const TextFormat& format) {
     PangoFontDescription* font = pango_font_description_new();
@@ -75,6 +140,46 @@ void setFont(PangoLayout* layout, const TextFormat& format) {
     pango_font_description_set_weight(font, format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
+}
+
+void wrap(PangoLayout* layout, double width, PangoWrapMode mode) {
+    pango_layout_set_width(layout, toInt(std::max(width, 1.0) * PANGO_UNITS));
+    pango_layout_set_wrap(layout, mode);
+}
+
+std::vector<double> lineWidthsOf(PangoLayout* layout) {
+    std::vector<double> widths;
+    for (const GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+        PangoRectangle extent;
+        pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(line->data), nullptr, &extent);
+        widths.push_back(extent.width / PANGO_UNITS);
+    }
+    return widths;
+}
+
+/// For a box so narrow that the joined words stick out of it.
+void allowAllBreaks(PangoLayout* layout) {
+    const auto isNoBreak = [](PangoAttribute* attribute, gpointer) -> gboolean {
+        return attribute->klass->type == PANGO_ATTR_ALLOW_BREAKS;
+    };
+    PangoAttrList* rest = pango_attr_list_copy(pango_layout_get_attributes(layout));
+    pango_attr_list_unref(pango_attr_list_filter(rest, isNoBreak, nullptr));
+    pango_layout_set_attributes(layout, rest);
+    pango_attr_list_unref(rest);
+}
+
+/// A word alone under full centred lines looks lost. The lines are then evened out, without becoming more.
+void avoidStub(PangoLayout* layout, double fullWidth, double step) {
+    const auto widths = lineWidthsOf(layout);
+    if (widths.back() >= STUB_SHARE * std::ranges::max(widths))
+        return;
+    const double mean = std::reduce(widths.begin(), widths.end()) / static_cast<double>(widths.size());
+    for (int steps = 1; mean + steps * step < fullWidth; ++steps) {
+        wrap(layout, mean + steps * step, PANGO_WRAP_WORD);
+        if (const auto even = lineWidthsOf(layout); even.size() == widths.size() && std::ranges::max(even) <= fullWidth)
+            return;
+    }
+    wrap(layout, fullWidth, PANGO_WRAP_WORD_CHAR);
 }
 
 bool hasThai(std::string_view text) {
@@ -87,18 +192,26 @@ TextLayout::TextLayout(std::string_view text, TextFormat format, std::optional<d
     : _layout(pango_layout_new(Fonts::context()), g_object_unref), _format(std::move(format)),
       _linePitch(_format.size * (hasThai(text) ? THAI_LINE_PITCH : LINE_HEIGHT) + _format.leading) {
     setFont(_layout.get(), _format);
-    setText(_layout.get(), toValidUtf8(text), _format.isHtml);
+    StyledText(toValidUtf8(text), _format.isHtml).putInto(_layout.get());
     if (wrapWidth) {
-        pango_layout_set_width(_layout.get(), toInt(std::max(*wrapWidth, 1.0) * PANGO_UNITS));
-        pango_layout_set_wrap(_layout.get(), PANGO_WRAP_WORD_CHAR);
+        wrap(_layout.get(), *wrapWidth, PANGO_WRAP_WORD_CHAR);
+        if (std::ranges::max(lineWidthsOf(_layout.get())) > *wrapWidth)
+            allowAllBreaks(_layout.get());
+        if (_format.align == HAlign::CENTER)
+            avoidStub(_layout.get(), *wrapWidth, _format.size);
     }
 
-    for (const GSList* line = pango_layout_get_lines_readonly(_layout.get()); line; line = line->next) {
-        PangoRectangle extent;
-        pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(line->data), nullptr, &extent);
-        _lineWidths.push_back(extent.width / PANGO_UNITS);
-    }
+    _lineWidths = lineWidthsOf(_layout.get());
     _size = {std::ranges::max(_lineWidths), _format.size * LINE_HEIGHT + (lineCount() - 1) * _linePitch};
+}
+
+std::vector<std::string> TextLayout::lines() const {
+    std::vector<std::string> lines;
+    for (int index = 0; index < lineCount(); ++index) {
+        const PangoLayoutLine* line = pango_layout_get_line_readonly(_layout.get(), index);
+        lines.emplace_back(pango_layout_get_text(_layout.get()) + line->start_index, line->length);
+    }
+    return lines;
 }
 
 bool TextLayout::hasAllGlyphs() const {

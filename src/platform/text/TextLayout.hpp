@@ -15,11 +15,15 @@ class Canvas;
 /// A text shaped and broken into lines. Its origin is the top left of the block of lines.
 class TextLayout {
 public:
-    /// With `wrapWidth`, lines break between words, or inside one that is too long by itself.
+    /// With `wrapWidth`, lines break between words, or inside one that is too long by itself. They do not
+    /// break at a word joiner (U+2060), inside a word in kana, or between a number and its Chinese counter.
+    /// Centred lines are evened out where the last would be a stub.
     TextLayout(std::string_view text, TextFormat format, std::optional<double> wrapWidth = {});
 
     Size size() const { return _size; }
     int lineCount() const { return static_cast<int>(_lineWidths.size()); }
+    /// Without markup and word joiners.
+    std::vector<std::string> lines() const;
     /// Whether the fonts have a glyph for every character.
     bool hasAllGlyphs() const;
 

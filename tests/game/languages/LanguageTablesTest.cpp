@@ -1,6 +1,7 @@
 #include "game/language/BaseLanguage.hpp"
 #include "game/language/TextKeys.hpp"
-#include "platform/runtime/EmbeddedFiles.hpp"
+#include "platform/text/TextLayout.hpp"
+#include "platform/text/Unicode.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -69,6 +70,14 @@ const std::map<std::string_view, std::size_t> LIST_LENGTHS = {
     {"randomMessageSanantonio", 0},
 };
 
+const std::map<std::string_view, TextList> BUTTONS_ASKED_FOR = {
+    {"pokerTermCall", {"1Text7", "1Text18", "2Text6", "3Text3", "3Text6", "4Text1"}},
+    {"pokerTermCheck", {"1Text15", "1Text20", "2Text3", "2Text8", "3Text4"}},
+    {"pokerTermBet", {"1Text11", "2Text12", "3Text8", "3Text11"}},
+    {"pokerTermRaise", {"4Text3"}},
+    {"pokerTermAllin", {"3Text11"}},
+};
+
 const std::map<LanguageTable, TextList> UNSET_KEYS = {
     {Japanese, {"submithighscore"}},
     {Brazilian, {"submithighscore"}},
@@ -134,6 +143,33 @@ TEST_P(LanguageTables, UseMarkupOnlyWhereItIsRendered) {
         else
             EXPECT_THAT(matches(text, tag), IsEmpty()) << key.name;
     }
+}
+
+TEST_P(LanguageTables, HaveAGlyphForEveryCharacter) {
+    // The fonts fall back on each other, so it does not matter which is asked.
+    for (const TextKey& key : textKeys()) {
+        const std::string text = _table.text(key.name);
+        EXPECT_TRUE(TextLayout(text + toUpperCase(text), {}).hasAllGlyphs()) << key.name;
+    }
+    EXPECT_FALSE(TextLayout("\U0001F0A1", {}).hasAllGlyphs()) << "A missing glyph must be noticed";
+}
+
+TEST_P(LanguageTables, NameTheButtonThatABubbleAsksFor) {
+    const std::regex wordJoiner("\u2060");
+    for (const auto& [button, bubbles] : BUTTONS_ASKED_FOR)
+        for (const auto& bubble : bubbles)
+            EXPECT_THAT(std::regex_replace(_table.text("Txt_HelpChap" + bubble), wordJoiner, ""),
+                        HasSubstr(toUpperCase(_table.text(button))));
+}
+
+TEST_P(LanguageTables, LeaveNoSentenceInEnglish) {
+    const BaseLanguage english(Eng);
+    const std::regex sentence(R"(\w+ \w+ \w+ .*)");
+    for (const TextKey& key : textKeys())
+        if (GetParam() != Eng && key.use != TextUse::WiderGame && key.name != "FourofaKind" &&
+            key.name != "ThreeofaKind" && std::regex_match(english.text(key.name), sentence)) {
+            EXPECT_NE(_table.text(key.name), english.text(key.name));
+        }
 }
 
 TEST_P(LanguageTables, KeepTheLengthsOfTheirLists) {

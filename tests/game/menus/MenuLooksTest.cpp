@@ -11,13 +11,13 @@
 #include "game/view/ui/screen/mainmenu/MainMenuScene.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
 #include "game/view/ui/screen/mainmenu/Options.hpp"
-#include "game/view/ui/screen/roompoker/element/PokerCard.hpp"
 #include "game/view/ui/screen/splash/UpsellScreen.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/animation/Juggler.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TexturePage.hpp"
 #include "support/GameDriver.hpp"
+#include "support/Looks.hpp"
 
 #include <gmock/gmock.h>
 
@@ -81,37 +81,12 @@ void visitEverything(GameDriver& game, const Look& look) {
     visitAgeGate(game, look);
 }
 
-bool isLettering(const TextField& text) {
-    // Neither a dotted rule nor a card's value.
-    for (const Sprite* parent = text.parent(); parent; parent = parent->parent())
-        if (dynamic_cast<const PokerCard*>(parent))
-            return false;
-    return text.text().find_first_not_of(". ") != std::string::npos;
-}
-
-/// Checks that the view's texts are on the stage and apart, and that its buttons are on the stage and can be touched.
 void inspect(GameDriver& game, const std::string& name, const Sprite& view) {
     SCOPED_TRACE(name);
     game.step(0);
     game.saveScreenshot(name);
-    const Rect stage = Stage::current().stageRect().inflated(0.5, 0.5);
-    std::vector<std::pair<std::string, Rect>> texts;
-    for (const auto& text : game.findAll<TextField>()) {
-        if (!view.contains(text.get()) || !isLettering(*text))
-            continue;
-        // A line is taller than its letters.
-        const Rect area = text->stageTransform().apply(text->textBounds().inflated(0, -2));
-        EXPECT_TRUE(stage.contains(area)) << text->text();
-        for (const auto& [other, otherArea] : texts)
-            EXPECT_TRUE(other == text->text() || area.intersected(otherArea).isEmpty())
-                << other << " / " << text->text();
-        texts.emplace_back(text->text(), area);
-    }
-    for (const auto& button : game.findAll<Button>()) {
-        if (view.contains(button.get()) && !button->name().empty()) {
-            EXPECT_TRUE(stage.contains(button->stageBounds()) && game.canTouch(*button)) << button->name();
-        }
-    }
+    expectReadable(game, view);
+    expectButtonsInReach(game, view);
 }
 
 Look inspector(GameDriver& game, const std::string& prefix) {

@@ -8,6 +8,7 @@
 #include "game/view/ui/screen/roompoker/popup/LastHand.hpp"
 #include "game/view/ui/screen/roompoker/popup/Overview.hpp"
 #include "platform/text/TextField.hpp"
+#include "support/Looks.hpp"
 
 namespace boxcar::test {
 namespace {
@@ -211,19 +212,11 @@ TEST(Sheets, AndTheMenuLeaveAHandPlayable) {
     }
 }
 
-/// Every text in `part` is on the stage, undistorted, inside its box, and large enough to read.
 void expectLegible(Driver& driver, const Sprite& part, const std::string& screenshotName) {
     SCOPED_TRACE(screenshotName);
     driver.saveScreenshot(screenshotName);
     EXPECT_NEAR(part.scaleX() / part.scaleY(), 1, 0.005);
-    for (const auto& field : driver.findAll<TextField>()) {
-        if (!part.contains(field.get()) || field->text().empty())
-            continue;
-        const Rect text = field->stageTransform().apply(field->textBounds());
-        EXPECT_TRUE(Stage::current().stageRect().inflated(1, 1).contains(text)) << field->text();
-        EXPECT_TRUE(field->stageBounds().inflated(1, 1).contains(text)) << field->text();
-        EXPECT_GE(text.height / field->lineCount(), 10) << field->text();
-    }
+    expectReadable(driver, part);
 }
 
 void expectAllLegible(const ControlBarSetUp& setUp, const std::string& name) {

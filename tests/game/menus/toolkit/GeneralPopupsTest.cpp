@@ -14,6 +14,7 @@
 #include "lang/LanguageManager.hpp"
 #include "platform/display/TexturePage.hpp"
 #include "platform/mvc/Command.hpp"
+#include "support/Looks.hpp"
 #include "support/ToolkitDriver.hpp"
 #include <gmock/gmock.h>
 
@@ -90,25 +91,11 @@ const PopupCase POPUPS[] = {
      [](Driver& driver) { driver.tap(AccountLoadingPopup::CONFIRM_BUTTON); }},
 };
 
-void expectTextsApartAndOnStage(const Driver& driver) {
-    std::vector<std::pair<std::string, Rect>> texts;
-    for (const auto& field : driver.findAll<TextField>()) {
-        // Lines have a little air above and below their letters.
-        const Rect letters = field->textBounds().inflated(0, -0.15 * field->format().size);
-        const Rect area = field->stageTransform().apply(letters);
-        EXPECT_TRUE(Stage::current().stageRect().contains(area)) << field->text();
-        for (const auto& [other, otherArea] : texts)
-            EXPECT_TRUE(area.intersected(otherArea).isEmpty()) << field->text() << " overlaps " << other;
-        texts.emplace_back(field->text(), area);
-    }
-    EXPECT_FALSE(texts.empty());
-}
-
 void lookAtEveryPopup(ToolkitDriver& driver, const std::string& variant) {
     for (const auto& popup : POPUPS) {
         SCOPED_TRACE(popup.name + " " + variant);
         popup.open(driver);
-        expectTextsApartAndOnStage(driver);
+        expectReadable(driver, Stage::current());
         driver.saveScreenshot(popup.name + "-" + variant);
         popup.close(driver);
     }
