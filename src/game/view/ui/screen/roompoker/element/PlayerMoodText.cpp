@@ -22,10 +22,11 @@ struct PlayerMoodText::Caption {
 namespace {
 
 constexpr std::string_view LINE_BREAK = "<br />";
-constexpr double FIRST_LINE_Y = 3, SECOND_LINE_Y = 34;
-constexpr double FONT_SIZE = 38;
+constexpr double FIRST_LINE_Y = -8, SECOND_LINE_Y = 19;
+/// Any larger, and a long caption would hide the cards that its player has just shown.
+constexpr double FONT_SIZE = 28;
 /// The captions stand on hats of every colour.
-constexpr TextFilter INK = TextFilters::outline(0x1C0F08, 5);
+constexpr TextFilter INK = TextFilters::outline(0x1C0F08, 4);
 constexpr double POP_DURATION = 0.2;
 
 } // namespace

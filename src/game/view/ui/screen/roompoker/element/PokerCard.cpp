@@ -29,7 +29,7 @@ constexpr Rect VALUE_BOX{4, 4, 40, 32};
 constexpr double VALUE_FONT_SIZE = 18;
 
 /// In units of the art.
-constexpr Point HIGHLIGHT_OFFSET{7, -5};
+constexpr Point HIGHLIGHT_OFFSET{2, -6};
 constexpr Point ENLARGED_HIGHLIGHT_POSITION{-3, -3};
 constexpr double HIGHLIGHT_FADE = 0.5;
 
