@@ -59,8 +59,9 @@ def card_case():
 def main():
     folder = Folder()
     for name, colour in SUIT_COLOURS.items():
-        # The upper half is left to the rank, which the game sets as text.
-        folder.save(f"card_bg_{name}", *BOX, card(FACE_CORNER, at(41, 66.5, motifs.suit(name, colour), scale=0.98)))
+        # The game sets the rank as text, top left. The small sign shows the suit when a bubble covers the large one.
+        signs = [at(x, y, motifs.suit(name, colour), scale=scale) for x, y, scale in ((41, 66.5, 0.98), (58.5, 13, 0.33))]
+        folder.save(f"card_bg_{name}", *BOX, card(FACE_CORNER, *signs))
     for number, deck in enumerate(DECKS):
         folder.save(f"deck_{number}", *BOX, card(BACK_CORNER, back(*deck)))
     folder.save("card_bg_back", *BOX, card(HELD_CORNER, card_case()))

@@ -52,7 +52,7 @@ public:
     static constexpr std::uint32_t ORANGE = 0xFF5400;
     static constexpr std::uint32_t PURPLE = 0xFF9AF9;
     static constexpr std::uint32_t DARK_PURPLE = 0x61085C;
-    static constexpr std::uint32_t ORANGE_COLOR = 0xA33C0F;
+    static constexpr std::uint32_t ORANGE_COLOR = 0xD15B20;
     static constexpr std::uint32_t RED_COLOR = 0x992C20;
     static constexpr std::uint32_t GREEN_COLOR = 0xC7EC00;
     static constexpr std::uint32_t BROWN_COLOR = 0x304000;

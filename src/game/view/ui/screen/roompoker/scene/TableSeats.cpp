@@ -18,6 +18,12 @@ using StateColor = PokerPlayerState::StateColor;
 constexpr std::array<PositionDataVO, 5> KEY_SPOTS{
     {{261, 334, 45}, {235, 234, 105}, {330, 154, 180}, {520, 144, -150}, {590, 260, -80}}};
 
+Point betPosition(const TableDataVO& layout, int seat) {
+    // Where the layout has it, the first seat's tag would reach under the first board card.
+    constexpr Point CLEAR_OF_THE_BOARD{-14, -6};
+    return pointOf(layout.chipPositionList.at(seat)) + (seat == 0 ? CLEAR_OF_THE_BOARD : Point{});
+}
+
 } // namespace
 
 const TableSeats::Seat& TableSeats::at(int seat) const {
@@ -55,7 +61,7 @@ void TableSeats::addPokerPlayer(const Ptr<PokerPlayer>& display, int seat) {
 
     disposeAndReset(parts.betField);
     parts.betField = layers.chips->add<PokerGameBetField>();
-    parts.betField->setPosition(pointOf(_table.layout().chipPositionList.at(seat)));
+    parts.betField->setPosition(betPosition(_table.layout(), seat));
     parts.betField->hide();
 
     parts.infoBox = layers.pokerStates->add<PokerPlayerState>(seat);
