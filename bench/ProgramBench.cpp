@@ -25,7 +25,7 @@ public:
         const auto command = "echo $$; XDG_DATA_HOME='" + _storage.path().string() +
                              "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LD_PRELOAD='" FRAME_PROBE
                              "' exec '" GAME_PROGRAM "' 2>&1";
-        _log = popen(command.c_str(), "r");
+        _log = popen(command.c_str(), "r"); // NOLINT(bugprone-command-processor): the build's own paths
         _process = std::stoi(readLine(PATIENCE).value());
     }
     RunningGame(const RunningGame&) = delete;
@@ -68,15 +68,15 @@ private:
     /// Nothing after that many milliseconds of silence, or at the end of the log.
     std::optional<std::string> readLine(int timeout) {
         pollfd input{.fd = fileno(_log), .events = POLLIN};
-        for (std::size_t end = 0;;) {
-            if ((end = _unread.find('\n')) != std::string::npos)
-                return std::exchange(_unread, _unread.substr(end + 1)).substr(0, end);
+        while (_unread.find('\n') == std::string::npos) {
             char buffer[4096];
             const ssize_t count = poll(&input, 1, std::max(timeout, 0)) > 0 ? read(input.fd, buffer, sizeof buffer) : 0;
             if (count <= 0)
                 return std::nullopt;
             _unread.append(buffer, count);
         }
+        const std::size_t end = _unread.find('\n');
+        return std::exchange(_unread, _unread.substr(end + 1)).substr(0, end);
     }
 
     test::TemporaryDirectory _storage;

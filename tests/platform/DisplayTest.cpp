@@ -9,6 +9,7 @@
 #include "support/Driver.hpp"
 
 #include <gmock/gmock.h>
+#include <zstd.h>
 
 namespace boxcar::test {
 namespace {
@@ -178,6 +179,28 @@ TEST_F(DisplayTest, ImageFilesDecodeOrAreRefused) {
     EXPECT_ANY_THROW(Bitmap::decodeImage(png.substr(0, 20)));
     EXPECT_ANY_THROW(Bitmap::decodeAtf(png));
     EXPECT_ANY_THROW(Bitmap::decodeAtf(std::string("BXTX\1\0\0\0\1\0\0\0junk", 16)));
+}
+
+TEST_F(DisplayTest, AnAtlasPageArrivesWholeOrIsRefused) {
+    constexpr char WIDTH = 8, HEIGHT = 37;
+    Bitmap picture = Bitmap::filled(WIDTH, HEIGHT, BLACK);
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x)
+            picture.pixels[4 * (y * WIDTH + x) + 2] = 6 * y + x;
+    std::string packed(ZSTD_compressBound(picture.pixels.size()), '\0');
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), picture.pixels.data(), picture.pixels.size(), 1));
+    const auto page = [&](char height) { return "BXTX" + std::string{WIDTH, 0, 0, 0, height, 0, 0, 0} + packed; };
+
+    root.add<Image>(Texture::fromAtf(page(HEIGHT)))->setScale(0.5);
+    driver.runtime().loseGpuContext();
+    const Bitmap shown = driver.screenshot();
+    for (int y = 0; y < HEIGHT; ++y)
+        EXPECT_EQ(shown.colorAt(3, y), picture.colorAt(3, y)) << y;
+
+    EXPECT_ANY_THROW(Texture::fromAtf(page(HEIGHT - 1)));
+    EXPECT_ANY_THROW(Texture::fromAtf(page(HEIGHT + 1)));
+    packed.pop_back();
+    EXPECT_ANY_THROW(Texture::fromAtf(page(HEIGHT)));
 }
 
 } // namespace

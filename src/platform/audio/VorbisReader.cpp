@@ -7,8 +7,16 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace boxcar {
+
+namespace {
+
+/// The decoder's tables leave the processor's cache between two of the device's buffers, so it pays to decode many.
+constexpr std::size_t READ_AHEAD_FRAMES = 8192;
+
+} // namespace
 
 struct VorbisReader::Stream {
     explicit Stream(std::string_view bytes) : input(fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "r")) {
@@ -22,8 +30,35 @@ struct VorbisReader::Stream {
     /// Closes `input` too.
     ~Stream() { ov_clear(&file); }
 
+    /// At least one frame, and silence where there is no sound.
+    std::span<const AudioFrame> decodedFrom(std::int64_t first) {
+        if (first < aheadStart || first >= aheadStart + std::ssize(ahead)) {
+            aheadStart = first;
+            ahead.assign(READ_AHEAD_FRAMES, {});
+            decode(first, ahead);
+        }
+        return std::span(ahead).subspan(first - aheadStart);
+    }
+
+    void decode(std::int64_t first, std::span<AudioFrame> frames) {
+        if (ov_pcm_tell(&file) != first && ov_pcm_seek(&file, first) != 0)
+            return;
+        const int rightChannel = ov_info(&file, 0)->channels - 1;
+        while (!frames.empty()) {
+            float** channels = nullptr;
+            const long count = ov_read_float(&file, &channels, static_cast<int>(frames.size()), nullptr);
+            if (count <= 0)
+                return;
+            for (long index = 0; index < count; ++index)
+                frames[index] = {channels[0][index], channels[rightChannel][index]};
+            frames = frames.subspan(count);
+        }
+    }
+
     std::FILE* input;
     OggVorbis_File file{};
+    std::vector<AudioFrame> ahead;
+    std::int64_t aheadStart = 0;
 };
 
 VorbisReader::VorbisReader(std::string_view bytes) : _stream(std::make_unique<Stream>(bytes)) {
@@ -39,20 +74,12 @@ std::int64_t VorbisReader::frameCount() const {
 }
 
 void VorbisReader::read(std::int64_t first, std::span<AudioFrame> frames) {
-    OggVorbis_File* const file = &_stream->file;
-    std::ranges::fill(frames, AudioFrame{});
-    if (ov_pcm_tell(file) != first && ov_pcm_seek(file, first) != 0)
-        return;
-
-    const int rightChannel = ov_info(file, 0)->channels - 1;
     while (!frames.empty()) {
-        float** channels = nullptr;
-        const long count = ov_read_float(file, &channels, static_cast<int>(frames.size()), nullptr);
-        if (count <= 0)
-            return;
-        for (long index = 0; index < count; ++index)
-            frames[index] = {channels[0][index], channels[rightChannel][index]};
+        const auto decoded = _stream->decodedFrom(first);
+        const auto count = std::min(std::ssize(decoded), std::ssize(frames));
+        std::copy_n(decoded.begin(), count, frames.begin());
         frames = frames.subspan(count);
+        first += count;
     }
 }
 

@@ -225,22 +225,24 @@ Rect TextLayout::inkArea() const {
     return Rect::of(_size).inflated(margin, margin);
 }
 
-void TextLayout::traceGlyphs(Canvas& canvas) const {
-    cairo_t* cairo = canvas.cairo();
+void TextLayout::writeLines(cairo_t* cairo, void (*write)(cairo_t*, PangoLayoutLine*)) const {
     for (int line = 0; line < lineCount(); ++line) {
         cairo_save(cairo);
         cairo_translate(cairo, (_size.width - _lineWidths[line]) * alignmentShare(_format.align),
                         _format.size * BASELINE + line * _linePitch);
         cairo_scale(cairo, 1 / OVERSAMPLING, 1 / OVERSAMPLING);
         cairo_move_to(cairo, 0, 0);
-        pango_cairo_layout_line_path(cairo, pango_layout_get_line_readonly(_layout.get(), line));
+        write(cairo, pango_layout_get_line_readonly(_layout.get(), line));
         cairo_restore(cairo);
     }
 }
 
 void TextLayout::draw(Canvas& canvas, double pixelsPerUnit) const {
-    traceGlyphs(canvas);
     canvas.setColor(_format.color, 1);
+    if (_format.filters.empty())
+        return stampGlyphs(canvas, [this](cairo_t* cairo) { writeLines(cairo, pango_cairo_show_layout_line); });
+
+    writeLines(canvas.cairo(), pango_cairo_layout_line_path);
     cairo_fill_preserve(canvas.cairo());
     for (const auto& filter : _format.filters)
         applyFilter(canvas, filter, pixelsPerUnit);

@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 
+using cairo_t = struct _cairo;
 using PangoLayout = struct _PangoLayout;
+using PangoLayoutLine = struct _PangoLayoutLine; // NOLINT(readability-identifier-naming): the library's name
 
 namespace boxcar {
 
@@ -33,7 +35,7 @@ public:
     void draw(Canvas& canvas, double pixelsPerUnit) const;
 
 private:
-    void traceGlyphs(Canvas& canvas) const;
+    void writeLines(cairo_t* cairo, void (*write)(cairo_t*, PangoLayoutLine*)) const;
 
     std::shared_ptr<PangoLayout> _layout;
     TextFormat _format;
