@@ -182,6 +182,15 @@ void avoidStub(PangoLayout* layout, double fullWidth, double step) {
     wrap(layout, fullWidth, PANGO_WRAP_WORD_CHAR);
 }
 
+bool hasBoldStretch(PangoLayout* layout) {
+    const std::unique_ptr<PangoAttrIterator, decltype(&pango_attr_iterator_destroy)> stretch(
+        pango_attr_list_get_iterator(pango_layout_get_attributes(layout)), pango_attr_iterator_destroy);
+    while (!pango_attr_iterator_get(stretch.get(), PANGO_ATTR_WEIGHT))
+        if (!pango_attr_iterator_next(stretch.get()))
+            return false;
+    return true;
+}
+
 bool hasThai(std::string_view text) {
     return text.find("\xE0\xB8") != std::string_view::npos;
 }
@@ -239,7 +248,8 @@ void TextLayout::writeLines(cairo_t* cairo, void (*write)(cairo_t*, PangoLayoutL
 
 void TextLayout::draw(Canvas& canvas, double pixelsPerUnit) const {
     canvas.setColor(_format.color, 1);
-    if (_format.filters.empty())
+    // Filters need the outlines, and stamping would thicken a synthetic bold unevenly.
+    if (_format.filters.empty() && !_format.bold && !hasBoldStretch(_layout.get()))
         return stampGlyphs(canvas, [this](cairo_t* cairo) { writeLines(cairo, pango_cairo_show_layout_line); });
 
     writeLines(canvas.cairo(), pango_cairo_layout_line_path);
