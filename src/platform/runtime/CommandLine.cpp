@@ -37,8 +37,8 @@ std::optional<CommandLine> CommandLine::parse(std::span<const std::string_view> 
             parsed.action = Action::SHOW_VERSION;
         } else if (*argument == "--fullscreen") {
             parsed.options.isFullscreen = true;
-        } else if (*argument == "--size" && ++argument != arguments.end()) {
-            const auto size = parseSize(*argument);
+        } else if (*argument == "--size" && argument + 1 != arguments.end()) {
+            const auto size = parseSize(*++argument);
             if (!size)
                 return std::nullopt;
             parsed.options.windowSize = *size;
