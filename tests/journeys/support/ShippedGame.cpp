@@ -14,6 +14,8 @@ constexpr Size TAP_AREA{40, 16};
 constexpr double CELL = 8;
 constexpr std::array CHANNELS{0, 1, 2};
 constexpr double COLOR_TOLERANCE = 30;
+/// Text snaps to whole pixels, so in a resized window it may stand one off.
+constexpr std::array<Point, 9> SHIFTS{{{0, 0}, {0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
 /// Time for a control to come to rest.
 constexpr double SETTLING_SECONDS = 0.5;
 /// Logged for each bubble and each turn of a lesson, whose buttons look alike and often lie in the same place.
@@ -75,13 +77,17 @@ void ShippedGame::repeatTap(Point position) {
 void ShippedGame::awaitLook(Rect area) {
     // At the start size, a unit of the stage is a pixel.
     const Bitmap expected = _guide.screenshot();
+    const auto shifts = std::span(SHIFTS).first(_size == START_SIZE ? 1 : SHIFTS.size());
+    const auto cellsMatch = [&](const Bitmap& shown, Point from, Point shift) {
+        const Point to = from + Point{CELL, CELL};
+        return std::ranges::all_of(CHANNELS, [&](int channel) {
+            return std::abs(meanOf(expected, from + shift, to + shift, channel) -
+                            meanOf(shown, inWindow(from), inWindow(to), channel)) <= COLOR_TOLERANCE;
+        });
+    };
     const auto looksAlike = [&] {
         return std::ranges::all_of(cellsOf(area), [&, shown = picture()](Point from) {
-            const Point to = from + Point{CELL, CELL};
-            return std::ranges::all_of(CHANNELS, [&](int channel) {
-                return std::abs(meanOf(expected, from, to, channel) -
-                                meanOf(shown, inWindow(from), inWindow(to), channel)) <= COLOR_TOLERANCE;
-            });
+            return std::ranges::any_of(shifts, [&](Point shift) { return cellsMatch(shown, from, shift); });
         });
     };
     awaitWhileRunning(looksAlike,
