@@ -9,6 +9,12 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+/// GCC 12's runtime guesses the extent of a loaded library's thread-local storage, and a wrong guess now and then
+/// crashes the leak check.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 /// The GL driver stays loaded, so that the leak report can tell its allocations from ours.
 extern "C" int dlclose(void*) {
     return 0;
