@@ -8,17 +8,22 @@
 
 namespace boxcar {
 
-void openDeploymentLink(const std::string& link) {
+void openStorePage(const std::string& link) {
     if (link.empty())
-        ServicePanels::showNoLinkNotice();
+        ServicePanels::showNotice("desktop_noStorePage");
     else if (!Runtime::instance().openLink(link))
-        Logger::log(Logger::WARNING_LOG, nullptr, "The browser did not open " + link, "openDeploymentLink");
+        Logger::log(Logger::WARNING_LOG, nullptr, "The browser did not open " + link, "openStorePage");
 }
 
 void openSocialPage() {
     APIManager::instance().reportAction(APIActionList::FACEBOOK_LIKE);
     if (Deployment::instance().setting("socialPageLink").empty())
-        ServicePanels::showNoLinkNotice();
+        ServicePanels::showNotice("desktop_noSocialPage");
+}
+
+void explainRating() {
+    if (Deployment::instance().setting("ratingLink").empty())
+        ServicePanels::showNotice("desktop_noRating");
 }
 
 } // namespace boxcar

@@ -4,10 +4,13 @@
 
 namespace boxcar {
 
-/// Opens one of the deployment's links in the browser. When it is not set up, a brief notice says so.
-void openDeploymentLink(const std::string& link);
+/// Opens a sibling game's store page in the browser. When this edition has none, a brief notice says so.
+void openStorePage(const std::string& link);
 
-/// Reports `FACEBOOK_LIKE`, which opens the game's social page, with the same notice.
+/// Reports `FACEBOOK_LIKE`, which opens the game's social page, with the same kind of notice.
 void openSocialPage();
+
+/// The rate button asks for no rating: the game asks after a lesson. Where it never asks, a notice says so.
+void explainRating();
 
 } // namespace boxcar

@@ -91,8 +91,8 @@ constexpr std::string_view GAME_TEXTS[] = {
 };
 
 constexpr std::string_view DESKTOP_TEXTS[] = {
-    "desktop_noLink", "desktop_achievements", "desktop_localProfile", "desktop_unlocked", "desktop_locked",
-    "desktop_allLessons",
+    "desktop_noStorePage",  "desktop_noSocialPage", "desktop_noRating", "desktop_achievements",
+    "desktop_localProfile", "desktop_unlocked",     "desktop_locked",   "desktop_allLessons",
 };
 
 constexpr std::string_view WIDER_GAME_TEXTS[] = {

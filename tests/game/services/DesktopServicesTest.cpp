@@ -5,18 +5,25 @@
 #include "game/api/Links.hpp"
 #include "game/googleplay/GooglePlayAchievementList.hpp"
 #include "game/googleplay/GooglePlayProxy.hpp"
+#include "game/lang/LanguageProxy.hpp"
+#include "game/view/med/popup/ServicePanels.hpp"
 #include "game/view/ui/screen/interactive/Confirm.hpp"
 #include "game/view/ui/screen/interactive/ConfirmParamVO.hpp"
+#include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
 #include "game/view/ui/screen/services/AchievementsPanel.hpp"
 #include "game/view/ui/screen/services/Notice.hpp"
 #include "game/view/ui/screen/services/RatingPanel.hpp"
+#include "lang/LanguageManager.hpp"
 #include "log/Logger.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/runtime/Files.hpp"
 #include "platform/services/AnalyticsFile.hpp"
 #include "platform/services/SocialService.hpp"
 #include "support/GameDriver.hpp"
 
 #include <gmock/gmock.h>
+
+#include <regex>
 
 namespace boxcar::test {
 
@@ -108,23 +115,61 @@ TEST_F(DesktopServices, AProfileThatCannotBeWrittenClaimsNoSuccess) {
     EXPECT_THAT(stored("analytics.jsonl"), HasSubstr("the local profile cannot be written"));
 }
 
-TEST_F(DesktopServices, WithoutLinksNothingOpensAndOneBriefNoticeSaysWhy) {
-    EXPECT_FALSE(asksForRating());
-    openDeploymentLink(GameConfig::KOT2_STORE_GP());
-    openSocialPage();
-    step();
-    EXPECT_EQ(findAll<Notice>().size(), 1);
-    EXPECT_TRUE(shows("No link is set up"));
-    saveScreenshot("no-link");
+/// How the tables said that a button had no link: words for whoever sets the game up, not for a player.
+const std::regex SETTING_UP_WORDS("link|button|set up|Schaltfl|hinterlegt|knop|ingesteld|bouton|associ|bot[aã]o|"
+                                  "configur|enlace|tautan|tombol|pautan|butang|ditetapkan|pulsante|impostato|"
+                                  "ссылк|кнопк|задан|ボタン|リンク|設定|按钮|链接|设置|ปุ่ม|ลิงก์|ตั้งค่า",
+                                  std::regex::icase);
+
+TEST_F(DesktopServices, WithoutLinksEachButtonSaysInThePlayersLanguageThatThisEditionHasNoPage) {
+    skipSplash();
+    declineSignIn();
+    for (const auto& language : proxy<LanguageProxy>().getLanguages()) {
+        SCOPED_TRACE(language);
+        proxy<LanguageProxy>().changeCurrentLanguage(language);
+        step();
+        const std::pair<std::function<void()>, std::string_view> buttons[] = {
+            {[] { openStorePage(GameConfig::KOT2_STORE_GP()); }, "desktop_noStorePage"},
+            {[] { openStorePage(GameConfig::KOT3_STORE_GP()); }, "desktop_noStorePage"},
+            {[this] { tap(MainMenuScreen::FACEBOOK_LIKE); }, "desktop_noSocialPage"},
+            {[this] { tap(MainMenuScreen::RATE_PROMPT); }, "desktop_noRating"},
+        };
+        for (const auto& [press, key] : buttons) {
+            press();
+            step();
+            ASSERT_EQ(findAll<Notice>().size(), 1) << key;
+            const std::string text = translate(key);
+            EXPECT_TRUE(shows(text)) << key;
+            EXPECT_NE(text, key);
+            EXPECT_FALSE(std::regex_search(text, SETTING_UP_WORDS)) << text;
+        }
+    }
     wait(2.7);
     EXPECT_FALSE(find<Notice>());
     EXPECT_EQ(runtime().openedLinks(), Texts{});
+    EXPECT_FALSE(asksForRating());
+}
+
+TEST_F(DesktopServices, ThePlayersNoticesShowInEnglishGermanAndJapanese) {
+    skipSplash();
+    declineSignIn();
+    for (const auto* const language : {"english", "german", "japanese"}) {
+        proxy<LanguageProxy>().changeCurrentLanguage(language);
+        for (const std::string key : {"desktop_noStorePage", "desktop_noSocialPage", "desktop_noRating"}) {
+            ServicePanels::showNotice(key);
+            step();
+            saveScreenshot(std::string(language) + "-" + key);
+            const auto notice = find<Notice>();
+            ASSERT_TRUE(notice);
+            EXPECT_TRUE(Stage::current().stageRect().contains(notice->stageBounds())) << language << key;
+        }
+    }
 }
 
 TEST_F(DesktopServices, LinksThatAreSetOpenInTheBrowser) {
     restartWith("socialPageLink", LINK);
     openSocialPage();
-    openDeploymentLink("https://example.org/store");
+    openStorePage("https://example.org/store");
     EXPECT_EQ(runtime().openedLinks(), (Texts{LINK, "https://example.org/store"}));
     EXPECT_FALSE(find<Notice>());
 }

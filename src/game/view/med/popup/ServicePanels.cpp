@@ -52,13 +52,13 @@ void ServicePanels::askForRating(const RatingTexts& texts, std::function<void(Ra
     present(panel);
 }
 
-void ServicePanels::showNoLinkNotice() {
+void ServicePanels::showNotice(std::string_view key) {
     auto& shown = appScoped<ShownNotice>();
     if (const auto earlier = shown.notice.lock())
         earlier->dispose();
 
     const auto notice = create<Notice>();
-    notice->init(translate("desktop_noLink"));
+    notice->init(translate(key));
     PopupManager::addPopup(notice, false);
     shown.notice = notice;
 }

@@ -14,7 +14,8 @@ public:
     void showAchievements(const std::vector<Achievement>& achievements) override;
     void askForRating(const RatingTexts& texts, std::function<void(RatingChoice)> onChosen) override;
 
-    static void showNoLinkNotice();
+    /// A brief line of text, looked up by `key`, that replaces the one still showing.
+    static void showNotice(std::string_view key);
 
 private:
     /// Takes the place of the panel that is open.

@@ -113,6 +113,7 @@ void MainMenuScreenMed::handleStartGameButton(std::string_view id) {
     } else if (id == MainMenuScreen::RATE_PROMPT) {
         report(APIActionList::GOOGLE_PLAY_SERVICES_LOGIN_REQUEST);
         trackEvent("MainMenu:ClickedRate");
+        explainRating();
     } else if (id == MainMenuScreen::FACEBOOK_LIKE) {
         openSocialPage();
         trackEvent("MainMenu:ClickedLike");

@@ -6,6 +6,8 @@
 #include "platform/animation/Juggler.hpp"
 #include "platform/display/Stage.hpp"
 
+#include <algorithm>
+
 namespace boxcar {
 
 namespace {
@@ -13,6 +15,7 @@ namespace {
 constexpr double TEXT_SIZE = 28;
 constexpr double MAX_TEXT_WIDTH = 680;
 constexpr double SIDE_PADDING = 28;
+constexpr double VERTICAL_PADDING = 14;
 constexpr double PLAQUE_HEIGHT = 62;
 constexpr double ROUNDING = 26;
 constexpr double RIM = 3;
@@ -28,8 +31,10 @@ void Notice::init(std::string message) {
         create<StandardLabel>(std::move(message), TEXT_SIZE, AssetProxy::LIGHT_YELLOW, AssetProxy::NEW_FONT(),
                               HAlign::CENTER, 0, std::vector<TextFilter>{}, MAX_TEXT_WIDTH);
     const double width = label->textWidth() + 2 * SIDE_PADDING;
-    add<RoundedCornerRect>(width + 2 * RIM, PLAQUE_HEIGHT + 2 * RIM, ROUNDING + 2 * RIM, AssetProxy::YELLOW);
-    add<RoundedCornerRect>(width, PLAQUE_HEIGHT, ROUNDING, PLAQUE_COLOR);
+    // A long message takes a second line.
+    const double height = std::max(PLAQUE_HEIGHT, label->textHeight() + 2 * VERTICAL_PADDING);
+    add<RoundedCornerRect>(width + 2 * RIM, height + 2 * RIM, ROUNDING + 2 * RIM, AssetProxy::YELLOW);
+    add<RoundedCornerRect>(width, height, ROUNDING, PLAQUE_COLOR);
     addChild(label);
     for (const auto& child : children())
         child->centerPivot();

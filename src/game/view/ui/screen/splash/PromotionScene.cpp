@@ -62,12 +62,12 @@ void addCaptions(Sprite& parent, std::string_view largeKey, std::string_view sma
 }
 
 void handleKOT2() {
-    openDeploymentLink(GameConfig::KOT2_STORE_GP());
+    openStorePage(GameConfig::KOT2_STORE_GP());
     trackEvent("Upsell:Click:KOT2:GP");
 }
 
 void handleKOT3() {
-    openDeploymentLink(GameConfig::KOT3_STORE_GP());
+    openStorePage(GameConfig::KOT3_STORE_GP());
     trackEvent("Upsell:Click:KOT3:GP");
 }
 
