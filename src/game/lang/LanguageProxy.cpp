@@ -5,6 +5,7 @@
 #include "lang/LanguageManager.hpp"
 #include "log/Logger.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/text/Fonts.hpp"
 
 #include <set>
 
@@ -36,6 +37,13 @@ std::string_view deviceLanguage() {
         if (code == locale.substr(0, locale.find('-')))
             return language;
     return GameConfig::DEFAULT_LANGUAGE;
+}
+
+std::string_view codeOf(std::string_view language) {
+    for (const auto& [code, name] : DEVICE_CODES)
+        if (name == language)
+            return code;
+    return "en";
 }
 
 void collectCharacters(std::string_view utf8, std::set<std::string>& characters) {
@@ -73,6 +81,8 @@ void LanguageProxy::setCurrentLanguageName(std::string_view name) {
     LanguageDataVO& language = entry->second;
     language.data = std::make_shared<BaseLanguage>(language.dataClass);
     _data->currentLanguageName = language.name;
+    // Chinese and Japanese write many of the same characters in different forms.
+    Fonts::setLanguage(codeOf(language.name));
     sendNotification(NotificationList::SAVE_GAME, {}, "setCurrentLanguageName");
 }
 

@@ -14,10 +14,34 @@ namespace boxcar {
 
 namespace {
 
-constexpr const char* FONT_FILES[] = {"fonts/RobotoSlab-Regular.otf", "fonts/RobotoSlab-Bold.otf", "fonts/Loma.ttf",
-                                      "fonts/Loma-Bold.ttf", "fonts/wqy-microhei.ttc"};
+constexpr const char* FONT_FILES[] = {
+    "fonts/RobotoSlab-Regular.otf", "fonts/RobotoSlab-Bold.otf",  "fonts/Loma.ttf",         "fonts/Loma-Bold.ttf",
+    "fonts/wqy-microhei.ttc",       "fonts/Japanese-Regular.otf", "fonts/Japanese-Bold.otf"};
 
-/// The Chinese and Japanese font has no bold face, so its strokes are thickened.
+/// The families of each font name. Japanese writes many Han characters otherwise than Chinese, so it has a face
+/// of its own.
+struct HanFaces {
+    const char* thai;
+    const char* cjk;
+    const char* other;
+};
+constexpr HanFaces CHINESE_FACES{"Loma,Roboto Slab,WenQuanYi Micro Hei", "WenQuanYi Micro Hei,Roboto Slab,Loma",
+                                 "Roboto Slab,Loma,WenQuanYi Micro Hei"};
+constexpr HanFaces JAPANESE_FACES{"Loma,Roboto Slab,Noto Sans CJK JP,WenQuanYi Micro Hei",
+                                  "Noto Sans CJK JP,WenQuanYi Micro Hei,Roboto Slab,Loma",
+                                  "Roboto Slab,Loma,Noto Sans CJK JP,WenQuanYi Micro Hei"};
+
+std::string& language() {
+    static std::string tag = "en";
+    return tag;
+}
+
+PangoContext*& madeContext() {
+    static PangoContext* context = nullptr;
+    return context;
+}
+
+/// The Chinese face has no bold one, so its strokes are thickened.
 constexpr const char* SYNTHETIC_BOLD = R"(<fontconfig><match target="font">
     <test name="weight" compare="less_eq"><const>medium</const></test>
     <test target="pattern" name="weight" compare="more_eq"><const>bold</const></test>
@@ -55,23 +79,32 @@ PangoContext* createContext() {
     pango_cairo_context_set_font_options(context, options);
     cairo_font_options_destroy(options);
     pango_context_set_round_glyph_positions(context, FALSE);
-    pango_context_set_language(context, pango_language_from_string("en"));
+    pango_context_set_language(context, pango_language_from_string(language().c_str()));
     return context;
 }
 
 } // namespace
 
 PangoContext* Fonts::context() {
-    static PangoContext* const context = createContext();
+    PangoContext*& context = madeContext();
+    if (!context)
+        context = createContext();
     return context;
 }
 
+void Fonts::setLanguage(std::string_view tag) {
+    language() = tag;
+    if (PangoContext* context = madeContext())
+        pango_context_set_language(context, pango_language_from_string(language().c_str()));
+}
+
 const char* Fonts::families(std::string_view fontName) {
+    const HanFaces& faces = language() == "ja" ? JAPANESE_FACES : CHINESE_FACES;
     if (fontName == "ThaiFont")
-        return "Loma,Roboto Slab,WenQuanYi Micro Hei";
+        return faces.thai;
     if (fontName == "CJKFont" || fontName == "Chinese")
-        return "WenQuanYi Micro Hei,Roboto Slab,Loma";
-    return "Roboto Slab,Loma,WenQuanYi Micro Hei";
+        return faces.cjk;
+    return faces.other;
 }
 
 } // namespace boxcar

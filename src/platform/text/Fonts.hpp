@@ -10,6 +10,10 @@ namespace boxcar::Fonts {
 /// Lays text out without hinting, so that a layout holds at every scale.
 PangoContext* context();
 
+/// The language of the texts, as a tag such as "ja". It picks the face of the Han characters, whose forms differ
+/// between Chinese and Japanese. Layouts made before keep theirs.
+void setLanguage(std::string_view tag);
+
 /// The families that a font name stands for, best first.
 const char* families(std::string_view fontName);
 

@@ -227,6 +227,20 @@ bool TextLayout::hasAllGlyphs() const {
     return pango_layout_get_unknown_glyphs_count(_layout.get()) == 0;
 }
 
+std::set<std::string> TextLayout::families() const {
+    std::set<std::string> families;
+    const std::unique_ptr<PangoLayoutIter, decltype(&pango_layout_iter_free)> run(pango_layout_get_iter(_layout.get()),
+                                                                                  pango_layout_iter_free);
+    do {
+        if (const PangoLayoutRun* glyphs = pango_layout_iter_get_run_readonly(run.get())) {
+            PangoFontDescription* face = pango_font_describe(glyphs->item->analysis.font);
+            families.emplace(pango_font_description_get_family(face));
+            pango_font_description_free(face);
+        }
+    } while (pango_layout_iter_next_run(run.get()));
+    return families;
+}
+
 Rect TextLayout::inkArea() const {
     double margin = _format.size * OVERHANG;
     for (const auto& filter : _format.filters)

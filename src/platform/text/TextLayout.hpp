@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 using cairo_t = struct _cairo;
 using PangoLayout = struct _PangoLayout;
@@ -28,6 +30,8 @@ public:
     std::vector<std::string> lines() const;
     /// Whether the fonts have a glyph for every character.
     bool hasAllGlyphs() const;
+    /// The families of the faces that draw it.
+    std::set<std::string> families() const;
 
     /// All that drawing can touch, accents and filters included.
     Rect inkArea() const;

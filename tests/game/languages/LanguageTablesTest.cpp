@@ -1,5 +1,6 @@
 #include "game/language/BaseLanguage.hpp"
 #include "game/language/TextKeys.hpp"
+#include "platform/text/Fonts.hpp"
 #include "platform/text/TextLayout.hpp"
 #include "platform/text/Unicode.hpp"
 
@@ -152,6 +153,23 @@ TEST_P(LanguageTables, HaveAGlyphForEveryCharacter) {
         EXPECT_TRUE(TextLayout(text + toUpperCase(text), {}).hasAllGlyphs()) << key.name;
     }
     EXPECT_FALSE(TextLayout("\U0001F0A1", {}).hasAllGlyphs()) << "A missing glyph must be noticed";
+}
+
+/// Japanese writes many characters otherwise than Chinese, so its whole table is drawn in a face of its own.
+TEST(JapaneseTable, IsDrawnInTheJapaneseFaceAlone) {
+    const BaseLanguage table(Japanese);
+    Fonts::setLanguage("ja");
+    for (const bool bold : {false, true})
+        for (const TextKey& key : textKeys())
+            if (const std::string text = table.text(key.name); !text.empty()) {
+                EXPECT_THAT(TextLayout(text, {.font = "CJKFont", .bold = bold}).families(),
+                            ElementsAre("Noto Sans CJK JP"))
+                    << key.name;
+            }
+    Fonts::setLanguage("zh");
+    EXPECT_THAT(TextLayout(table.text("playPoker"), {.font = "CJKFont"}).families(),
+                ElementsAre("WenQuanYi Micro Hei"));
+    Fonts::setLanguage("en");
 }
 
 TEST_P(LanguageTables, NameTheButtonThatABubbleAsksFor) {
