@@ -23,7 +23,7 @@ constexpr double UNLOCKED_PLATE_ALPHA = 0.8;
 constexpr double LOCKED_PLATE_ALPHA = 0.14;
 
 // Within a row.
-constexpr Rect BADGE{11, 9, 33, 33};
+constexpr Rect BADGE{9, 5.5, 40, 40};
 constexpr Rect NAME{56, 0, 340, ROW.height};
 constexpr Rect STATUS{406, 0, 134, ROW.height};
 constexpr Rect STEP_COUNT{STATUS.x, 4, STATUS.width, 28};
@@ -97,13 +97,10 @@ void AchievementsPanel::addRow(const Row& row, double y) {
 }
 
 void AchievementsPanel::addBadge(Sprite& plate, bool isUnlocked) const {
-    if (!isUnlocked) {
-        addPill(plate, BADGE, false);
-        return;
-    }
-    const auto check = plate.add<Image>(_assetProxy.searchAndGetTextureFromAtlases("check"));
-    check->setSize(BADGE.width, BADGE.height);
-    check->setPosition(BADGE.x, BADGE.y);
+    const auto badge = plate.add<Image>(
+        _assetProxy.searchAndGetTextureFromAtlases(isUnlocked ? "achievement_earned" : "achievement_locked"));
+    badge->setSize(BADGE.width, BADGE.height);
+    badge->setPosition(BADGE.x, BADGE.y);
 }
 
 } // namespace boxcar
