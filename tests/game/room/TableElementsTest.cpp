@@ -105,6 +105,10 @@ TEST_F(TableElementsTest, ASeatHasOneMoodCaptionWhichGoesByItself) {
     saveScreenshot("moods");
     const auto captions = findAll<PlayerMoodText>();
     ASSERT_EQ(captions.size(), 5u);
+    // A caption stands for nearly two seconds: over a box, it would hide the name and the stack all that time.
+    for (const auto& caption : captions)
+        for (const auto& box : findAll<PokerPlayerState>())
+            EXPECT_TRUE(caption->stageBounds().intersected(box->stageBounds()).isEmpty()) << textsIn(*caption)[0];
     EXPECT_EQ(textsIn(*captions.front()).size(), 2u);
     EXPECT_FALSE(shows("<br"));
     wait(0.4);

@@ -8,6 +8,9 @@
 #include "game/view/ui/screen/roompoker/scene/Table.hpp"
 #include "game/view/ui/theme/UIHelper.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace boxcar {
 
 namespace {
@@ -22,6 +25,27 @@ Point betPosition(const TableDataVO& layout, int seat) {
     // Where the layout has it, the first seat's tag would reach under the first board card.
     constexpr Point CLEAR_OF_THE_BOARD{-14, -6};
     return pointOf(layout.chipPositionList.at(seat)) + (seat == 0 ? CLEAR_OF_THE_BOARD : Point{});
+}
+
+/// A long caption over its hat reaches over the seat's box, and would hide the name and stack for as long as it
+/// stands. It moves the shortest way off the box, with a little room between.
+void moveOffBox(DisplayObject& caption, const DisplayObject& box) {
+    constexpr double ROOM = 4;
+    if (!box.isVisible())
+        return;
+    const Rect boxArea =
+        box.boundsUnder(caption.parent()->stageTransform().inverted() * box.stageTransform()).inflated(ROOM, ROOM);
+    // The caption pops up from nothing, so its full size is that of its lines.
+    const Rect lines = caption.localBounds();
+    const Rect full{caption.x() + lines.x, caption.y() + lines.y, lines.width, lines.height};
+    if (full.intersected(boxArea).isEmpty())
+        return;
+    const Point moves[] = {{boxArea.x - full.right(), 0},
+                           {boxArea.right() - full.x, 0},
+                           {0, boxArea.y - full.bottom()},
+                           {0, boxArea.bottom() - full.y}};
+    const auto length = [](Point move) { return std::abs(move.x) + std::abs(move.y); };
+    caption.setPosition(caption.position() + *std::ranges::min_element(moves, {}, length));
 }
 
 } // namespace
@@ -174,6 +198,8 @@ void TableSeats::animatePlayerMood(PokerPlayerStates state, int seat) {
     disposeAndReset(mood);
     mood = _table.layers().moodTexts->add<PlayerMoodText>(state, seat);
     mood->setPosition(place);
+    if (const auto box = infoBox(seat))
+        moveOffBox(*mood, *box);
     UIHelper::checkForStageLimits(mood, &_table.scene());
     mood->addEventListener(PlayerMoodText::ANIMATION_COMPLETE, &_table,
                            [this, seat] { disposeAndReset(_seats[seat].mood); });
