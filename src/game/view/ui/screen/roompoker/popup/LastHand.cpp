@@ -28,6 +28,8 @@ constexpr double DOTTED_LINE_Y = 146;
 
 constexpr double ROWS_TOP = 155;
 constexpr double ROW_PITCH = 42;
+/// Below the last row, whose cards would otherwise sit on the lower edge of the screen.
+constexpr double BOTTOM_MARGIN = 16;
 // In a row, whose middle line is at 0.
 constexpr Rect PLACE_AREA{38, -18, 22, 36};
 constexpr double HAT_X = 72;
@@ -41,7 +43,7 @@ constexpr Color HOLE_CARD_MARK = 0xFAFF00;
 
 double shownHeight(std::size_t rowCount) {
     const auto rows = static_cast<double>(rowCount);
-    return std::max(180 + 37 * rows, ROWS_TOP + ROW_PITCH * rows);
+    return std::max(180 + 37 * rows, ROWS_TOP + ROW_PITCH * rows + BOTTOM_MARGIN);
 }
 
 void addCard(Sprite& parent, const CardDataVO& card, Point position, bool isMarked = false) {
