@@ -20,8 +20,8 @@ struct BasePopupMenu::ButtonStyle {
     static const ButtonStyle WIDE, NORMAL, SMALL;
 };
 
-const BasePopupMenu::ButtonStyle BasePopupMenu::ButtonStyle::WIDE{"MM_button01_yellow", 27, 11, 176, 30, 26, 36};
-const BasePopupMenu::ButtonStyle BasePopupMenu::ButtonStyle::NORMAL{"MM_button01_yellow", 27, 11, 135, 30, 26, 36};
+const BasePopupMenu::ButtonStyle BasePopupMenu::ButtonStyle::WIDE{"MM_button01_yellow", 27, 11, 176, 30, 33, 36};
+const BasePopupMenu::ButtonStyle BasePopupMenu::ButtonStyle::NORMAL{"MM_button01_yellow", 27, 11, 135, 30, 33, 36};
 const BasePopupMenu::ButtonStyle BasePopupMenu::ButtonStyle::SMALL{"MM_button02_yellow", 25, 8, 100, 24, 14, 28};
 
 namespace {
