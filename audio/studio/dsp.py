@@ -3,7 +3,7 @@
 import subprocess
 
 import numpy as np
-from scipy import signal
+from scipy import ndimage, signal
 
 RATE = 48000
 
@@ -61,9 +61,12 @@ def faded(sound, fade_in, fade_out):
     return sound * np.sin(ramp * np.pi / 2) ** 2
 
 
-def trimmed(sound, floor=-50):
-    """Without the silence at either end, and beginning and ending on zero."""
+def trimmed(sound, floor=-50, window=0.0):
+    """Without the silence at either end, and beginning and ending on zero. Over a window (in seconds) the level is
+    the mean power, so that scattered specks of noise under the floor's level do not count as sound."""
     level = np.abs(sound).max(axis=1)
+    if window:
+        level = np.sqrt(np.convolve(level**2, np.ones(frames(window)) / frames(window), "same"))
     heard = np.flatnonzero(level > level.max() * gain(floor))
     margin = frames(0.003)
     return faded(np.pad(sound[heard[0] : heard[-1]], ((margin, margin), (0, 0))), 0.003, 0.03)
@@ -93,6 +96,25 @@ def loudness(sound):
     return 10 * np.log10(blocks[blocks > blocks.mean() / 10].mean()) - 0.691
 
 
-def levelled(sound, lufs, ceiling):
-    """At the given loudness, or as near as the peak ceiling allows."""
+def limited(sound, ceiling, seconds=0.03, loop=False):
+    """With its peaks under the ceiling, in dBFS. The gain falls over `seconds` before a peak and rises as slowly after
+    it, smoothly enough not to be heard as distortion; a loop's gain runs on across its seam."""
+    # What lies between the samples counts too.
+    between = np.abs(signal.resample_poly(sound, 4, 1, axis=0)).max(axis=1)[: 4 * len(sound)].reshape(-1, 4).max(axis=1)
+    wanted = np.minimum(1, gain(ceiling) / np.maximum(between, 1e-9))
+    width = frames(seconds) | 1
+    mode = "wrap" if loop else "nearest"
+    # Each mean of the window's lowest wants stays under every want that it covers.
+    lowest = ndimage.minimum_filter1d(wanted, width, mode=mode)
+    window = np.hanning(width + 2)[1:-1]
+    return sound * ndimage.convolve1d(lowest, window / window.sum(), mode=mode)[:, None]
+
+
+def levelled(sound, lufs, ceiling, limit=False, loop=False):
+    """At the given loudness, or as near as the peak ceiling allows. Limited, the loudest peaks are pressed down to
+    reach the loudness."""
+    for _ in range(12 if limit else 0):
+        if loudness(sound) > lufs - 0.1:
+            break
+        sound = limited(sound * gain(lufs - loudness(sound)), ceiling - 0.1, loop=loop)
     return sound * gain(min(lufs - loudness(sound), ceiling - peak(sound)))
