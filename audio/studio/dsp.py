@@ -97,14 +97,15 @@ def loudness(sound):
 
 
 def limited(sound, ceiling, seconds=0.03, loop=False):
-    """With its peaks under the ceiling, in dBFS. The gain falls over `seconds` before a peak and rises as slowly after
+    """With its true peaks under the ceiling, in dBTP. The gain falls over `seconds` before a peak and rises as slowly after
     it, smoothly enough not to be heard as distortion; a loop's gain runs on across its seam."""
     # What lies between the samples counts too.
     between = np.abs(signal.resample_poly(sound, 4, 1, axis=0)).max(axis=1)[: 4 * len(sound)].reshape(-1, 4).max(axis=1)
     wanted = np.minimum(1, gain(ceiling) / np.maximum(between, 1e-9))
     width = frames(seconds) | 1
     mode = "wrap" if loop else "nearest"
-    # Each mean of the window's lowest wants stays under every want that it covers.
+    # Every gain that the mean takes in is the least wanted over a window holding the middle, so the mean stays under
+    # what the middle wants.
     lowest = ndimage.minimum_filter1d(wanted, width, mode=mode)
     window = np.hanning(width + 2)[1:-1]
     return sound * ndimage.convolve1d(lowest, window / window.sum(), mode=mode)[:, None]
