@@ -32,7 +32,7 @@ DEALER = Speaker("rms", size=0.97, drawl=0.85)
 DEALER_LINES = {
     "flop": "The flop.",
     "turn": "The turn.",
-    "river": "The river.",
+    "river": "And the river.",
     "male_call": "He calls.",
     "female_call": "She calls.",
 }
