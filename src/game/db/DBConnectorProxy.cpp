@@ -36,6 +36,24 @@ std::string toText(const SqlValue& value) {
     return {};
 }
 
+/// Which part of the player's game a record holds; whole tells whether all of it was lost.
+template <class T>
+SaveDamage::Area areaOf(bool whole) {
+    if constexpr (std::is_same_v<T, AccountDataVO>)
+        return whole ? SaveDamage::PROFILE : SaveDamage::DETAIL;
+    else if constexpr (std::is_same_v<T, ApplicationDataVO>)
+        return SaveDamage::SETTINGS;
+    else if constexpr (std::is_same_v<T, GameStateDataVO>)
+        return SaveDamage::PROGRESS;
+    else
+        return SaveDamage::DETAIL;
+}
+
+/// A new player's account, as the main menu creates it; its name waits for the language.
+Ptr<AccountDataVO> rebuiltAccount() {
+    return std::make_shared<AccountDataVO>(AccountDataVO{.difficulty = CreateAccountParamVO().proDifficulty});
+}
+
 } // namespace
 
 void DBConnectorProxy::init() {
@@ -74,6 +92,7 @@ void DBConnectorProxy::replaceCorruptFile(const SqlError& error) {
                     asidePath.string(),
                 "onConnectionError");
     connect();
+    _damage = {.areas = SaveDamage::FILE, .copy = asidePath};
 }
 
 void DBConnectorProxy::onConnectionReady() {
@@ -90,16 +109,18 @@ void DBConnectorProxy::restoreRecordColumns() {
         std::string table;
         std::string name;
         Statement addition;
+        SaveDamage::Area lost;
     };
     for (const char* const table : {"application", "accounts"})
         if (!connection().hasColumn(table, "id"))
             throw SqlError(SqlError::Cause::CORRUPT, "the rows have no ids");
-    for (const auto& [table, name, addition] : {Column{"application", "applicationData", ALTER_APPLICATION_TABLE_DATA},
-                                                Column{"accounts", "account", ALTER_ACCOUNTS_TABLE_ACCOUNT},
-                                                Column{"accounts", "gamestate", ALTER_ACCOUNTS_TABLE_GAME_STATE}}) {
+    for (const auto& [table, name, addition, lost] :
+         {Column{"application", "applicationData", ALTER_APPLICATION_TABLE_DATA, SaveDamage::SETTINGS},
+          Column{"accounts", "account", ALTER_ACCOUNTS_TABLE_ACCOUNT, SaveDamage::PROFILE},
+          Column{"accounts", "gamestate", ALTER_ACCOUNTS_TABLE_GAME_STATE, SaveDamage::PROGRESS}}) {
         if (connection().hasColumn(table, name))
             continue;
-        reportDamage("no column " + name);
+        reportDamage(lost, "no column " + name);
         connection().execute(addition);
     }
 }
@@ -112,7 +133,7 @@ void DBConnectorProxy::repairRecords() {
         const auto state = getGameState(account->id);
         HatProxyDataVO& hats = *accounts.emplace_back(account, state ? *state : GameStateDataVO()).second.hatProxyData;
         if (hats.isInited && !HatProxy::isHatOf(account->gender, hats.currentHatId)) {
-            reportDamage("no such hat");
+            reportDamage(SaveDamage::PROGRESS, "no such hat");
             hats.isInited = false;
         }
     }
@@ -178,12 +199,26 @@ void DBConnectorProxy::transaction(const std::function<void()>& writes) {
         sendNotification(NotificationList::CLOUD_AUTO_BACKUP);
 }
 
-void DBConnectorProxy::reportDamage(const std::string& what) {
+std::optional<SaveDamage> DBConnectorProxy::takeUntoldDamage() {
+    if (!_damage.isFound())
+        return std::nullopt;
+    SaveDamage told = _damage;
+    _damage.areas = 0;
+    return told;
+}
+
+void DBConnectorProxy::reportDamage(SaveDamage::Area area, const std::string& what) {
     if (!_damagedCopy) {
         const auto copyPath = unusedDamagedPath(_data.dbFile);
-        std::filesystem::copy_file(_data.dbFile, copyPath);
+        // Written whole or not at all, so that a full disk leaves no part of a copy behind to be taken for one.
+        const LoadedFile original = readFile(_data.dbFile);
+        const auto failure = original.bytes ? writeFile(copyPath, *original.bytes) : original.error;
+        if (failure)
+            throw std::runtime_error("the damaged file cannot be copied aside (" + what + "): " + *failure);
         _damagedCopy = copyPath;
     }
+    _damage.areas |= area;
+    _damage.copy = *_damagedCopy;
     Logger::log(Logger::WARNING_LOG, this,
                 "The save file is damaged (" + what + "). Using defaults for that; a copy is kept as " +
                     _damagedCopy->string(),
@@ -195,7 +230,7 @@ Ptr<T> DBConnectorProxy::readRecord(const SqlValue& blob) {
     const auto* const bytes = std::get_if<Bytes>(&blob);
     const auto [record, damage] = StoredRecord<T>::fromBlob(bytes ? *bytes : Bytes());
     if (!damage.empty())
-        reportDamage(std::string(T::ALIAS).append(": ").append(damage));
+        reportDamage(areaOf<T>(!record), std::string(T::ALIAS).append(": ").append(damage));
     return record;
 }
 
@@ -208,7 +243,7 @@ std::int64_t DBConnectorProxy::readCount(const SqlValue& value) {
     const auto parsed = std::from_chars(text.data(), text.data() + text.size(), count);
     if (parsed.ptr == text.data() + text.size() && count >= 0 && count < LARGEST_EXACT)
         return static_cast<std::int64_t>(count);
-    reportDamage("a number cannot be read");
+    reportDamage(SaveDamage::DETAIL, "a number cannot be read");
     return 0;
 }
 
@@ -242,10 +277,12 @@ std::optional<std::vector<Ptr<AccountDataVO>>> DBConnectorProxy::getAllAccounts(
         if (!rowId || !std::in_range<int>(*rowId))
             throw SqlError(SqlError::Cause::CORRUPT, "an account has no usable id");
         auto account = readRecord<AccountDataVO>(row.at("account"));
-        if (!account)
-            account = std::make_shared<AccountDataVO>();
-        else if (account->id != *rowId)
-            reportDamage("an account does not carry the id of its row");
+        if (!account) {
+            account = rebuiltAccount();
+            _damage.unnamedAccounts.push_back(static_cast<int>(*rowId));
+        } else if (account->id != *rowId) {
+            reportDamage(SaveDamage::DETAIL, "an account does not carry the id of its row");
+        }
         account->id = static_cast<int>(*rowId);
         accounts.push_back(account);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/db/SaveDamage.hpp"
 #include "platform/mvc/Proxy.hpp"
 #include "platform/storage/SqlConnection.hpp"
 
@@ -73,6 +74,11 @@ public:
     /// Counts one write; in memory only while there is no install row.
     void updateSaveID(std::string_view caller);
 
+    /// The damage found since it was last asked for, once; nothing when there was none.
+    std::optional<SaveDamage> takeUntoldDamage();
+    /// The accounts rebuilt from unreadable records, once; the caller names them.
+    std::vector<int> takeUnnamedAccounts() { return std::exchange(_damage.unnamedAccounts, {}); }
+
 private:
     void connect();
     void onConnectionReady();
@@ -81,8 +87,9 @@ private:
     /// Reads every record before the run's first write, so that a copy of a damaged file is the file as it was found,
     /// and writes back what could be saved, so that the next start finds it sound.
     void repairRecords();
-    /// Copies the file aside, unless that has been done, and warns.
-    void reportDamage(const std::string& what);
+    /// Copies the file aside, unless that has been done, and warns. Throws, naming the cause, when no whole copy can
+    /// be made: nothing may be written over the only one.
+    void reportDamage(SaveDamage::Area area, const std::string& what);
     void replaceCorruptFile(const SqlError& error);
 
     SqlConnection& connection() const { return require(_data.connection); }
@@ -104,6 +111,7 @@ private:
     bool _initedCustomClass = false;
     bool _dbClosed = false;
     std::optional<std::filesystem::path> _damagedCopy;
+    SaveDamage _damage;
 };
 
 } // namespace boxcar

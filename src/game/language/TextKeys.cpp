@@ -93,6 +93,10 @@ constexpr std::string_view GAME_TEXTS[] = {
 constexpr std::string_view DESKTOP_TEXTS[] = {
     "desktop_noStorePage",  "desktop_noSocialPage", "desktop_noRating", "desktop_achievements",
     "desktop_localProfile", "desktop_unlocked",     "desktop_locked",   "desktop_allLessons",
+    // A damaged save file
+    "desktop_saveDamagedTitle", "desktop_saveDamagedAll", "desktop_saveDamagedReset", "desktop_saveDamagedDetail",
+    "desktop_saveDamagedProfile", "desktop_saveDamagedSettings", "desktop_saveDamagedProgress",
+    "desktop_saveDamagedSeparator", "desktop_saveDamagedCopy",
 };
 
 constexpr std::string_view WIDER_GAME_TEXTS[] = {

@@ -62,6 +62,8 @@ void TutorialProxy::stepFinished() {
 void TutorialProxy::finishTutorial() {
     const std::string chapter = require(_activeTutorial).id;
     setChapterFinished(chapter);
+    // The tick is the player's to keep, even if the game dies before the table is left.
+    sendNotification(SAVE_GAME, {}, "TutorialProxy finishTutorial");
     sendNotification(FINISH_TUTORIAL, chapter);
     sendNotification(TUTORIAL_FINISHED);
 }

@@ -37,7 +37,7 @@ public:
     void startTutorial();
     void executeStep();
     void stepFinished();
-    /// Records the active chapter as completed, and has it torn down.
+    /// Records the active chapter as completed and saves, then has it torn down.
     void finishTutorial();
     /// Lets go of the active chapter, completed or not.
     void stopTutorial();
@@ -47,7 +47,7 @@ public:
     std::string_view getNextTutorialId() const;
 
     bool getChapterFinished(std::string_view chapter) const;
-    /// Also reports its achievement. The progress is stored with the next save.
+    /// Also reports its achievement. The progress is stored with the next save, which completion sends at once.
     void setChapterFinished(std::string_view chapter);
 
 private:

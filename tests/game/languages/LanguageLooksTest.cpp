@@ -1,4 +1,6 @@
+#include "game/GameConfig.hpp"
 #include "game/NotificationList.hpp"
+#include "game/account/AccountDataVO.hpp"
 #include "game/lang/LanguageProxy.hpp"
 #include "game/tutorial/TutorialId.hpp"
 #include "game/view/med/ControlledTriggerList.hpp"
@@ -7,6 +9,7 @@
 #include "game/view/ui/TutorialSelection.hpp"
 #include "game/view/ui/screen/MenuAbstract.hpp"
 #include "game/view/ui/screen/interactive/Confirm.hpp"
+#include "game/view/ui/screen/interactive/InteractiveInformation.hpp"
 #include "game/view/ui/screen/mainmenu/Language.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScene.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
@@ -21,6 +24,7 @@
 #include "game/view/ui/screen/splash/SplashScreen.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/mvc/Facade.hpp"
+#include "platform/storage/SqlConnection.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/LessonPlayer.hpp"
 #include "support/Looks.hpp"
@@ -190,6 +194,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) {
         return std::get<Device>(row.param).language + numberToText(std::get<Size>(row.param).width);
     });
+
+class SaveDamageLooks : public testing::TestWithParam<Device> {};
+
+TEST_P(SaveDamageLooks, TheLongestNoticeOfADamagedSaveFitsItsPopup) {
+    TemporaryDirectory home;
+    const DriverOptions options{.languages = {GetParam().locale},
+                                .storageDirectory = home.path() / "home/player/.local/share/boxcar-holdem"};
+    {
+        GameDriver first(options);
+        sendNotification(NotificationList::CREATE_ACCOUNT, CreateAccountParamVO{.name = "Ann"});
+    }
+    SqlConnection file(*options.storageDirectory / GameConfig::DATABASE_NAME, SqlConnection::Mode::CREATE);
+    file.execute("UPDATE accounts SET account = x'00', gamestate = x'00'");
+    file.execute("UPDATE application SET applicationData = x'00'");
+    file.close();
+
+    GameDriver game(options);
+    game.toMainMenu();
+    const auto notice = game.find<InteractiveInformation>();
+    ASSERT_TRUE(notice);
+    game.step(LONG_FRAME);
+    game.saveScreenshot(GetParam().language + "-save-damaged");
+    expectReadable(game, *notice);
+    expectButtonsInReach(game, *notice);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SaveDamageLooks, testing::ValuesIn(DEVICES),
+                         [](const auto& row) { return row.param.language; });
 
 TEST(LanguageChoice, AnUnknownDeviceLanguageGivesEnglishAndAChosenOneSurvivesARestart) {
     GameDriver game({.languages = {"tr-TR", "de-DE"}});

@@ -38,6 +38,8 @@ const std::map<std::string_view, TextList> PLACEHOLDERS = {
     {"Txt_Tip_WelcomeToTournament_Message", {"[totalPlayer]", "[1prize]", "[2prize]", "[3prize]"}},
     {"Txt_Tip_NextDayWin_Message", {"[pokerBalance]"}},
     {"Txt_Tip_WinHouses_Message", {"[house_base]", "[key_table]"}},
+    {"desktop_saveDamagedReset", {"[parts]"}},
+    {"desktop_saveDamagedCopy", {"[folder]"}},
 };
 
 /// The other lists, the challengers' names, hold two texts each.

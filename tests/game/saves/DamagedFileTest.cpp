@@ -6,9 +6,14 @@
 #include "game/saves/SavesFixture.hpp"
 #include "game/system/ApplicationDataProxy.hpp"
 #include "game/tutorial/TutorialProxy.hpp"
+#include "game/view/ui/screen/interactive/InteractiveInformation.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
+#include "lang/LanguageManager.hpp"
 
+#include <csignal>
+#include <cstring>
 #include <fstream>
+#include <sys/resource.h>
 
 namespace boxcar::test {
 namespace {
@@ -61,6 +66,17 @@ protected:
     static std::string contentOf(const std::filesystem::path& path) {
         std::ifstream stream(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    /// The lines of the notice on show, or none.
+    std::optional<std::string> notice() {
+        const auto popup = game().find<InteractiveInformation>();
+        if (!popup)
+            return std::nullopt;
+        std::string text;
+        for (const auto& line : game().visibleTexts())
+            text += line + "\n";
+        return text;
     }
 
     static int kept() {
@@ -137,7 +153,27 @@ const Damage DAMAGES[] = {
 
 class DamagedFileTest : public DamagedFile, public ::testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedFileTest, ReachesTheMainMenuWithWhatCouldBeSaved) {
+/// What the notice must say for what was lost.
+void expectTold(const std::string& notice, const Damage& damage, const std::filesystem::path& folder) {
+    using ::testing::HasSubstr;
+    EXPECT_THAT(notice, HasSubstr(folder.string()));
+    if (damage.kept == NOTHING) {
+        EXPECT_THAT(notice, HasSubstr(translate("desktop_saveDamagedAll")));
+        return;
+    }
+    const struct {
+        int part;
+        const char* key;
+    } lines[] = {{NAME, "desktop_saveDamagedProfile"},
+                 {LESSON, "desktop_saveDamagedProgress"},
+                 {VOLUME, "desktop_saveDamagedSettings"}};
+    for (const auto& [part, key] : lines)
+        if (!(damage.kept & part)) {
+            EXPECT_THAT(notice, HasSubstr(translate(key))) << key;
+        }
+}
+
+TEST_P(DamagedFileTest, ReachesTheMainMenuWithWhatCouldBeSavedAndSaysSoOnce) {
     const Damage& damage = GetParam();
     damage.inflict(*this);
     stop();
@@ -145,23 +181,36 @@ TEST_P(DamagedFileTest, ReachesTheMainMenuWithWhatCouldBeSaved) {
     start();
     game().toMainMenu();
 
+    EXPECT_EQ(game().hasLogged("The save file is damaged"), damage.isCopied);
+    const auto told = notice();
+    ASSERT_EQ(told.has_value(), damage.isCopied);
+    if (damage.isCopied) {
+        expectTold(*told, damage, game().storageDirectory());
+        EXPECT_TRUE(contentOf(file(".damaged-1")) == damaged) << "the copy is not the damaged original";
+        game().tap(translate("ok"));
+    }
     EXPECT_TRUE(game().canTouch(require(game().find(MainMenuScreen::START_GAME))));
     EXPECT_EQ(kept(), damage.kept);
-    EXPECT_EQ(game().hasLogged("The save file is damaged"), damage.isCopied);
-    if (damage.isCopied) {
-        EXPECT_TRUE(contentOf(file(".damaged-1")) == damaged) << "the copy is not the damaged original";
-    }
     if (proxy<AccountProxy>().getCurrentAccount()) {
+        // A lost account comes back as the main menu makes a new one.
         EXPECT_EQ(account().id, 1);
-        EXPECT_NE(proxy<PlayerProxy>().getCurrentPlayer()->name, "");
+        EXPECT_EQ(account().name, damage.kept & NAME ? "Ann" : translate("cowboy"));
+        EXPECT_FALSE(account().difficulty);
+        EXPECT_EQ(proxy<PlayerProxy>().getCurrentPlayer()->name, account().name);
         EXPECT_EQ(proxy<PlayerProxy>().getCurrentPlayer()->hatId, 33);
     }
 
-    // From here on it is a sound file again.
+    // From here on it is a sound file again, and there is nothing more to tell.
     game().runtime().raiseExiting();
     const std::string userId = proxy<ApplicationDataProxy>().getUserId();
+    const std::string name = proxy<AccountProxy>().getCurrentAccount() ? account().name : "";
     start();
+    game().toMainMenu();
+    EXPECT_FALSE(notice());
     EXPECT_EQ(kept(), damage.kept);
+    if (proxy<AccountProxy>().getCurrentAccount()) {
+        EXPECT_EQ(account().name, name);
+    }
     EXPECT_EQ(proxy<ApplicationDataProxy>().getUserId(), userId);
     EXPECT_FALSE(game().hasLogged("The save file is damaged"));
 }
@@ -180,6 +229,36 @@ TEST_F(DamagedFile, NoCopyReplacesAnEarlierOne) {
     EXPECT_TRUE(DBConnectorProxy::validateDb(file()));
     EXPECT_EQ(contentOf(file(".damaged-1")), "the first garbage");
     EXPECT_EQ(contentOf(file(".damaged-2")), "the second garbage");
+}
+
+TEST_F(DamagedFile, AFullDiskLeavesNoPartOfACopyAndNamesTheCause) {
+    sql("UPDATE accounts SET account = 'Ann'");
+    stop();
+    const auto limit = static_cast<rlim_t>(file_size(file()) / 2);
+    const auto restore = [old = signal(SIGXFSZ, SIG_IGN)] { signal(SIGXFSZ, old); };
+    rlimit size{};
+    getrlimit(RLIMIT_FSIZE, &size);
+    const rlimit full{limit, size.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    std::string failure;
+    try {
+        start();
+    } catch (const std::runtime_error& error) {
+        failure = error.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &size);
+    restore();
+
+    EXPECT_THAT(failure, ::testing::HasSubstr(std::strerror(EFBIG)));
+    EXPECT_THAT(failure, ::testing::HasSubstr(file().string()));
+    for (const auto& entry : std::filesystem::directory_iterator(file().parent_path()))
+        EXPECT_THAT(entry.path().filename().string(), ::testing::Not(::testing::HasSubstr(".damaged"))) << failure;
+
+    start();
+    game().toMainMenu();
+    EXPECT_TRUE(notice());
+    EXPECT_TRUE(exists(file(".damaged-1")));
+    EXPECT_FALSE(exists(file(".damaged-2")));
 }
 
 TEST_F(DamagedFile, ALockedFileIsNotTakenForADamagedOne) {

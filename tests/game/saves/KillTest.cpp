@@ -1,6 +1,9 @@
 #include "game/db/GameStateDataVO.hpp"
 #include "game/saves/SavesFixture.hpp"
 #include "game/score/ScoreProxy.hpp"
+#include "game/tutorial/TutorialId.hpp"
+#include "game/tutorial/TutorialProxy.hpp"
+#include "support/LessonPlayer.hpp"
 
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -94,6 +97,38 @@ TEST_F(KillTest, AKillDuringAnyWriteLeavesTheOldStateOrTheNew) {
     EXPECT_EQ(previousSteps, STEPS);
     EXPECT_GE(kills, 200);
 }
+
+/// A moment at which the process dies, and the lesson whose tick must outlive it.
+struct Kill {
+    const char* name;
+    std::string_view chapter;
+};
+
+void PrintTo(const Kill& kill, std::ostream* stream) {
+    *stream << kill.name;
+}
+
+const Kill KILLS[] = {
+    {"OneSecondAfterALessonsPayout", TutorialId::BASICS},
+    {"OneSecondAfterTheLastLessonsPayout", TutorialId::REAL_DEAL},
+};
+
+class KilledTest : public SavesFixture, public ::testing::WithParamInterface<Kill> {};
+
+TEST_P(KilledTest, KeepsTheTickOfAFinishedLesson) {
+    game().toIdleMainMenu();
+    LessonPlayer student(game());
+    student.enterTable();
+    student.choose(GetParam().chapter);
+    student.playToEnd();
+    game().wait(1);
+    stop();
+
+    start();
+    EXPECT_THAT(proxy<TutorialProxy>().proxyData()->completedTutorials, ::testing::ElementsAre(GetParam().chapter));
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledTest, ::testing::ValuesIn(KILLS), ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace boxcar::test

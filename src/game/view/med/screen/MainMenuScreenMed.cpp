@@ -5,10 +5,12 @@
 #include "game/account/AccountProxy.hpp"
 #include "game/analytics/TrackEvent.hpp"
 #include "game/api/Links.hpp"
+#include "game/db/DBConnectorProxy.hpp"
 #include "game/sound/SoundManagerDataVO.hpp"
 #include "game/sound/SoundNames.hpp"
 #include "game/system/ApplicationDataProxy.hpp"
 #include "game/tutorial/TutorialId.hpp"
+#include "game/view/med/popup/InteractiveInformationParams.hpp"
 #include "game/view/ui/screen/interactive/ConfirmParamVO.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScene.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
@@ -45,6 +47,33 @@ void openGPGLoginRequest() {
                                                          .onApprove = Notification{std::string(LOGIN_GOOGLE_GAMES)},
                                                          .approveText = "login",
                                                          .cancelText = "cancel"});
+}
+
+/// Says what went back to its defaults, and where the file as it was found is kept.
+std::string describe(const SaveDamage& damage) {
+    struct Part {
+        SaveDamage::Area area;
+        std::string_view key;
+    };
+    constexpr Part RESETS[] = {{SaveDamage::PROFILE, "desktop_saveDamagedProfile"},
+                               {SaveDamage::SETTINGS, "desktop_saveDamagedSettings"},
+                               {SaveDamage::PROGRESS, "desktop_saveDamagedProgress"}};
+    std::string parts;
+    for (const auto& [area, key] : RESETS)
+        if (damage.areas & area)
+            parts += (parts.empty() ? "" : translate("desktop_saveDamagedSeparator")) + translate(key);
+
+    const std::string what = damage.areas & SaveDamage::FILE ? translate("desktop_saveDamagedAll")
+                             : parts.empty()                 ? translate("desktop_saveDamagedDetail")
+                                             : translate("desktop_saveDamagedReset", {{"parts", parts}});
+    return what + "\n" + translate("desktop_saveDamagedCopy", {{"folder", damage.copy.parent_path().string()}});
+}
+
+void tellOfSaveDamage() {
+    if (const auto damage = proxy<DBConnectorProxy>().takeUntoldDamage())
+        sendNotification(
+            INTERACTIVE_INFORMATION,
+            InteractiveInformationParams{.header = translate("desktop_saveDamagedTitle"), .body = describe(*damage)});
 }
 
 void handleExitRequest() {
@@ -93,6 +122,7 @@ void MainMenuScreenMed::createScene() {
     initListeners();
     sendNotification(START_BACKGROUND_MUSIC, SoundManagerDataVO{.soundName = SoundNames::MENU_BACKGROUND});
     connectServices();
+    tellOfSaveDamage();
     // Asked even if the user has moved on to another screen by then.
     ticker().delayCall(Owner::none(), SIGN_IN_QUESTION_DELAY, openGPGLoginRequest);
 }
