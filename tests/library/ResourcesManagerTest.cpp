@@ -81,6 +81,17 @@ TEST_F(ResourcesManagerTest, NothingThatBefallsOneRequestHoldsUpTheQueue) {
         EXPECT_TRUE(driver.hasLogged(line)) << line;
 }
 
+TEST_F(ResourcesManagerTest, AFailureFreesItsConnectionForTheNextFileBeforeItIsReported) {
+    std::vector<std::string> readWhenFailed;
+    loader.addEventListener(ResourceLumoEvent::RESOURCE_FAILED, Owner::none(),
+                            [&](Event&) { readWhenFailed = reads(); });
+    load({.name = "missing.txt"});
+    load({.name = "a.txt"});
+    driver.step();
+    EXPECT_THAT(readWhenFailed, ElementsAre("missing.txt", "a.txt"));
+    EXPECT_THAT(heard, ElementsAre("failed missing.txt", "event a.txt"));
+}
+
 TEST_F(ResourcesManagerTest, AGroupCompletesOnceWithItsLastFile) {
     loader.addEventListener(ResourceGroupLumoEvent::NEW_RESOURCE_GROUP_LOADED, Owner::none(), [&](Event& event) {
         heard.push_back("group " + std::to_string(event.data.as<ResourcesGroupObj>().id));

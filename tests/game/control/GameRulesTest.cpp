@@ -84,6 +84,22 @@ TEST_F(GameRulesTest, APeekCountsOnceACardIsOpen) {
     EXPECT_EQ(game().getOpenedCardCountWithCheat(), 3);
 }
 
+TEST_F(GameRulesTest, TheRelevantBetIsNeverBelowTheBigBlind) {
+    EXPECT_EQ(game().getCurrentGameRelevantBet(), 0);
+    // Half of the big blind and a tenth of the average stack, with the big blind for its floor.
+    const std::pair<Chips, Chips> stackAndBet[] = {{200, 14}, {120, 10}, {90, 8}, {80, 8}, {40, 8}, {10, 8}};
+    for (const auto& [stack, relevantBet] : stackAndBet) {
+        sendNotification(CREATE_TUTORIAL_GAME, SHUFFLED);
+        auto table = *game().getPokerGameData();
+        for (const auto& player : table.participatingPeople)
+            player->chipAmount = stack;
+        sendNotification(CREATE_POKER_GAME, table);
+        sendNotification(START_POKER_GAME);
+        EXPECT_EQ(game().getCurrentGameRelevantBet(), relevantBet) << stack;
+        room->answers.clear();
+    }
+}
+
 TEST_F(GameRulesTest, TheMapKnowsItsTownsAndTheDaysBetweenThem) {
     using namespace TownId;
     const auto& texas = proxy<TexasProxy>();

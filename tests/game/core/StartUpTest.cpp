@@ -62,6 +62,16 @@ TEST(StartUpTest, AFirstStartPassesItsCheckpointsInOrderAndEndsOnTheSplashScreen
         ASSERT_NE(line, game.log().end()) << checkpoint;
     }
     EXPECT_FALSE(game.hasLogged("ERROR!"));
+    // The art loads strictly one file after another.
+    int loading = 0;
+    for (const auto& each : game.log()) {
+        if (each.find("| resourceName:") != std::string::npos)
+            EXPECT_EQ(++loading, 1) << each;
+        else if (each.find("onLibraryLoadedComplete") != std::string::npos ||
+                 each.find("onLibraryFailed") != std::string::npos)
+            --loading;
+    }
+    EXPECT_EQ(loading, 0);
     EXPECT_EQ(game.screen(), ScreenNames::SPLASH);
     EXPECT_TRUE(StatusInfo::instance().ASK_RATE);
     EXPECT_THAT(proxy<StartUpProxy>().proxyData().completedStartUpActions, ElementsAre("userCreation", "stage"));

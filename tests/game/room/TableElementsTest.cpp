@@ -269,6 +269,11 @@ TEST_F(TableElementsTest, PeekEyesTakeTheTapsUntilTheyAreClosed) {
     const auto tapFigure = [&] { tapAt(seats().figure(3)->localToGlobal({40, 40})); };
     sendNotification(START_POKER_GAME);
     wait(3);
+    sendNotification(SHOW_ALL_AVAILABLE_PEEK_EYES);
+    for (int seat = 0; seat < 5; ++seat) {
+        EXPECT_EQ(find("peekHitBox_" + std::to_string(seat)) != nullptr, seat != 2) << "seat " << seat;
+    }
+    sendNotification(CLOSE_ALL_PEEK_EYES);
     opponent(4, DecisionType::FOLD);
 
     sendNotification(SHOW_ALL_AVAILABLE_PEEK_EYES);
