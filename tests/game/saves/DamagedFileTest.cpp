@@ -6,6 +6,7 @@
 #include "game/saves/SavesFixture.hpp"
 #include "game/system/ApplicationDataProxy.hpp"
 #include "game/tutorial/TutorialProxy.hpp"
+#include "game/view/ui/screen/interactive/Confirm.hpp"
 #include "game/view/ui/screen/interactive/InteractiveInformation.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
 #include "lang/LanguageManager.hpp"
@@ -187,7 +188,11 @@ TEST_P(DamagedFileTest, ReachesTheMainMenuWithWhatCouldBeSavedAndSaysSoOnce) {
     if (damage.isCopied) {
         expectTold(*told, damage, game().storageDirectory());
         EXPECT_TRUE(contentOf(file(".damaged-1")) == damaged) << "the copy is not the damaged original";
+        game().wait(3);
+        EXPECT_EQ(notice(), told) << "the sign-in question must wait for the notice to be read";
         game().tap(translate("ok"));
+        game().waitUntil([this] { return game().find<Confirm>() != nullptr; }, "the sign-in question");
+        game().declineSignIn();
     }
     EXPECT_TRUE(game().canTouch(require(game().find(MainMenuScreen::START_GAME))));
     EXPECT_EQ(kept(), damage.kept);

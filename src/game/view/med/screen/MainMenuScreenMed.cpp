@@ -10,7 +10,7 @@
 #include "game/sound/SoundNames.hpp"
 #include "game/system/ApplicationDataProxy.hpp"
 #include "game/tutorial/TutorialId.hpp"
-#include "game/view/med/popup/InteractiveInformationParams.hpp"
+#include "game/view/med/popup/InteractiveInformationMed.hpp"
 #include "game/view/ui/screen/interactive/ConfirmParamVO.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScene.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
@@ -26,6 +26,8 @@ using namespace NotificationList;
 
 /// Long enough for an automatic sign-in to finish.
 constexpr double SIGN_IN_QUESTION_DELAY = 2;
+/// How often the question looks again whether the notice before it has been read.
+constexpr double NOTICE_READ_CHECK = 0.25;
 
 void report(std::string_view action) {
     APIManager::instance().reportAction(action);
@@ -42,6 +44,11 @@ void connectServices() {
 void openGPGLoginRequest() {
     if (StatusInfo::instance().GPG_LOGGED_IN)
         return;
+    // A notice, such as that of a damaged save, is read first: the question would cover it.
+    if (mediator<InteractiveInformationMed>().isActive()) {
+        ticker().delayCall(Owner::none(), NOTICE_READ_CHECK, openGPGLoginRequest);
+        return;
+    }
     sendNotification(INTERACTIVE_CONFIRM, ConfirmParamVO{.title = toUpperCase(translate("login")),
                                                          .context = translate("ask_gpg_login"),
                                                          .onApprove = Notification{std::string(LOGIN_GOOGLE_GAMES)},
