@@ -5,6 +5,7 @@
 #include "poker/TestCardList.hpp"
 #include "poker/player/model/Moods.hpp"
 #include "poker/player/model/OpponentDecision.hpp"
+#include "poker/table/Betting.hpp"
 #include "poker/table/Dealing.hpp"
 #include "poker/table/GameSetup.hpp"
 #include "poker/table/HandEnd.hpp"
@@ -112,7 +113,7 @@ int PokerModel::totalPlayersAtStart() const {
 
 UserActionDataVO PokerModel::getAskUserActionParams() const {
     const auto& turn = _save->round().turnObj;
-    return {turn.highestBet - turn.actions_array.at(userIsAtSeat()).bet, turn.minimalBet};
+    return {chipsShortOfHighestBet(turn, userIsAtSeat()), turn.minimalBet};
 }
 
 std::vector<CardDataVO> PokerModel::getPlayerCards(int seat) const {

@@ -17,7 +17,7 @@ using enum DecisionType;
 PlayerAction fitToTable(const PokerSave& save, int seat, PlayerAction action) {
     const auto& turn = save.round().turnObj;
     const Chips stack = save.players[seat]->chipAmount;
-    const Chips missing = turn.highestBet - turn.actions_array[seat].bet;
+    const Chips missing = chipsShortOfHighestBet(turn, seat);
     if (action.addChips > stack) {
         action.addChips = stack;
         if (action.action == RAISE && action.total() <= missing)
@@ -114,7 +114,11 @@ void putIntoPot(PokerSave& save, int seat, const PlayerAction& action) {
 
 Chips chipsNeededToCall(const RoundObj& round, int seat) {
     const Chips least = round.state == Street::PREFLOP ? round.bigBlindBet : 0;
-    return std::max(round.turnObj.highestBet, least) - round.turnObj.actions_array[seat].bet;
+    return chipsShortOfHighestBet(round.turnObj, seat) + std::max<Chips>(least - round.turnObj.highestBet, 0);
+}
+
+Chips chipsShortOfHighestBet(const TurnObj& turn, int seat) {
+    return turn.highestBet - turn.actions_array.at(seat).bet;
 }
 
 PlayerAction simplify(PlayerAction action) {

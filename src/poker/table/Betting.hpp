@@ -19,8 +19,12 @@ void initTurn(RoundObj& round, int activePerson, Chips highestBet = 0, int highe
 /// Moves the action's chips and houses into the pot, and notes a seat that has nothing left as all-in.
 void putIntoPot(PokerSave& save, int seat, const PlayerAction& action);
 
-/// What a call costs the seat. A big blind that was posted short still has to be called in full.
+/// What a call costs the seat when the engine asks. A big blind that was posted short still has to be called in full.
 Chips chipsNeededToCall(const RoundObj& round, int seat);
+
+/// What the seat lacks to match the street's highest bet, with no floor for a short big blind. The lessons price
+/// their prompts and scripted moves so, and the engine takes an action that puts in less, short of all-in, as a fold.
+Chips chipsShortOfHighestBet(const TurnObj& turn, int seat);
 
 /// The action as a fold, check, call or raise, before the table is looked at.
 PlayerAction simplify(PlayerAction action);

@@ -10,6 +10,7 @@
 #include "log/Logger.hpp"
 #include "platform/mvc/Facade.hpp"
 #include "poker/PokerModel.hpp"
+#include "poker/table/Betting.hpp"
 
 namespace boxcar {
 namespace {
@@ -22,7 +23,7 @@ Step& currentStep() {
 }
 
 Chips costOf(const NpcDesicionTutorialStepDataVO& move, const poker::TurnObj& turn) {
-    const Chips toCall = turn.highestBet - turn.actions_array.at(turn.activePerson).bet;
+    const Chips toCall = poker::chipsShortOfHighestBet(turn, turn.activePerson);
     switch (move.desicion) {
     case DecisionType::CALL:
     case DecisionType::CHECK: return toCall;
