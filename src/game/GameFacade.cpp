@@ -271,6 +271,11 @@ void GameFacade::start() {
     sendNotification(START_UP);
 }
 
+void GameFacade::run(Command& command, const Notification& notification) const {
+    Logger::log(Logger::COMMAND_LOG, &command, command.logMessage(notification));
+    command.execute(notification);
+}
+
 void GameFacade::initializeModel() {
     for (const auto factory : PROXIES)
         registerProxy(factory());

@@ -15,6 +15,9 @@ public:
     void start();
 
 protected:
+    /// Writes the command's log line, with the command as caller, before it runs.
+    void run(Command& command, const Notification& notification) const override;
+
     void initializeModel() override;
     void initializeController() override;
     void initializeView() override;

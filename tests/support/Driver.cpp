@@ -88,7 +88,11 @@ void Driver::reset() {
 }
 
 void Driver::traceNotifications() {
-    Facade::instance().setTracer([this](const Notification& sent) { _notifications.push_back(sent.name); });
+    Facade::instance().setTracer([this](const Notification& sent) {
+        _notifications.push_back(sent.name);
+        if (onNotification)
+            onNotification(sent);
+    });
 }
 
 void Driver::noteLogLine(std::string_view line) {

@@ -87,6 +87,8 @@ public:
     /// Only names are kept, since a body can hold a whole game alive.
     const std::vector<std::string>& notifications() const { return _notifications; }
     int countOf(std::string_view notification) const;
+    /// Shown each notification as it is sent, before its receivers.
+    std::function<void(const Notification&)> onNotification;
     void clearNotifications() { _notifications.clear(); }
 
     /// The log lines of this run. The variable BOXCAR_LOG also prints them.

@@ -37,7 +37,6 @@ void nameRebuiltAccounts(const std::vector<Ptr<AccountDataVO>>& stored) {
 } // namespace
 
 void LoadAllAccountsCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     auto& accounts = proxy<AccountProxy>();
     accounts.reset();
     const auto stored = proxy<DBConnectorProxy>().getAllAccounts().value();
@@ -76,7 +75,6 @@ void CreateAccountCMD::execute(const Notification& notification) {
 }
 
 void ChangeCurrentAccountCMD::execute(const Notification& notification) {
-    Logger::log(Logger::COMMAND_LOG, this);
     auto& accounts = proxy<AccountProxy>();
     const auto previous = accounts.getCurrentAccount();
     const auto next = accounts.getAccountById(notification.body.as<ChangeCurrentAccountParamVO>().accountId);

@@ -17,7 +17,6 @@
 #include "game/tournament/RandomTournamentProxy.hpp"
 #include "game/trophy/TrophyProxy.hpp"
 #include "game/tutorial/TutorialProxy.hpp"
-#include "log/Logger.hpp"
 
 namespace boxcar {
 namespace {
@@ -63,14 +62,16 @@ void store(const GameStateDataVO& state, const AccountDataVO& account, std::stri
 
 } // namespace
 
-void SaveGameCMD::execute(const Notification& notification) {
-    Logger::log(Logger::COMMAND_LOG, this, notification.type);
+std::string SaveGameCMD::logMessage(const Notification& notification) const {
+    return notification.type;
+}
+
+void SaveGameCMD::execute(const Notification&) {
     if (const auto account = proxy<AccountProxy>().getCurrentAccount())
         store(collectFromProxies(), *account, "SaveGameCMD");
 }
 
 void LoadGameCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const auto account = proxy<AccountProxy>().getCurrentAccount();
     const auto stored = proxy<DBConnectorProxy>().getGameState(require(account).id);
     handToProxies(stored ? *stored : GameStateDataVO(), *account);
@@ -79,7 +80,6 @@ void LoadGameCMD::execute(const Notification&) {
 }
 
 void ResetSaveDataCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const auto account = proxy<AccountProxy>().getCurrentAccount();
     const GameStateDataVO state;
     handToProxies(state, require(account));

@@ -8,6 +8,7 @@ namespace boxcar {
 class SaveGameCMD final : public Command {
 public:
     void execute(const Notification& notification) override;
+    std::string logMessage(const Notification& notification) const override;
 };
 
 /// Hands the current account's stored game state to the proxies, and creates the user's player anew.

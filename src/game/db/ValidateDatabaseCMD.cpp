@@ -5,7 +5,6 @@
 #include "game/db/DBConnectorProxy.hpp"
 #include "game/db/DBQueryList.hpp"
 #include "game/db/GameStateDataVO.hpp"
-#include "log/Logger.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 namespace boxcar {
@@ -24,7 +23,6 @@ void validateAccount(DBConnectorProxy& database, const AccountValidator& validat
 } // namespace
 
 void ValidateDatabaseCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     auto& database = proxy<DBConnectorProxy>();
     const auto accounts = database.getAllAccounts();
     if (auto& connection = require(database.proxyData().connection); !connection.hasColumn("application", "version"))

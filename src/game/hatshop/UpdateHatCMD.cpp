@@ -10,7 +10,6 @@
 namespace boxcar {
 
 void UpdateHatCMD::execute(const Notification& notification) {
-    Logger::log(Logger::COMMAND_LOG, this);
     auto& hats = proxy<HatProxy>();
     const int hatId = notification.body.as<HatDataVO>().id;
     const HatDataVO* const hat = hats.getHatById(hatId);

@@ -2,7 +2,6 @@
 
 #include "game/NotificationList.hpp"
 #include "game/options/OptionsProxy.hpp"
-#include "log/Logger.hpp"
 
 namespace boxcar {
 
@@ -18,7 +17,6 @@ void SetOptionsCMD::execute(const Notification& notification) {
 }
 
 void SetStartupOptionsCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const auto& options = proxy<OptionsProxy>();
     sendNotification(SET_MUSIC_VOLUME, options.getMusicVolume());
     sendNotification(SET_EFFECT_VOLUME, options.getEffectVolume());

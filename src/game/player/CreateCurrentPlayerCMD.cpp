@@ -7,7 +7,6 @@
 #include "game/language/BaseLanguage.hpp"
 #include "game/player/PlayerProxy.hpp"
 #include "game/startup/StartUpActionList.hpp"
-#include "log/Logger.hpp"
 
 namespace boxcar {
 namespace {
@@ -23,7 +22,6 @@ std::string nameAtTable(const AccountDataVO& account) {
 } // namespace
 
 void CreateCurrentPlayerCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const auto account = proxy<AccountProxy>().getCurrentAccount();
     proxy<PlayerProxy>().addCurrentPlayer(std::make_shared<PlayerDataVO>(PlayerDataVO{
         .id = PlayerProxy::USER_ID,

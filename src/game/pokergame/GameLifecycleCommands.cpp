@@ -74,7 +74,6 @@ void setPokerIsActive(bool isActive) {
 } // namespace
 
 void CreateTutorialPokerGameCMD::execute(const Notification& notification) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const auto& chapterId = notification.body.as<std::string>();
     const auto& chapter = require(proxy<TutorialProxy>().getTutorial(chapterId), chapterId);
     proxy<PokerGameProxy>().proxyData().useAIForDecisions = false;
@@ -99,7 +98,6 @@ void CreateTutorialPokerGameCMD::execute(const Notification& notification) {
 }
 
 void CreatePokerGameCMD::execute(const Notification& notification) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const auto game = notification.body.shared<PokerGameDataVO>();
     auto& poker = proxy<PokerGameProxy>();
     auto& state = poker.proxyData();
@@ -117,7 +115,6 @@ void CreatePokerGameCMD::execute(const Notification& notification) {
 }
 
 void StartPokerGameCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     auto& poker = proxy<PokerGameProxy>();
     const int cityId = require(poker.getPokerGameData()).cityId;
     setPokerIsActive(true);
@@ -131,7 +128,6 @@ void StartPokerGameCMD::execute(const Notification&) {
 
 void FinishPokerGameCMD::execute(const Notification&) {
     setPokerIsActive(false);
-    Logger::log(Logger::COMMAND_LOG, this);
     auto& poker = proxy<PokerGameProxy>();
     auto& state = poker.proxyData();
     if (poker.isGameFromScenario())
@@ -146,7 +142,6 @@ void FinishPokerGameCMD::execute(const Notification&) {
 }
 
 void FinishTutorialGameCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     auto& state = proxy<PokerGameProxy>().proxyData();
     state.finishedGameData = PokerGameFinishDataVO{
         .gameType = require(state.currentGame).type, .rank = 1, .finishMessage = translate("completeTutorialMessage")};
@@ -155,7 +150,6 @@ void FinishTutorialGameCMD::execute(const Notification&) {
 }
 
 void ShowPokerFinishMessageCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const auto finish = proxy<PokerGameProxy>().getFinishedPokerData();
     if (!finish)
         return;
@@ -167,7 +161,6 @@ void ShowPokerFinishMessageCMD::execute(const Notification&) {
 }
 
 void LeaveTableNowCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     auto& state = proxy<PokerGameProxy>().proxyData();
     if (!state.userGameData)
         return Logger::log(Logger::WARNING_LOG, this,
@@ -183,17 +176,14 @@ void LeaveTableNowCMD::execute(const Notification&) {
 }
 
 void LeaveTableWhenRoundIsOverCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     proxy<PokerGameProxy>().proxyData().isUserDecideToLeaveTable = true;
 }
 
 void ClearCurrentPokerGameCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     proxy<PokerGameProxy>().clearCurrentPokerGame();
 }
 
 void HandlePokerGameCrashCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     auto& poker = proxy<PokerGameProxy>();
     if (!poker.isGameFromScenario())
         return;

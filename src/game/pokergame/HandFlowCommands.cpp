@@ -64,7 +64,6 @@ void rankByChips(PlayerList players, const Ptr<PlayerDataVO>& user) {
 } // namespace
 
 void StartNewPokerRoundCMD::execute(const Notification& notification) {
-    Logger::log(Logger::COMMAND_LOG, this);
     auto& poker = proxy<PokerGameProxy>();
     auto& state = poker.proxyData();
     if (state.isUserDecideToLeaveTable)
@@ -83,7 +82,6 @@ void StartNewPokerRoundCMD::execute(const Notification& notification) {
 }
 
 void UpdatePokerChipsCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const auto& poker = proxy<PokerGameProxy>();
     const auto& state = poker.proxyData();
     if (!state.pokerModel || !state.pokerModel->pokerSave().roundObj)
@@ -103,9 +101,12 @@ void UpdatePokerChipsCMD::execute(const Notification&) {
         user->rank = static_cast<int>(players.size()) + 1;
 }
 
+std::string ReportViewFinishCMD::logMessage(const Notification& notification) const {
+    return std::string(toText(notification.body.as<poker::ViewReport>()));
+}
+
 void ReportViewFinishCMD::execute(const Notification& notification) {
     const auto report = notification.body.as<poker::ViewReport>();
-    Logger::log(Logger::COMMAND_LOG, this, toText(report));
     auto& game = proxy<PokerGameProxy>();
     if (report == poker::ViewReport::NEXT_PLAYER && !game.proxyData().useAIForDecisions)
         sendNotification(PENDING_NEXT_PLAYER_DECISION);
@@ -114,7 +115,6 @@ void ReportViewFinishCMD::execute(const Notification& notification) {
 }
 
 void ProcessUserActionCMD::execute(const Notification& notification) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const auto& [action, chipAmount, seat, houseBet] = notification.body.as<ProcessUserActionParamVO>();
     proxy<PokerGameProxy>().getPokerModel().processPlayerAction(seat, action, chipAmount, houseBet);
 }
@@ -124,14 +124,12 @@ void SetNextDealerStateCMD::execute(const Notification&) {
 }
 
 void AddDealerCardCMD::execute(const Notification& notification) {
-    Logger::log(Logger::COMMAND_LOG, this);
     for (const auto& card : notification.body.as<DealerActionDataVO>().cards)
         proxy<PokerGameProxy>().addDealerCardToRoundData(card);
     sendNotification(TROPHY_ACTION_HAND_TYPE);
 }
 
 void PokerGameRoundCompleteCMD::execute(const Notification& notification) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const auto result = notification.body.shared<PokerRoundCompleteDataVO>();
     sendNotification(TROPHY_ACTION_ROUND_RESULT, result);
     sendNotification(SET_SCORE_BY_CURRENT_HAND, result);
@@ -140,7 +138,6 @@ void PokerGameRoundCompleteCMD::execute(const Notification& notification) {
 }
 
 void FoldAndSkipCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     proxy<PokerGameProxy>().proxyData().isRoundSkipped = true;
 }
 

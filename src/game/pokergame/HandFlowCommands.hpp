@@ -21,6 +21,7 @@ public:
 class ReportViewFinishCMD final : public Command {
 public:
     void execute(const Notification& notification) override;
+    std::string logMessage(const Notification& notification) const override;
 };
 
 /// Body: a `ProcessUserActionParamVO`.

@@ -17,7 +17,6 @@ Ptr<RateProxy> findRateProxy() {
 } // namespace
 
 void CheckRatePopupToShowCMD::execute(const Notification& notification) {
-    Logger::log(Logger::COMMAND_LOG, this);
     if (const auto rate = findRateProxy(); !rate || rate->isRated()) {
         Logger::log(Logger::CHECKPOINT_LOG, this, "Game rated. Skipping...");
         return;
@@ -28,18 +27,15 @@ void CheckRatePopupToShowCMD::execute(const Notification& notification) {
 }
 
 void RateGameRequestCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     APIManager::instance().reportAction(APIActionList::RATE_PROMPT_RATE_SELECTED);
     sendNotification(NotificationList::RATE_CLICKED);
 }
 
 void RateGameDeclinedCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     APIManager::instance().reportAction(APIActionList::RATE_PROMPT_CANCEL_SELECTED);
 }
 
 void RateSelectedCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     if (const auto rate = findRateProxy())
         rate->setRated(true);
 }

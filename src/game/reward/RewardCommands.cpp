@@ -47,7 +47,6 @@ void queueRewardPopup(const RewardDataVO& reward) {
 } // namespace
 
 void GiveRewardCMD::execute(const Notification& notification) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const std::string rewardId = notification.body.toText();
     auto& rewards = proxy<RewardProxy>();
     if (!rewards.isRewardAvailable(rewardId))
@@ -62,13 +61,11 @@ void GiveRewardCMD::execute(const Notification& notification) {
 }
 
 void GiveDynamicRewardCMD::execute(const Notification& notification) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const auto& request = notification.body.as<DynamicRewardParamVO>();
     proxy<RewardProxy>().changeCashValueById(request.rewardId, request.currencyData);
 }
 
 void OpenRewardPopupCMD::execute(const Notification& notification) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const auto& reward = notification.body.as<RewardDataVO>();
     if (std::ranges::count(SUMMARIZED_REWARDS, reward.id) == 0)
         return queueRewardPopup(reward);

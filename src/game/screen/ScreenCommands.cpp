@@ -26,7 +26,6 @@ bool isAdDue(const ScreenProxy& screens) {
 } // namespace
 
 void ChangeScreenCMD::execute(const Notification& notification) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const std::string& request = notification.body.as<std::string>();
     const auto suffix = request.find(ScreenNames::FORCE_SUFFIX);
     const std::string target = request.substr(0, suffix);
@@ -37,9 +36,12 @@ void ChangeScreenCMD::execute(const Notification& notification) {
     proxy<ScreenProxy>().changeScreen(target, suffix != std::string::npos);
 }
 
+std::string ChangeScreenCompletedCMD::logMessage(const Notification&) const {
+    return proxy<ScreenProxy>().getCurrentScreenName();
+}
+
 void ChangeScreenCompletedCMD::execute(const Notification&) {
     const auto& screens = proxy<ScreenProxy>();
-    Logger::log(Logger::COMMAND_LOG, this, screens.getCurrentScreenName());
     if (screens.getCurrentScreenName() == ScreenNames::POKER_ROOM)
         sendNotification(OPEN_TUTORIAL_SELECTION_POPUP);
     if (isAdDue(screens))
@@ -47,7 +49,6 @@ void ChangeScreenCompletedCMD::execute(const Notification&) {
 }
 
 void HandleExitAppCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     Runtime::instance().raiseExiting();
 }
 

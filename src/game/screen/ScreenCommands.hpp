@@ -14,6 +14,7 @@ public:
 class ChangeScreenCompletedCMD final : public Command {
 public:
     void execute(const Notification& notification) override;
+    std::string logMessage(const Notification& notification) const override;
 };
 
 /// Saves and ends the app.

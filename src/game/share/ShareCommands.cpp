@@ -2,7 +2,6 @@
 
 #include "api/main/APIManager.hpp"
 #include "lang/LanguageManager.hpp"
-#include "log/Logger.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/services/Deployment.hpp"
 #include "platform/services/SocialService.hpp"
@@ -19,7 +18,6 @@ std::string linkWithQuery(std::string_view setting, std::string_view query) {
 } // namespace
 
 void ShareFacebookCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     FacebookShareParamVO post{.name = Deployment::instance().setting("shareTitle"),
                               .caption = translate("facebookShareMessageSubTitle") + " ",
                               .description = translate("facebookShareMessageDescription"),
@@ -31,8 +29,6 @@ void ShareFacebookCMD::execute(const Notification&) {
     APIManager::instance().reportAction(APIActionList::FACEBOOK_SHARE, std::move(post));
 }
 
-void CompleteFacebookShareCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
-}
+void CompleteFacebookShareCMD::execute(const Notification&) {}
 
 } // namespace boxcar

@@ -1,13 +1,11 @@
 #include "game/sound/SoundCommands.hpp"
 
 #include "game/sound/SoundProxy.hpp"
-#include "log/Logger.hpp"
 #include "sound/SoundManager.hpp"
 
 namespace boxcar {
 
 void InitializeSoundManagerCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     SoundManager::instance().assetPath = "app:/";
     SoundManager::instance().init();
 }

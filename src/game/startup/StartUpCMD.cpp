@@ -47,7 +47,6 @@ void handleRootCreate() {
 } // namespace
 
 void StartUpCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     auto& services = APIManager::instance();
 
     sendNotification(VALIDATE_DB);

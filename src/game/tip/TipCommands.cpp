@@ -26,7 +26,6 @@ std::string obstacleTo(const TipProxy& tips, const TipDataVO* tip) {
 } // namespace
 
 void ShowTipCMD::execute(const Notification& notification) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const auto tipIds = idsIn(notification.body, "Could not found a valid tip id argument to show.");
     if (!proxy<OptionsProxy>().isTipsOn())
         return Logger::log(Logger::DEBUG_WARNING_LOG, this, "Tips off in options. Skipping...");
@@ -44,7 +43,6 @@ void ShowTipCMD::execute(const Notification& notification) {
 }
 
 void HideAllTipsCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     sendNotification(REMOVE_TIP_POPUP_FROM_QUEUE, TipProxy::fetchAllTips());
     sendNotification(OPTION_CHANGED, create<BooleanOptionParamVO>(OptionTypes::TIPS, false));
 }

@@ -8,7 +8,6 @@
 #include "game/tutorial/command/TutorialStepCommands.hpp"
 #include "game/tutorial/stepdata/TutorialStepDataVO.hpp"
 #include "game/tutorial/tutorials/Chapters.hpp"
-#include "log/Logger.hpp"
 #include "platform/mvc/Facade.hpp"
 
 #include <algorithm>
@@ -38,7 +37,6 @@ std::vector<std::string_view> distinctResultsOf(const TutorialDataVO& chapter) {
 } // namespace
 
 void InitTutorialDataCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     auto& tutorials = proxy<TutorialProxy>();
     tutorials.addTutorial(TutorialId::BASICS, std::make_shared<BasicsTutorial>());
     tutorials.addTutorial(TutorialId::CARD_COMBINATIONS, std::make_shared<CardCombinationsTutorial>());
@@ -48,7 +46,6 @@ void InitTutorialDataCMD::execute(const Notification&) {
 }
 
 void StartTutorialCMD::execute(const Notification& notification) {
-    Logger::log(Logger::COMMAND_LOG, this);
     auto& tutorials = proxy<TutorialProxy>();
     tutorials.activateTutorial(notification.body.as<std::string>());
     const auto chapter = tutorials.getActiveTutorial();
@@ -66,7 +63,6 @@ void StartTutorialCMD::execute(const Notification& notification) {
 }
 
 void OpenTutorialCMD::execute(const Notification& notification) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const auto& chapterId = notification.body.as<std::string>();
     if (chapterId == TutorialId::REAL_DEAL)
         StatusInfo::instance().TUTORIAL_ROUNDS_PLAYED = 0;
@@ -76,12 +72,10 @@ void OpenTutorialCMD::execute(const Notification& notification) {
 }
 
 void OpenNextTutorialCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     sendNotification(OPEN_TUTORIAL, proxy<TutorialProxy>().getNextTutorialId());
 }
 
 void FinishTutorialCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     auto& tutorials = proxy<TutorialProxy>();
     if (!tutorials.getActiveTutorial())
         return;
@@ -95,8 +89,6 @@ void FinishTutorialCMD::execute(const Notification&) {
     proxy<PokerGameProxy>().proxyData().useAIForDecisions = true;
 }
 
-void TutorialFinishedCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
-}
+void TutorialFinishedCMD::execute(const Notification&) {}
 
 } // namespace boxcar

@@ -10,6 +10,9 @@ class Command {
 public:
     virtual ~Command() = default;
     virtual void execute(const Notification& notification) = 0;
+
+    /// What the command's log line says after its name. The facade writes that line before `execute`.
+    virtual std::string logMessage(const Notification&) const { return {}; }
 };
 
 } // namespace boxcar

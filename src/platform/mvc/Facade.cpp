@@ -117,7 +117,11 @@ void Facade::notify(const Notification& notification) {
 
 void Facade::execute(const Notification& notification) const {
     if (const auto factory = lookUp(_commands, notification.name))
-        factory()->execute(notification);
+        run(*factory(), notification);
+}
+
+void Facade::run(Command& command, const Notification& notification) const {
+    command.execute(notification);
 }
 
 } // namespace boxcar

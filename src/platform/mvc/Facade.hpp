@@ -52,6 +52,9 @@ public:
     void setTracer(std::function<void(const Notification&)> tracer) { _tracer = std::move(tracer); }
 
 protected:
+    /// Runs a command made afresh for the notification.
+    virtual void run(Command& command, const Notification& notification) const;
+
     virtual void initializeModel() {}
     virtual void initializeController() {}
     virtual void initializeView() {}

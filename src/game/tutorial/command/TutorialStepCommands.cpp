@@ -7,7 +7,6 @@
 #include "game/tutorial/stepdata/TutorialStepDataVO.hpp"
 #include "game/view/med/ControlledTriggerList.hpp"
 #include "lang/LanguageManager.hpp"
-#include "log/Logger.hpp"
 #include "platform/mvc/Facade.hpp"
 #include "poker/PokerModel.hpp"
 #include "poker/table/Betting.hpp"
@@ -48,7 +47,6 @@ void gateControls(const PokerHudDisableTutorialStepDataVO& turn) {
 } // namespace
 
 void NpcDesicionTutorialStepCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     auto& move = currentStep<NpcDesicionTutorialStepDataVO>();
     move.betAmount = costOf(move, proxy<PokerGameProxy>().getPokerModel().pokerSave().round().turnObj);
     sendNotification(
@@ -57,7 +55,6 @@ void NpcDesicionTutorialStepCMD::execute(const Notification&) {
 }
 
 void PokerHudDisableTutorialStepCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const auto& turn = currentStep<PokerHudDisableTutorialStepDataVO>();
     const auto& game = proxy<PokerGameProxy>();
     const auto prompt = game.getPokerModel().getAskUserActionParams();
@@ -66,7 +63,6 @@ void PokerHudDisableTutorialStepCMD::execute(const Notification&) {
 }
 
 void OpenPopupTutorialStepCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const auto& step = currentStep<OpenPopupTutorialStepDataVO>();
     sendNotification(ADD_TUTORIAL_POPUP_ON_QUEUE, TutorialPopupDataVO{.header = translate(step.header),
                                                                       .message = translate(step.message),
@@ -75,7 +71,6 @@ void OpenPopupTutorialStepCMD::execute(const Notification&) {
 }
 
 void OpenPopupWithPointTutorialStepCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     const auto& step = currentStep<OpenPopupWithPointTutorialStepDataVO>();
     sendNotification(ADD_TUTORIAL_POPUP_ON_QUEUE,
                      TutorialPopupDataVO{.header = translate(step.header),
@@ -88,7 +83,6 @@ void OpenPopupWithPointTutorialStepCMD::execute(const Notification&) {
 }
 
 void ContinueWithAITutorialStepCMD::execute(const Notification&) {
-    Logger::log(Logger::COMMAND_LOG, this);
     proxy<PokerGameProxy>().proxyData().useAIForDecisions = true;
     sendNotification(REPORT_VIEW_FINISH, poker::ViewReport::NEXT_PLAYER);
     sendNotification(TutorialNotificationList::CONTINUE_WITH_AI_FINISHED);
