@@ -76,7 +76,7 @@ void setPokerIsActive(bool isActive) {
 void CreateTutorialPokerGameCMD::execute(const Notification& notification) {
     const auto& chapterId = notification.body.as<std::string>();
     const auto& chapter = require(proxy<TutorialProxy>().getTutorial(chapterId), chapterId);
-    proxy<PokerGameProxy>().proxyData().useAIForDecisions = false;
+    proxy<PokerGameProxy>().letLessonDecide(true);
 
     const auto dealer = proxy<PlayerProxy>().getDealer();
     dealer->seat = TUTORIAL_SEATS;
@@ -100,11 +100,7 @@ void CreateTutorialPokerGameCMD::execute(const Notification& notification) {
 void CreatePokerGameCMD::execute(const Notification& notification) {
     const auto game = notification.body.shared<PokerGameDataVO>();
     auto& poker = proxy<PokerGameProxy>();
-    auto& state = poker.proxyData();
-    state.currentGame = game;
-    // A wish to leave was about the game before.
-    state.isUserDecideToLeaveTable = state.userJustDecidedToLeaveTheTableNow = false;
-
+    poker.setCurrentGame(game);
     poker.initPokerModel();
     if (game->fixedCards)
         poker.getPokerModel().activateFixedCards(proxy<CardProxy>().createFixedCardSetForPokerModel(*game->fixedCards));
@@ -129,22 +125,23 @@ void StartPokerGameCMD::execute(const Notification&) {
 void FinishPokerGameCMD::execute(const Notification&) {
     setPokerIsActive(false);
     auto& poker = proxy<PokerGameProxy>();
-    auto& state = poker.proxyData();
+    const auto& state = poker.proxyData();
     if (poker.isGameFromScenario())
-        state.saveDataForLoad = nullptr;
+        poker.dropSaveDataForLoad();
     if (state.isQuickPokerModeOn)
         return sendNotification(FINISH_QUICK_POKER_GAME);
 
-    state.isReadyToLeaveRoom = true;
+    poker.markReadyToLeaveRoom();
     if (const auto finish = finishNotificationOf(require(state.currentGame).type); !finish.empty())
         sendNotification(finish);
     sendNotification(POKER_TROPHIES_FINISHED);
 }
 
 void FinishTutorialGameCMD::execute(const Notification&) {
-    auto& state = proxy<PokerGameProxy>().proxyData();
-    state.finishedGameData = PokerGameFinishDataVO{
-        .gameType = require(state.currentGame).type, .rank = 1, .finishMessage = translate("completeTutorialMessage")};
+    auto& poker = proxy<PokerGameProxy>();
+    poker.setFinishedPokerData({.gameType = require(poker.getPokerGameData()).type,
+                                .rank = 1,
+                                .finishMessage = translate("completeTutorialMessage")});
     StatusInfo::instance().POKER_TUTORIAL_IS_ACTIVE = false;
     sendNotification(SHOW_POKER_FINISH_MESSAGE);
 }
@@ -161,22 +158,19 @@ void ShowPokerFinishMessageCMD::execute(const Notification&) {
 }
 
 void LeaveTableNowCMD::execute(const Notification&) {
-    auto& state = proxy<PokerGameProxy>().proxyData();
-    if (!state.userGameData)
+    auto& poker = proxy<PokerGameProxy>();
+    if (!poker.proxyData().userGameData)
         return Logger::log(Logger::WARNING_LOG, this,
                            "LeaveTableNowCMD needs pokerGame.proxyData.userGameData to exist.");
 
-    state.userGameData->state = PlayerState::DECIDED_TO_LEAVE;
-    state.userJustDecidedToLeaveTheTableNow = true;
-    if (const auto& round = state.currentRound)
-        state.userGameData->rank = static_cast<int>(round->filledSeats.size() + round->otherTablePlayers.size());
+    poker.leaveTableNow();
     if (proxy<TutorialProxy>().getActiveTutorial())
         sendNotification(FINISH_TUTORIAL);
     sendNotification(FINISH_POKER_GAME);
 }
 
 void LeaveTableWhenRoundIsOverCMD::execute(const Notification&) {
-    proxy<PokerGameProxy>().proxyData().isUserDecideToLeaveTable = true;
+    proxy<PokerGameProxy>().leaveWhenRoundIsOver();
 }
 
 void ClearCurrentPokerGameCMD::execute(const Notification&) {
@@ -191,7 +185,7 @@ void HandlePokerGameCrashCMD::execute(const Notification&) {
     // The game goes with its save, or it could be refunded again.
     const auto game = poker.getPokerGameData();
     poker.clearCurrentPokerGame();
-    poker.proxyData().saveDataForLoad = nullptr;
+    poker.dropSaveDataForLoad();
 
     auto& screens = require(proxy<ScreenProxy>().proxyData());
     screens.currentScreen = screens.lastClosedScreen = ScreenNames::MAIN_MENU;

@@ -65,16 +65,10 @@ void rankByChips(PlayerList players, const Ptr<PlayerDataVO>& user) {
 
 void StartNewPokerRoundCMD::execute(const Notification& notification) {
     auto& poker = proxy<PokerGameProxy>();
-    auto& state = poker.proxyData();
-    if (state.isUserDecideToLeaveTable)
+    if (poker.proxyData().isUserDecideToLeaveTable)
         return sendNotification(LEAVE_TABLE_NOW);
 
-    state.currentRound = notification.body.shared<PokerRoundDataVO>();
-    state.isRoundSkipped = false;
-    auto& others = state.currentRound->otherTablePlayers;
-    others.clear();
-    for (const auto& table : poker.getPokerModel().getOtherTables())
-        std::ranges::remove_copy(table.players, std::back_inserter(others), Ptr<PlayerDataVO>());
+    poker.startRound(notification.body.shared<PokerRoundDataVO>());
 
     sendNotification(UPDATE_POKER_CHIPS);
     sendNotification(TROPHY_ACTION_ROUND_INFO);
@@ -108,7 +102,7 @@ std::string ReportViewFinishCMD::logMessage(const Notification& notification) co
 void ReportViewFinishCMD::execute(const Notification& notification) {
     const auto report = notification.body.as<poker::ViewReport>();
     auto& game = proxy<PokerGameProxy>();
-    if (report == poker::ViewReport::NEXT_PLAYER && !game.proxyData().useAIForDecisions)
+    if (report == poker::ViewReport::NEXT_PLAYER && game.isLessonDeciding())
         sendNotification(PENDING_NEXT_PLAYER_DECISION);
     else
         game.getPokerModel().reportViewFinish(report);
@@ -138,7 +132,7 @@ void PokerGameRoundCompleteCMD::execute(const Notification& notification) {
 }
 
 void FoldAndSkipCMD::execute(const Notification&) {
-    proxy<PokerGameProxy>().proxyData().isRoundSkipped = true;
+    proxy<PokerGameProxy>().skipRound();
 }
 
 void ShowAllAvailablePeekEyesCMD::execute(const Notification&) {

@@ -84,6 +84,30 @@ AIViewProxy& PokerGameProxy::getPokerView() const {
     return require(_data.aiGlobal).take(AIViewProxy::REGISTRY_KEY).as<AIViewProxy>();
 }
 
+void PokerGameProxy::setCurrentGame(Ptr<PokerGameDataVO> game) {
+    _data.currentGame = std::move(game);
+    _data.isUserDecideToLeaveTable = _data.userJustDecidedToLeaveTheTableNow = false;
+}
+
+void PokerGameProxy::startRound(Ptr<PokerRoundDataVO> round) {
+    _data.currentRound = std::move(round);
+    _data.isRoundSkipped = false;
+    auto& others = _data.currentRound->otherTablePlayers;
+    others.clear();
+    for (const auto& table : getPokerModel().getOtherTables())
+        std::ranges::remove_copy(table.players, std::back_inserter(others), Ptr<PlayerDataVO>());
+}
+
+void PokerGameProxy::leaveTableNow() {
+    _data.userJustDecidedToLeaveTheTableNow = true;
+    const auto& user = _data.userGameData;
+    if (!user)
+        return;
+    user->state = PlayerState::DECIDED_TO_LEAVE;
+    if (const auto& round = _data.currentRound)
+        user->rank = static_cast<int>(round->filledSeats.size() + round->otherTablePlayers.size());
+}
+
 void PokerGameProxy::addDealerCardToRoundData(const CardDataVO& cardData) {
     require(_data.currentRound).dealerCardList.push_back(cardData);
 }

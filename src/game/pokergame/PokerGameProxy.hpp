@@ -23,7 +23,7 @@ public:
 
     PokerGameProxy() : Proxy(NAME) {}
 
-    PokerGameProxyDataVO& proxyData() { return _data; }
+    /// To read. What callers change goes through the operations below.
     const PokerGameProxyDataVO& proxyData() const { return _data; }
 
     /// Reads the game specifications and registers the view bridge. Once per run, before the first game.
@@ -34,7 +34,22 @@ public:
     static poker::PokerModelConf getPokerModelConf();
     AIViewProxy& getPokerView() const;
 
+    // Who decides
+
+    /// A lesson's script, not the engine, decides what happens after each move while this is on.
+    void letLessonDecide(bool lessonDecides) { _data.useAIForDecisions = !lessonDecides; }
+    bool isLessonDeciding() const { return !_data.useAIForDecisions; }
+
     // The game and its hand
+
+    /// Makes the game current and forgets a wish to leave, which was about the game before.
+    void setCurrentGame(Ptr<PokerGameDataVO> game);
+    /// Makes the hand current, with the players of the other tables, and ends a fold-and-skip.
+    void startRound(Ptr<PokerRoundDataVO> round);
+    /// A quick game is neither saved nor charged.
+    void setQuickPokerModeOn(bool isOn) { _data.isQuickPokerModeOn = isOn; }
+    /// The user folded and skips: the rest of the hand runs without delays.
+    void skipRound() { _data.isRoundSkipped = true; }
 
     /// Null without a game.
     Ptr<PokerGameDataVO> getPokerGameData() const { return _data.currentGame; }
@@ -101,8 +116,22 @@ public:
     /// loaded while there is none.
     Ptr<PokerGameSaveDataVO> getPokerGameSaveData();
     void setSaveDataForLoad(Ptr<PokerGameSaveDataVO> saveData, bool isDifficult);
+    /// The game can no longer be loaded.
+    void dropSaveDataForLoad() { _data.saveDataForLoad = nullptr; }
     const std::optional<PokerGameFinishDataVO>& getFinishedPokerData() const { return _data.finishedGameData; }
+    void setFinishedPokerData(PokerGameFinishDataVO finish) { _data.finishedGameData = std::move(finish); }
     void resetFinishedPokerData() { _data.finishedGameData.reset(); }
+    /// The game is over; its finish message waits until the trophies are done.
+    void markReadyToLeaveRoom() { _data.isReadyToLeaveRoom = true; }
+    /// Whether the finish message was due, which it is then no longer.
+    bool takeReadyToLeaveRoom() { return std::exchange(_data.isReadyToLeaveRoom, false); }
+
+    // Leaving
+
+    /// The user leaves when the next hand starts.
+    void leaveWhenRoundIsOver() { _data.isUserDecideToLeaveTable = true; }
+    /// The user leaves in the middle of the game, and is ranked behind everybody still seated.
+    void leaveTableNow();
 
     // Setting a game up
 

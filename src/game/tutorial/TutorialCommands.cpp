@@ -86,7 +86,7 @@ void FinishTutorialCMD::execute(const Notification&) {
         facade.removeCommand(name);
 
     tutorials.stopTutorial();
-    proxy<PokerGameProxy>().proxyData().useAIForDecisions = true;
+    proxy<PokerGameProxy>().letLessonDecide(false);
 }
 
 void TutorialFinishedCMD::execute(const Notification&) {}

@@ -32,7 +32,7 @@ public:
         for (const auto shown : {ROUND_STARTED, DEALER_MADE_ACTION, PLAYER_MADE_DECISION})
             handle(shown, [this] { answers.push_back(poker::ViewReport::NEXT_PLAYER); });
         handle(POKER_TROPHIES_FINISHED, [] {
-            if (std::exchange(proxy<PokerGameProxy>().proxyData().isReadyToLeaveRoom, false))
+            if (proxy<PokerGameProxy>().takeReadyToLeaveRoom())
                 sendNotification(SHOW_POKER_FINISH_MESSAGE);
         });
     }
@@ -88,7 +88,7 @@ protected:
     ~ControlFixture() override { Facade::instance().setTracer(nullptr); }
 
     static PokerGameProxy& game() { return proxy<PokerGameProxy>(); }
-    static PokerGameProxyDataVO& state() { return game().proxyData(); }
+    static const PokerGameProxyDataVO& state() { return game().proxyData(); }
 
     void startLesson(std::string_view chapter) {
         room->answers.clear();

@@ -150,7 +150,7 @@ TEST_F(GameFlowTest, AnUncontestedWinnerChoosesWhetherToShow) {
         startLesson(ACES);
         for (const int seat : {3, 4, 0})
             act(seat, FOLD);
-        state().useAIForDecisions = true;
+        game().letLessonDecide(false);
         act(1, FOLD);
         ASSERT_EQ(count(ASK_SHOW_HIDE_CARDS), 1);
 
@@ -197,7 +197,9 @@ TEST_F(GameFlowTest, FinishingShowsTheMessageForTheLessonAndAgainAfterTheTrophie
                             SHOW_POKER_GAME_MESSAGE, PLAY_EFFECT, CLOSE_POKER_SCREEN));
     EXPECT_FALSE(PokerJuggler::instance().pokerIsActive());
 
-    state().finishedGameData->isLost = true;
+    auto lost = *game().getFinishedPokerData();
+    lost.isLost = true;
+    game().setFinishedPokerData(lost);
     sendNotification(SHOW_POKER_FINISH_MESSAGE);
     EXPECT_EQ(last<PokerGameMessageData>(SHOW_POKER_GAME_MESSAGE).color, PokerGameMessageData::RED);
     EXPECT_EQ(last<SoundManagerDataVO>(PLAY_EFFECT).soundName, SoundNames::PLAYER_LOSE);
@@ -211,7 +213,7 @@ TEST_F(GameFlowTest, FoldAndSkipPlaysTheHandOutAtOnceAndOnlyThatHand) {
     for (const int seat : {3, 4, 0})
         act(seat, CALL, 8);
     act(1, CALL, 4);
-    state().useAIForDecisions = true;
+    game().letLessonDecide(false);
 
     sendNotification(FOLD_AND_SKIP);
     sendNotification(PROCESS_USER_ACTION, ProcessUserActionParamVO{FOLD, 0, USER});
@@ -268,7 +270,7 @@ TEST_F(GameFlowTest, TheNextLessonSilencesTheOldEngineAndAReloadDoesNotDisturbTh
 TEST_F(GameFlowTest, FreeGamesRunToTheirEndAndKeepEveryChip) {
     for (int games = 0; games < 5; ++games) {
         startLesson(SHUFFLED);
-        state().useAIForDecisions = true;
+        game().letLessonDecide(false);
         room->answers.push_back(poker::ViewReport::NEXT_PLAYER);
         for (int turn = 0; turn < 5000 && !game().getFinishedPokerData(); ++turn) {
             sent.clear();
@@ -326,7 +328,7 @@ TEST_F(GameFlowTest, OnlyAScenarioGameIsSavedAndItComesBackWithTheStreetsCallers
 
     const auto save = game().getPokerGameSaveData();
     ASSERT_NE(save, nullptr);
-    state().currentGame = save->currentGameData;
+    game().setCurrentGame(save->currentGameData);
     game().initPokerModel(save);
     sendNotification(START_POKER_GAME);
     const auto table = last<PokerTableStateDataVO>(INIT_POKER_TABLE_FROM_SAVE);
@@ -359,7 +361,7 @@ TEST_F(GameFlowTest, ATournamentRanksAllTablesAndEndsByItsOwnNotification) {
                                         SHOW_POKER_FINISH_MESSAGE));
     EXPECT_EQ(state().saveDataForLoad, nullptr);
 
-    state().isQuickPokerModeOn = true;
+    game().setQuickPokerModeOn(true);
     sendNotification(FINISH_POKER_GAME);
     EXPECT_THAT(takeSent(), ElementsAre(FINISH_POKER_GAME, FINISH_QUICK_POKER_GAME));
 }

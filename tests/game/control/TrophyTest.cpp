@@ -160,7 +160,7 @@ TEST_F(TrophyTest, ACheckWithoutGainEndsAfterAPauseUnlessTrophiesAreOff) {
     expectPause(2.5);
     proxy<OptionsProxy>().setGameSpeed(PokerGameSpeed::SPEED3);
     expectPause(1.5);
-    state().userJustDecidedToLeaveTheTableNow = true;
+    game().leaveTableNow();
     expectPause(0.3);
 
     trophies().disableTrophies();

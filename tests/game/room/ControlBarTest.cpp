@@ -179,7 +179,7 @@ TEST(ControlBar, UncontestedWinnerShowsOrHidesTheCards) {
         for (const int seat : {3, 4, 0, 1})
             driver.act(seat, FOLD);
         EXPECT_FALSE(driver.find(button));
-        driver.game().proxyData().useAIForDecisions = true;
+        driver.game().letLessonDecide(false);
         sendNotification(REPORT_VIEW_FINISH, poker::ViewReport::NEXT_PLAYER);
         driver.saveScreenshot("hud-show-or-hide");
 
@@ -221,7 +221,7 @@ TEST(ControlBar, AnswersARestoredTableAndClosesAFinishedGameOnce) {
     sendNotification(INIT_POKER_TABLE_FROM_SAVE, PokerTableStateDataVO{.isRoundFinished = true});
     EXPECT_EQ(driver.last<poker::ViewReport>(REPORT_VIEW_FINISH), poker::ViewReport::WINNER);
 
-    driver.game().proxyData().isReadyToLeaveRoom = true;
+    driver.game().markReadyToLeaveRoom();
     sendNotification(POKER_TROPHIES_FINISHED);
     sendNotification(POKER_TROPHIES_FINISHED);
     EXPECT_EQ(driver.count(SHOW_POKER_FINISH_MESSAGE), 1);

@@ -188,7 +188,7 @@ TEST_F(TableElementsTest, ANewcomerKeepsTheSeatOfAPlayerWhoIsRemovedLater) {
 
     // In a skipped hand the table is clean before the busted have gone.
     sendNotification(FOLD_AND_SKIP);
-    game().proxyData().useAIForDecisions = true;
+    game().letLessonDecide(false);
     sendNotification(ROUND_COMPLETED, PokerRoundCompleteDataVO{
                                           .leaverList = {4}, .newbeeList = {newcomer}, .leaverIdList = {leaver->id}});
     EXPECT_NEAR(waitFor(REPORT_VIEW_FINISH), 1.5, FRAME);
@@ -206,7 +206,7 @@ TEST_F(TableElementsTest, ATournamentStartsByItselfAndFillsAnEmptySeatBetweenHan
     const auto latecomer = game().getPlayerFromSeat(4);
     engine().sharedPokerSave()->removePlayerAtSeat(4);
     engine().sharedPokerSave()->startPlayerAmount = 20;
-    game().proxyData().useAIForDecisions = true;
+    game().letLessonDecide(false);
     enterRoom();
     EXPECT_NE(game().getRoundData(), nullptr);
     EXPECT_TRUE(shows(translate("playersAmountTournament", {{"playerAmount", "20"}})));

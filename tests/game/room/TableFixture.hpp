@@ -85,7 +85,7 @@ public:
     /// Enters the room, where the opponents play by themselves.
     void startFreeGame(const Deal& deal = {}) {
         createGame(deal);
-        game().proxyData().useAIForDecisions = true;
+        game().letLessonDecide(false);
         enterRoom();
     }
 
@@ -109,7 +109,7 @@ public:
     }
 
     static void playOn() {
-        game().proxyData().useAIForDecisions = true;
+        game().letLessonDecide(false);
         sendNotification(REPORT_VIEW_FINISH, poker::ViewReport::NEXT_PLAYER);
     }
 

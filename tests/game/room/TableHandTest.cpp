@@ -283,7 +283,7 @@ TEST_F(TableHandTest, AFoldWithoutABetDoesNotLockTheNextHandsColour) {
     EXPECT_EQ(tagOf(1), "IF_set_grey2");
     playOut();
     waitFor(ROUND_STARTED);
-    game().proxyData().useAIForDecisions = false;
+    game().letLessonDecide(true);
     waitFor(PENDING_NEXT_PLAYER_DECISION);
 
     EXPECT_EQ(tagOf(3), "IF_set_green2");
@@ -297,7 +297,7 @@ TEST_F(TableHandTest, ALessonsEndGathersOnceAndTheNextLessonHasItsOwnStacks) {
         LastStep() : Mediator("LastStep") {
             handle(PENDING_NEXT_PLAYER_DECISION, [this] {
                 Facade::instance().removeMediator(getMediatorName());
-                game().proxyData().useAIForDecisions = true;
+                game().letLessonDecide(false);
                 sendNotification(TUTORIAL_FINISHED);
             });
         }

@@ -70,7 +70,7 @@ TEST(TableLookTest, AHandLeavesNothingOnTheTable) {
     table.dealStreet();
 
     StatusInfo::instance().TUTORIAL_ROUNDS_PLAYED = StatusInfo::TUTORIAL_MAX_ROUNDS - 1;
-    table.game().proxyData().useAIForDecisions = true;
+    table.game().letLessonDecide(false);
     sendNotification(SET_NEXT_DEALER_STATE);
     film(table, "payout", 12, 0.4);
     table.wait(1);

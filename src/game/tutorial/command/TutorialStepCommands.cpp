@@ -83,7 +83,7 @@ void OpenPopupWithPointTutorialStepCMD::execute(const Notification&) {
 }
 
 void ContinueWithAITutorialStepCMD::execute(const Notification&) {
-    proxy<PokerGameProxy>().proxyData().useAIForDecisions = true;
+    proxy<PokerGameProxy>().letLessonDecide(false);
     sendNotification(REPORT_VIEW_FINISH, poker::ViewReport::NEXT_PLAYER);
     sendNotification(TutorialNotificationList::CONTINUE_WITH_AI_FINISHED);
 }

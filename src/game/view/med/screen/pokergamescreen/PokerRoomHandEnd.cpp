@@ -81,7 +81,7 @@ void PokerRoomScreenMed::showResult(const Ptr<PokerRoundCompleteDataVO>& result)
 
     if (!game().checkUserIsBusted()) {
         // A lesson ends on this step: it hands the decisions back, and its `TUTORIAL_FINISHED` gathers the bets.
-        if (game().proxyData().useAIForDecisions)
+        if (!game().isLessonDeciding())
             joinAllChips();
         else
             sendNotification(PENDING_NEXT_PLAYER_DECISION);

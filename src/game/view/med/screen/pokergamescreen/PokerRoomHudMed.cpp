@@ -215,7 +215,7 @@ void PokerRoomHudMed::showMessage(std::string_view text, bool isGreen, bool clic
 }
 
 void PokerRoomHudMed::closeFinishedGame() {
-    if (std::exchange(pokerGame().proxyData().isReadyToLeaveRoom, false))
+    if (pokerGame().takeReadyToLeaveRoom())
         sendNotification(SHOW_POKER_FINISH_MESSAGE);
 }
 

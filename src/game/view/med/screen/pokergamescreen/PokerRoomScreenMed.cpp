@@ -182,7 +182,7 @@ void PokerRoomScreenMed::startPoker() {
     sendNotification(POKER_ROOM_SCREEN_READY);
 
     // A lesson starts its game itself, once it has been chosen.
-    if (game().proxyData().useAIForDecisions)
+    if (!game().isLessonDeciding())
         sendNotification(START_POKER_GAME, PokerGameMessageData{.message = fieldMessage(game().getPokerModel())});
 
     if (const auto& greeting = require(game().getPokerGameData()).initialMessage; !greeting.empty())
