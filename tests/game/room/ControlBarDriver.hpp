@@ -49,7 +49,7 @@ protected:
             registerRelatedMediator(create<TriggererControlMed>(request.name, request.viewComponent));
         });
         hud = _bar == Bar::FULL ? create<PokerRoomHud>(screen) : create<TutorialPokerRoomHud>(screen);
-        hud->init();
+        hud->init(PokerRoomHudMed::currentSetup());
         screen.addChild(hud);
         registerRelatedMediator(create<PokerRoomHudMed>(hud));
     }

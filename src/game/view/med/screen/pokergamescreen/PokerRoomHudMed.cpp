@@ -3,7 +3,9 @@
 #include "game/NotificationList.hpp"
 #include "game/StatusInfo.hpp"
 #include "game/analytics/TrackEvent.hpp"
+#include "game/currency/CurrencyProxy.hpp"
 #include "game/lang/LanguageProxy.hpp"
+#include "game/options/OptionsProxy.hpp"
 #include "game/pokergame/PokerGameMessageData.hpp"
 #include "game/pokergame/PokerGameProxy.hpp"
 #include "game/pokergame/ProcessUserActionParamVO.hpp"
@@ -64,9 +66,17 @@ PokerRoomHudMed::PokerRoomHudMed(Ptr<PokerRoomHud> hud) : Mediator(NAME), _hud(s
     });
     handle(START_POKER_GAME,
            [this](const Notification& note) { showStartMessage(note.body.find<PokerGameMessageData>()); });
-    handle(DIAMOND_VALUE_CHANGED, [this] { _hud->setDiamondIndicator(); });
+    handle(DIAMOND_VALUE_CHANGED, [this] { _hud->setDiamondIndicator(proxy<CurrencyProxy>().getTotalDiamond()); });
     handle(ASK_SHOW_HIDE_CARDS, [this] { _hud->askShowHideCards(); });
-    handle(GAMESPEED_CHANGED, [this] { _hud->updateGameSpeed(); });
+    handle(GAMESPEED_CHANGED, [this] { _hud->updateGameSpeed(proxy<OptionsProxy>().getGameSpeed()); });
+}
+
+PokerRoomHud::Setup PokerRoomHudMed::currentSetup() {
+    const auto game = pokerGame().getPokerGameData();
+    return {.speed = proxy<OptionsProxy>().getGameSpeed(),
+            .diamonds = proxy<CurrencyProxy>().getTotalDiamond(),
+            .isCashGame = game && game->type == PokerGameTypes::CASH_GAME,
+            .offersPeeks = pokerGame().isGameFromScenario()};
 }
 
 void PokerRoomHudMed::onRegister() {
@@ -82,6 +92,8 @@ void PokerRoomHudMed::onRegister() {
     on(PokerRoomScreen::BET_TAP, [this](Event& event) { handleBet(DecisionType::BET, event.data.as<Chips>()); });
     on(PokerRoomScreen::OVERVIEW_TAP, [this] { handleOverview(); });
     on(PokerRoomScreen::HANDINFO_TAP, [] { sendNotification(POKER_ROOM_HAND_INFO_TOGGLE); });
+    on(PokerRoomScreen::SHOW_HIDE_CARDS_ANSWER,
+       [](Event& event) { pokerGame().showHideCardsResult(event.data.as<bool>()); });
     on(PokerRoomMenu::OPTIONS_TAP, [this] { handleOptions(); });
     on(PokerRoomMenu::UPSELL_TAP, handleUpsell);
     on(PokerRoomMenu::EXIT_TAP, [this] { handleExit(); });
@@ -102,16 +114,15 @@ void PokerRoomHudMed::askUser(const UserActionDataVO& request) {
 void PokerRoomHudMed::changePokerControllerState(bool show) {
     if (show)
         sendNotification(REMOVE_CURRENT_AD);
-    _hud->setPokerControllersVisible(show);
+    const auto& game = pokerGame();
+    _hud->setPokerControllersVisible(show, show && game.getCurrentGameRaisedBet() > game.getCurrentGameRelevantBet());
     if (!show)
         return;
 
-    const Chips stack = pokerGame().getUserChipAmount();
+    const Chips stack = game.getUserChipAmount();
     const bool owesNothing = _userDecision.chipsRequired == 0;
     _hud->changeButtonStates(owesNothing, owesNothing);
-    _hud->minimalBetAmount = std::min(stack, _userDecision.chipsRequired + _userDecision.minimalBet);
-    _hud->maximumBetAmount = stack;
-    _hud->setBetConstraints(stack, _hud->minimalBetAmount);
+    _hud->setBetLimits(std::min(stack, _userDecision.chipsRequired + _userDecision.minimalBet), stack);
 }
 
 void PokerRoomHudMed::handleFold() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/view/ui/screen/roompoker/PokerRoomHud.hpp"
 #include "platform/mvc/Mediator.hpp"
 #include "records/DecisionType.hpp"
 #include "records/PokerPlayerHouseDataVO.hpp"
@@ -7,7 +8,6 @@
 
 namespace boxcar {
 
-class PokerRoomHud;
 struct PokerGameMessageData;
 
 /// Where the user's decisions enter the game: it shows the action controls when the engine asks, and turns a tap on
@@ -18,6 +18,9 @@ public:
 
     /// `hud` has been built.
     explicit PokerRoomHudMed(Ptr<PokerRoomHud> hud);
+
+    /// What a bar that is built now shows of the game.
+    static PokerRoomHud::Setup currentSetup();
 
     void onRegister() override;
 

@@ -143,7 +143,7 @@ void PokerRoomScreenMed::unlockRoomHud() {
 void PokerRoomScreenMed::createScene() {
     // The control bar asks for its gates while it is built.
     listenToScreen();
-    pokerScreen().init();
+    pokerScreen().init(PokerRoomHudMed::currentSetup());
     registerRelatedMediator(create<PokerRoomHudMed>(share(&hud())));
     scene().addEventListener(PeekEyes::CANCEL_PEEK_EYE, this, [this](Event& event) {
         sendNotification(CANCEL_DIAMOND_CONSUME, event.data);

@@ -1,10 +1,9 @@
 #include "game/view/ui/screen/roompoker/PokerRoomHud.hpp"
 
+#include "base/Random.hpp"
 #include "game/NotificationList.hpp"
 #include "game/ads/AdList.hpp"
-#include "game/currency/CurrencyProxy.hpp"
-#include "game/options/OptionsProxy.hpp"
-#include "game/pokergame/PokerGameProxy.hpp"
+#include "game/options/OptionParams.hpp"
 #include "game/util/PokerJuggler.hpp"
 #include "game/view/med/ControlledTriggerList.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomMenu.hpp"
@@ -81,8 +80,8 @@ struct SpeedSetting {
     PokerGameSpeed next;
 };
 
-SpeedSetting currentSpeed() {
-    switch (proxy<OptionsProxy>().getGameSpeed()) {
+SpeedSetting settingOf(PokerGameSpeed speed) {
+    switch (speed) {
     case PokerGameSpeed::SPEED2: return {"x2", PokerGameSpeed::SPEED3};
     case PokerGameSpeed::SPEED3: return {"x3", PokerGameSpeed::NORMAL};
     default: return {"x1", PokerGameSpeed::SPEED2};
@@ -118,21 +117,19 @@ void PokerRoomHud::draw() {
 
 // Building
 
-void PokerRoomHud::init() {
+void PokerRoomHud::init(const Setup& setup) {
     createSheetTabs();
     dispatchWhenTouched(*_lastHandButton, PokerRoomScreen::LASTHAND_TAP);
-    createPokerSpeedButton();
-    setDiamondIndicator();
+    createPokerSpeedButton(setup.speed);
+    setDiamondIndicator(setup.diamonds);
     createShowHideCards();
     lockLastHandButton();
-    createPeekButton();
+    createPeekButton(setup.offersPeeks);
     createMenu();
     requestGate(Tags::MENU, _menu);
     createBottomBar();
     createHouseSelector();
-
-    const auto game = proxy<PokerGameProxy>().getPokerGameData();
-    if (game && game->type == PokerGameTypes::CASH_GAME)
+    if (setup.isCashGame)
         addChild(_houseSelector);
 }
 
@@ -160,16 +157,16 @@ void PokerRoomHud::lockLastHandButton() {
     requestGate(Tags::LAST_HAND, _lastHandButton);
 }
 
-void PokerRoomHud::createPeekButton() {
+void PokerRoomHud::createPeekButton(bool isVisible) {
     _peekButton = addChild(_UIHelper->createImage("button_peek01"));
     _peekButton->setScale(scaled(1));
     _peekButton->setPosition(PEEK_BUTTON_POSITION * scaled(1));
-    _peekButton->setVisible(proxy<PokerGameProxy>().isGameFromScenario());
+    _peekButton->setVisible(isVisible);
     dispatchWhenTouched(*_peekButton, PokerRoomScreen::CONSUMEDIAMOND_TAP);
     requestGate(Tags::CONSUME_DIAMOND, _peekButton);
 }
 
-void PokerRoomHud::createPokerSpeedButton() {
+void PokerRoomHud::createPokerSpeedButton(PokerGameSpeed speed) {
     _speedButton = add<Button>();
     _speedButton->setName(SPEED_BUTTON_NAME);
     _speedButton->setDefaultSkin(
@@ -180,15 +177,18 @@ void PokerRoomHud::createPokerSpeedButton() {
     _speedButton->setScale(scaled(1));
     _speedButton->setPosition(scaled(SPEED_BUTTON_MARGIN),
                               stageSize().height - scaled(SPEED_BUTTON_SIZE.height + SPEED_BUTTON_MARGIN));
-    _speedButton->addEventListener(Events::TRIGGERED, this, [] {
+    _speedButton->addEventListener(Events::TRIGGERED, this, [this] {
         sendNotification(NotificationList::OPTION_CHANGED,
-                         create<GameSpeedOptionParamVO>(OptionTypes::GAME_SPEED, currentSpeed().next));
+                         create<GameSpeedOptionParamVO>(OptionTypes::GAME_SPEED, settingOf(_speed).next));
     });
-    updateGameSpeed();
+    updateGameSpeed(speed);
 }
 
 void PokerRoomHud::createShowHideCards() {
     _showHideCards = add<ShowHideCards>();
+    _showHideCards->addEventListener(ShowHideCards::ANSWERED, this, [this](Event& event) {
+        dispatchOnOwner(PokerRoomScreen::SHOW_HIDE_CARDS_ANSWER, event.data.as<bool>());
+    });
     const Rect lastButton = _showHideCards->hideButton->bounds();
     centerOnStage(*_showHideCards, lastButton.right());
     _showHideCards->setY(scaled(SHOW_HIDE_BOTTOM - lastButton.bottom()));
@@ -269,9 +269,9 @@ void PokerRoomHud::requestGate(std::string_view tag, const Ptr<DisplayObject>& c
 
 // The user's turn
 
-void PokerRoomHud::setPokerControllersVisible(bool show) {
+void PokerRoomHud::setPokerControllersVisible(bool show, bool facesBigRaise) {
     if (show)
-        considerPeekHint();
+        considerPeekHint(facesBigRaise);
     sendNotification(show ? NotificationList::HIDE_AD : NotificationList::SHOW_AD, AdList::BANNNER_DURING_POKER);
     require(_buttonRow).setVisible(show);
     _betControl->setVisible(show);
@@ -284,9 +284,15 @@ void PokerRoomHud::changeButtonStates(bool isCheck, bool isBet) {
     setMode(*_betButton, _currentBetState);
 }
 
+void PokerRoomHud::setBetLimits(Chips smallest, Chips stack) {
+    _smallestBet = smallest;
+    _stack = stack;
+    setBetConstraints(stack, smallest);
+}
+
 void PokerRoomHud::setBetConstraints(Chips max, Chips value) {
     if (_betControl)
-        _betControl->setRange(std::min(std::max(value, minimalBetAmount), max), max);
+        _betControl->setRange(std::min(std::max(value, _smallestBet), max), max);
 }
 
 void PokerRoomHud::setMode(ControlButton& button, DecisionType mode) const {
@@ -309,7 +315,7 @@ void PokerRoomHud::handleBetTap() const {
 
 void PokerRoomHud::handleHouseSelection() {
     const Chips houses = _houseSelector->getTotalSelectedValue();
-    setBetConstraints(maximumBetAmount + houses, minimalBetAmount + houses);
+    setBetConstraints(_stack + houses, _smallestBet + houses);
 }
 
 void PokerRoomHud::askShowHideCards() {
@@ -324,17 +330,17 @@ void PokerRoomHud::closeMenuPopup() {
         _menu->close();
 }
 
-void PokerRoomHud::updateGameSpeed() {
+void PokerRoomHud::updateGameSpeed(PokerGameSpeed speed) {
+    _speed = speed;
     if (_speedButton)
-        _speedButton->setLabel(std::string(currentSpeed().label));
+        _speedButton->setLabel(std::string(settingOf(speed).label));
 }
 
 void PokerRoomHud::enableLastHandbutton() {
     setUnlocked(_lastHandButton, true);
 }
 
-void PokerRoomHud::setDiamondIndicator() {
-    const int total = proxy<CurrencyProxy>().getTotalDiamond();
+void PokerRoomHud::setDiamondIndicator(int total) {
     if (_diamondBox)
         _diamondBox->setTotal(total);
     else
@@ -354,11 +360,9 @@ void PokerRoomHud::unlockConsumeButton() {
     setUnlocked(_peekButton, true);
 }
 
-/// A user who faces a big raise is now and then reminded that a peek is for sale.
-void PokerRoomHud::considerPeekHint() {
-    const auto& game = proxy<PokerGameProxy>();
+void PokerRoomHud::considerPeekHint(bool facesBigRaise) {
     Random& random = Runtime::instance().random();
-    if (game.getCurrentGameRaisedBet() <= game.getCurrentGameRelevantBet() || random.below(4) != 0)
+    if (!facesBigRaise || random.below(4) != 0)
         return;
     PokerJuggler::instance().delayCall(this, 2 + random.below(5), [this] { bringAttentionToTheAllSeeingEye(); });
 }

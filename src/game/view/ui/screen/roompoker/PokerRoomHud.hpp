@@ -3,6 +3,7 @@
 #include "game/view/ui/screen/BaseScreenLayer.hpp"
 #include "game/view/ui/screen/roompoker/element/HouseSelector.hpp"
 #include "records/DecisionType.hpp"
+#include "records/PokerGameSpeed.hpp"
 
 #include <map>
 
@@ -23,32 +24,39 @@ class PokerRoomHud : public BaseScreenLayer {
 public:
     static constexpr std::string_view SPEED_BUTTON_NAME = "speedButton";
 
+    /// What the bar shows of the game when it is built.
+    struct Setup {
+        PokerGameSpeed speed = PokerGameSpeed::NORMAL;
+        int diamonds = 0;
+        bool isCashGame = false;
+        /// Whether the peek button shows: only a game with a buy-in sells peeks.
+        bool offersPeeks = false;
+    };
+
     explicit PokerRoomHud(BaseScreen& owner);
 
     /// Builds the controls, and asks the screen for their gates.
-    virtual void init();
+    virtual void init(const Setup& setup);
     void dispose() override;
 
     // The user's turn
 
-    /// The action buttons, the bet slider and the house selector.
-    void setPokerControllersVisible(bool show);
+    /// The action buttons, the bet slider and the house selector. A user who faces a big raise is now and then
+    /// reminded that a peek is for sale.
+    void setPokerControllersVisible(bool show, bool facesBigRaise = false);
     /// Check or call, and bet or raise.
     void changeButtonStates(bool isCheck, bool isBet);
-    /// The slider starts at `value` and runs up to `max`.
-    void setBetConstraints(Chips max, Chips value);
+    /// The smallest bet and the user's stack on this turn, without houses. The slider starts at the one and runs up
+    /// to the other.
+    void setBetLimits(Chips smallest, Chips stack);
     void askShowHideCards();
-
-    /// The smallest bet and the user's stack on this turn, without houses.
-    Chips minimalBetAmount = 0;
-    Chips maximumBetAmount = 0;
 
     // The other controls. What concerns one that this bar does not have does nothing.
 
     void closeMenuPopup();
-    void updateGameSpeed();
+    void updateGameSpeed(PokerGameSpeed speed);
     void enableLastHandbutton();
-    void setDiamondIndicator();
+    void setDiamondIndicator(int total);
     void setUserHouses(const HouseList& houses);
     void lockConsumeButton();
     void unlockConsumeButton();
@@ -64,7 +72,7 @@ protected:
 
     // The steps of `init`.
     void createSheetTabs();
-    void createPokerSpeedButton();
+    void createPokerSpeedButton(PokerGameSpeed speed);
     void createShowHideCards();
     void lockLastHandButton();
     void createMenu();
@@ -75,25 +83,30 @@ protected:
 
 private:
     Ptr<DisplayObject> createTab(std::string_view texture, double y);
-    void createPeekButton();
+    void createPeekButton(bool isVisible);
     void createButtonRow(Sprite& bar);
     void createBetControl(Sprite& bar);
     Ptr<ControlButton> createControlButton(std::string text, std::string_view skin, Point position);
     void dispatchWhenTouched(DisplayObject& tab, std::string_view type);
     void requestGate(std::string_view tag, const Ptr<DisplayObject>& control);
 
+    /// The slider starts at `value`, at least at the smallest bet, and runs up to `max`.
+    void setBetConstraints(Chips max, Chips value);
     void setMode(ControlButton& button, DecisionType mode) const;
     void updateBetButton();
     void handleCallTap() const;
     void handleBetTap() const;
     void handleHouseSelection();
-    void considerPeekHint();
+    void considerPeekHint(bool facesBigRaise);
 
     const Ptr<UIHelper> _UIHelper;
     /// In the language of the moment the room was entered.
     const std::map<DecisionType, std::string> _captions;
     /// What the bet button stands for short of an all-in.
     DecisionType _currentBetState = DecisionType::BET;
+    PokerGameSpeed _speed = PokerGameSpeed::NORMAL;
+    Chips _smallestBet = 0;
+    Chips _stack = 0;
 
     Ptr<Sprite> _buttonRow;
     Ptr<ControlButton> _callButton;

@@ -5,10 +5,10 @@
 
 namespace boxcar {
 
-void PokerRoomScreen::init() {
+void PokerRoomScreen::init(const PokerRoomHud::Setup& hud) {
     sceneLayer = create<TutorialPokerRoomScene>(*this);
     hudLayer = create<TutorialPokerRoomHud>(*this);
-    roomHud().init();
+    roomHud().init(hud);
     addChild(sceneLayer);
     addChild(hudLayer);
 }

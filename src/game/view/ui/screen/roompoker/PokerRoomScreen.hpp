@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/view/ui/screen/BaseScreen.hpp"
+#include "game/view/ui/screen/roompoker/PokerRoomHud.hpp"
 
 namespace boxcar {
 
-class PokerRoomHud;
 class PokerRoomScene;
 
 /// The poker room: the table, and the control bar above it. Both dispatch their view events on this screen.
@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view HANDINFO_TAP = "handInfoTap";
     static constexpr std::string_view LASTHAND_TAP = "lasthandTap";
     static constexpr std::string_view CONSUMEDIAMOND_TAP = "consumeItemTap";
+    /// Whether the user shows the cards of a hand that nobody contested, as a `bool`.
+    static constexpr std::string_view SHOW_HIDE_CARDS_ANSWER = "showHideCardsAnswer";
 
     // From the table.
     /// A card leaves the dealer; the data is the `PositionDataVO` that it flies to.
@@ -32,7 +34,7 @@ public:
     static constexpr std::string_view TABLE_CLEANED = "tableCleaned";
 
     /// Builds the control bar. The table stays empty until its own `init`.
-    void init() override;
+    void init(const PokerRoomHud::Setup& hud);
 
     /// These throw before `init` and after `dispose`.
     PokerRoomScene& roomScene() const;

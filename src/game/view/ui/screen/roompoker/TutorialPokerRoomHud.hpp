@@ -9,10 +9,10 @@ class TutorialPokerRoomHud final : public PokerRoomHud {
 public:
     using PokerRoomHud::PokerRoomHud;
 
-    void init() override {
+    void init(const Setup& setup) override {
         createSheetTabs();
         _lastHandButton->setVisible(false);
-        createPokerSpeedButton();
+        createPokerSpeedButton(setup.speed);
         createShowHideCards();
         lockLastHandButton();
         createMenu();

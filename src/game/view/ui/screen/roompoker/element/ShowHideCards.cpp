@@ -1,6 +1,5 @@
 #include "game/view/ui/screen/roompoker/element/ShowHideCards.hpp"
 
-#include "game/pokergame/PokerGameProxy.hpp"
 #include "game/view/ui/screen/roompoker/element/ControlButton.hpp"
 #include "lang/LanguageManager.hpp"
 #include "log/Logger.hpp"
@@ -22,7 +21,7 @@ Ptr<ControlButton> ShowHideCards::addAnswer(std::string_view textKey, std::strin
     button->setName(textKey);
     button->setX(x);
     button->addEventListener(Events::TRIGGERED, this, [this, showsCards] {
-        proxy<PokerGameProxy>().showHideCardsResult(showsCards);
+        dispatchEventWith(ANSWERED, showsCards);
         setVisible(false);
     });
     addControlShade(*this, *button);

@@ -6,10 +6,13 @@ namespace boxcar {
 
 class ControlButton;
 
-/// The choice after a hand that nobody contested: show the winning cards, or keep them hidden. The answer goes
-/// straight to the game, and the choice hides itself.
+/// The choice after a hand that nobody contested: show the winning cards, or keep them hidden. The choice hides
+/// itself once it has raised its answer.
 class ShowHideCards final : public Container {
 public:
+    /// The data is whether the cards are shown, as a `bool`.
+    static constexpr std::string_view ANSWERED = "showHideCardsAnswered";
+
     Ptr<ControlButton> showButton;
     Ptr<ControlButton> hideButton;
 
