@@ -13,6 +13,7 @@
 #include "game/view/ui/screen/roompoker/PokerRoomHud.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomScene.hpp"
 #include "game/view/ui/screen/roompoker/element/HouseSelector.hpp"
+#include "game/view/ui/screen/roompoker/element/PokerPlayerState.hpp"
 #include "platform/mvc/Facade.hpp"
 #include "poker/PokerModel.hpp"
 
@@ -82,7 +83,10 @@ void PokerRoomScreenMed::startHand(const PokerRoundDataVO& round) {
     postBlind(DecisionType::BIG_BLIND, round.bigBlindSeat, round.bigBlindBet);
     // A new lesson brings new stacks.
     updateAllChipAmountsInPlayerStatePopups();
-    scene().seats().updateRanks();
+    for (const int seat : scene().seats().usedSeats())
+        if (const auto player = game().getPlayerFromSeat(seat))
+            if (const auto box = scene().seats().infoBox(seat))
+                box->updateRank(player->rank);
     updateTableKeys();
 
     _isTableCleaned = _isBustedPlayersRemoved = false;

@@ -23,6 +23,7 @@
 #include "game/view/ui/screen/roompoker/PokerRoomHud.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomScene.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomScreen.hpp"
+#include "game/view/ui/screen/roompoker/element/PokerPlayerState.hpp"
 #include "game/view/ui/theme/tutorial/TriggererEvent.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/mvc/Facade.hpp"
@@ -194,7 +195,7 @@ void PokerRoomScreenMed::startPoker() {
 
 void PokerRoomScreenMed::initializeSaloon() {
     const auto& setup = require(game().getPokerGameData());
-    scene().init(setup.roomData, setup.tableData, setup.cityId);
+    scene().init(setup.roomData, setup.tableData, setup.cityId, setup.type == PokerGameTypes::TOURNAMENT);
 
     const int dealerSeat = require(setup.dealer).seat;
     scene().seats().addDealer(addFigure(setup.dealer), dealerSeat);
@@ -225,7 +226,8 @@ Ptr<PokerCard> PokerRoomScreenMed::addCardSlot(int seat, int order) {
 }
 
 void PokerRoomScreenMed::addPokerPlayerView(const Ptr<PlayerDataVO>& player) {
-    scene().addPokerPlayer(addFigure(player), player->seat);
+    scene().addPokerPlayer(addFigure(player), player->seat,
+                           PokerPlayerState::offsetAt(game().getPokerGameData().get(), player->seat));
 }
 
 void PokerRoomScreenMed::closeRoom() {

@@ -1,7 +1,6 @@
 #include "game/view/ui/screen/roompoker/PokerRoomScene.hpp"
 
 #include "game/NotificationList.hpp"
-#include "game/pokergame/PokerGameProxy.hpp"
 #include "game/pokergame/ai/PokerRoundCompleteDataVO.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomScreen.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerGameBetField.hpp"
@@ -25,12 +24,12 @@ bool raisesTheStakes(DecisionType action) {
 
 } // namespace
 
-void PokerRoomScene::init(std::string_view roomBg, const TableDataVO& tableData, int cityId) {
+void PokerRoomScene::init(std::string_view roomBg, const TableDataVO& tableData, int cityId, bool isTournament) {
     addChild(_table)->init(tableData);
 
     Sprite& felt = *_table->layers().table;
     felt.addChild(getBackground(roomBg))->setX(BACKGROUND_X);
-    if (require(proxy<PokerGameProxy>().getPokerGameData()).type == PokerGameTypes::TOURNAMENT)
+    if (isTournament)
         addCityLogo(cityId);
     _pot = felt.add<PotBox>();
     _pot->setPosition(POT_POSITION);
@@ -57,10 +56,10 @@ void PokerRoomScene::addCityLogo(int cityId) {
     logo->setPosition((Table::WIDTH - logo->width()) / 2, LOGO_BOTTOM - logo->height());
 }
 
-void PokerRoomScene::addPokerPlayer(const Ptr<PokerPlayer>& display, int seat) {
+void PokerRoomScene::addPokerPlayer(const Ptr<PokerPlayer>& display, int seat, Point boxOffset) {
     if (!_table->isReady())
         return;
-    _seats.addPokerPlayer(display, seat);
+    _seats.addPokerPlayer(display, seat, boxOffset);
     _peekEyes.initializePeek(seat);
 }
 

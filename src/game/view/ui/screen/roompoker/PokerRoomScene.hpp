@@ -22,7 +22,8 @@ public:
     explicit PokerRoomScene(BaseScreen& owner) : BaseScreenLayer(owner) {}
 
     /// Draws the room, with nobody in it. `roomBg` is a key of `AssetURLList`.
-    void init(std::string_view roomBg, const TableDataVO& tableData, int cityId);
+    /// A tournament's table shows its city's logo.
+    void init(std::string_view roomBg, const TableDataVO& tableData, int cityId, bool isTournament);
 
     TableSeats& seats() { return _seats; }
     TableCards& cards() { return _cards; }
@@ -36,7 +37,8 @@ public:
     bool isRoundSkipped() const { return _table->isRoundSkipped; }
     void setRoundSkipped(bool isSkipped) { _table->isRoundSkipped = isSkipped; }
 
-    void addPokerPlayer(const Ptr<PokerPlayer>& display, int seat);
+    /// `boxOffset` places the player's info box.
+    void addPokerPlayer(const Ptr<PokerPlayer>& display, int seat, Point boxOffset);
 
     /// Shows any decision but a fold. `keys` counts the houses that go with it.
     void increaseChipAmountBySeatId(Chips amount, int seat, DecisionType action, int keys = 0);

@@ -1,9 +1,9 @@
 #include "game/view/ui/screen/roompoker/element/PokerPlayerState.hpp"
 
+#include "base/EnumText.hpp"
 #include "game/GameConfig.hpp"
 #include "game/StatusInfo.hpp"
 #include "game/asset/AssetProxy.hpp"
-#include "game/pokergame/PokerGameProxy.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "game/view/ui/screen/roompoker/element/CashString.hpp"
 #include "lang/LanguageManager.hpp"
@@ -12,6 +12,8 @@
 #include "platform/mvc/Facade.hpp"
 #include "platform/text/Unicode.hpp"
 #include "records/DecisionType.hpp"
+#include "records/PlayerDataVO.hpp"
+#include "records/PokerGameDataVO.hpp"
 
 #include <span>
 
@@ -78,12 +80,6 @@ std::span<const Point> offsetsOf(const PokerGameDataVO& game) {
     return {};
 }
 
-Point offsetOf(int seat) {
-    const auto game = proxy<PokerGameProxy>().getPokerGameData();
-    const auto offsets = game ? offsetsOf(*game) : std::span<const Point>();
-    return seat < std::ssize(offsets) ? offsets[seat] : Point{};
-}
-
 Ptr<Scale9Image> slicedImage(std::string_view texture, const Rect& grid) {
     return create<Scale9Image>(proxy<AssetProxy>().searchAndGetTextureFromAtlases(texture), grid);
 }
@@ -108,20 +104,24 @@ void write(StandardLabel& label, std::string text, Point position) {
 
 } // namespace
 
-void PokerPlayerState::init() {
-    const auto player = proxy<PokerGameProxy>().getPlayerFromSeat(_seat);
+Point PokerPlayerState::offsetAt(const PokerGameDataVO* game, int seat) {
+    const auto offsets = game ? offsetsOf(*game) : std::span<const Point>();
+    return seat < std::ssize(offsets) ? offsets[seat] : Point{};
+}
+
+void PokerPlayerState::init(const PlayerDataVO* player, Point offset) {
     if (!player)
         return;
     if (_seat == GameConfig::CASH_GAME_USER_SEAT_NUMBER && StatusInfo::instance().POKER_TUTORIAL_IS_ACTIVE)
         setVisible(false);
 
     _firstName = toUpperCase(player->name.substr(0, player->name.find(' ')));
-    build(offsetOf(_seat));
+    build(offset);
     _isInited = true;
 
     endPlayerTurn();
     updateStateAndColor();
-    updateRank();
+    updateRank(player->rank);
     updateChips(player->chipAmount);
 }
 
@@ -151,12 +151,6 @@ void PokerPlayerState::updateChips(Chips chipsAmount) {
 void PokerPlayerState::updateRank(int rank) {
     if (!_isInited)
         return;
-    if (rank == CURRENT_RANK) {
-        const auto player = proxy<PokerGameProxy>().getPlayerFromSeat(_seat);
-        if (!player)
-            return;
-        rank = player->rank;
-    }
     // Nobody is ranked until the first hand is dealt.
     _rankPlate->setVisible(rank > 0);
     write(*_rankLabel, rank > 0 ? std::to_string(rank) : "", RANK_POSITION);

@@ -7,6 +7,8 @@ namespace boxcar {
 
 class Button;
 class StandardLabel;
+struct PlayerDataVO;
+struct PokerGameDataVO;
 
 /// The box beside a seated player: first name or last action, standing and chips. A tap hides it.
 /// The box of an empty seat shows nothing and ignores every update.
@@ -17,16 +19,20 @@ public:
 
     /// Empties the chips line.
     static constexpr Chips NO_CHIPS = -1;
-    /// Stands for the rank of the player who sits there now.
-    static constexpr int CURRENT_RANK = -1;
 
-    /// Place it at the seat's player position; it offsets its content itself.
+    /// How far the box stands from its seat's player position at the game's kind of table.
+    static Point offsetAt(const PokerGameDataVO* game, int seat);
+
+    /// Place it at the seat's player position, then `init` it.
     explicit PokerPlayerState(int seatId) : _seat(seatId) {}
+
+    /// Shows the player who sits there, `offset` away. Without a player the box stays empty.
+    void init(const PlayerDataVO* player, Point offset);
 
     int seatId() const { return _seat; }
 
     void updateChips(Chips chipsAmount);
-    void updateRank(int rank = CURRENT_RANK);
+    void updateRank(int rank);
 
     /// `action` is the text of a `DecisionType`, "winner" or a text key. Without one the first name is shown.
     void updateStateAndColor(StateColor color = StateColor::WHITE, std::string_view action = {}, bool force = false);
@@ -42,11 +48,7 @@ public:
 
     void dispose() override;
 
-protected:
-    void onCreate() override { init(); }
-
 private:
-    void init();
     void build(Point offset);
 
     int _seat;

@@ -72,7 +72,7 @@ void TableSeats::addDealer(const Ptr<PokerPlayer>& display, int dealerSeat) {
     _table.layers().players->addChildAt(holder, 0);
 }
 
-void TableSeats::addPokerPlayer(const Ptr<PokerPlayer>& display, int seat) {
+void TableSeats::addPokerPlayer(const Ptr<PokerPlayer>& display, int seat, Point boxOffset) {
     if (!_table.isReady())
         return;
     const auto& layers = _table.layers();
@@ -89,6 +89,7 @@ void TableSeats::addPokerPlayer(const Ptr<PokerPlayer>& display, int seat) {
     parts.betField->hide();
 
     parts.infoBox = layers.pokerStates->add<PokerPlayerState>(seat);
+    parts.infoBox->init(display->getPlayerData().get(), boxOffset);
     parts.infoBox->setPosition(pointOf(place));
 }
 
@@ -168,12 +169,6 @@ void TableSeats::updatePlayerState(int seat, Chips chips, std::optional<int> ran
     box->updateChips(chips);
     if (rank)
         box->updateRank(*rank);
-}
-
-void TableSeats::updateRanks() {
-    for (const auto& [index, seat] : _seats)
-        if (seat.infoBox)
-            seat.infoBox->updateRank();
 }
 
 void TableSeats::toggleVisiblePlayerState(int seat) {

@@ -30,7 +30,7 @@ public:
 
     void addDealer(const Ptr<PokerPlayer>& display, int dealerSeat);
     /// Takes the place of whoever sits there.
-    void addPokerPlayer(const Ptr<PokerPlayer>& display, int seat);
+    void addPokerPlayer(const Ptr<PokerPlayer>& display, int seat, Point boxOffset);
     /// Ends the figure and its info box, and returns its record. Unless forced, it leaves another player alone.
     Ptr<PlayerDataVO> removePokerPlayer(int seat, int playerId, bool force = false);
 
@@ -49,7 +49,6 @@ public:
     // The info boxes.
     void updatePlayerState(int seat, Chips chips, std::optional<int> rank = {});
     void onlyUpdateChipsInPlayerStatePopup(int seat, Chips chips) { updatePlayerState(seat, chips); }
-    void updateRanks();
     void toggleVisiblePlayerState(int seat);
     void showActivePlayer(int activeSeat);
     void hideActivePlayer() { showActivePlayer(NO_SEAT); }
