@@ -1,7 +1,6 @@
 #include "game/view/ui/TutorialSelection.hpp"
 
 #include "game/tutorial/TutorialId.hpp"
-#include "game/tutorial/TutorialProxy.hpp"
 #include "game/view/ui/MultilineLabel.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/controls/SlicedImage.hpp"
@@ -90,7 +89,7 @@ Ptr<Sprite> TutorialSelection::createTileFace(int chapter) const {
     const std::string number = std::to_string(chapter);
     addLine<StandardLabel>(*face, number + " " + translate("Txt_HelpMenu_menu" + number + "Title"), TITLE);
     addLine<MultilineLabel>(*face, translate("Txt_HelpMenu_menu" + number + "Text"), DESCRIPTION);
-    if (!proxy<TutorialProxy>().getChapterFinished(idOf(chapter))) {
+    if (std::ranges::count(_finished, idOf(chapter)) == 0) {
         addLine<StandardLabel>(*face, learnCaption(), CAPTION);
         return face;
     }

@@ -16,7 +16,9 @@ public:
     static constexpr double COMPONENT_WIDTH = 210;
     static constexpr double COMPONENT_HEIGHT = 190;
 
-    TutorialSelection() : BasePopupMenu(EXIT_BUTTON) {}
+    /// `finished` holds the ids of the chapters that have been completed.
+    explicit TutorialSelection(std::vector<std::string_view> finished)
+        : BasePopupMenu(EXIT_BUTTON), _finished(std::move(finished)) {}
 
 protected:
     void onCreate() override;
@@ -26,6 +28,8 @@ private:
     void addRow(int firstChapter, int lastChapter, double y);
     Ptr<Sprite> createTile(int chapter);
     Ptr<Sprite> createTileFace(int chapter) const;
+
+    const std::vector<std::string_view> _finished;
 };
 
 } // namespace boxcar

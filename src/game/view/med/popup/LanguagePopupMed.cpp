@@ -21,7 +21,8 @@ void LanguagePopupMed::openFor(const Payload& opener) {
     if (viewComponent())
         return;
     _choice.clear();
-    buildView<Language>()->init();
+    const auto& languages = proxy<LanguageProxy>();
+    buildView<Language>()->init(languages.getLanguages(), languages.getCurrentLanguageName());
     initListeners();
     open();
     sendNotification(CLOSE_POPUP_WITH_EXCEPTION, NAME);

@@ -1,7 +1,9 @@
 #include "game/view/med/popup/OptionsPopupMed.hpp"
 
 #include "game/NotificationList.hpp"
+#include "game/lang/LanguageProxy.hpp"
 #include "game/options/OptionsProxy.hpp"
+#include "game/screen/ScreenProxy.hpp"
 #include "game/system/ApplicationDataProxy.hpp"
 #include "game/view/ui/screen/mainmenu/Options.hpp"
 
@@ -43,7 +45,12 @@ void OptionsPopupMed::init() {
     });
     _currentSteps = _openingSteps;
 
-    buildView<Options>()->init();
+    buildView<Options>()->init({.music = _openingSteps[0],
+                                .effects = _openingSteps[1],
+                                .voices = _openingSteps[2],
+                                .speed = _openingSteps[3],
+                                .language = proxy<LanguageProxy>().getCurrentLanguageName(),
+                                .canChangeLanguage = proxy<ScreenProxy>().isCurrentScreenTheMainMenu()});
     initListeners();
     open();
     sendNotification(CLOSE_POPUP_WITH_EXCEPTION, NAME);

@@ -3,8 +3,10 @@
 #include "game/NotificationList.hpp"
 #include "game/contentmanager/CenteredPopupContentManager.hpp"
 #include "game/pokergame/PokerGameProxy.hpp"
+#include "game/texas/TexasProxy.hpp"
 #include "game/view/ui/screen/roompoker/popup/Overview.hpp"
 #include "lang/LanguageManager.hpp"
+#include "poker/PokerModel.hpp"
 
 namespace boxcar {
 
@@ -75,7 +77,10 @@ void OverviewMed::draw(PlayerList players) {
     std::erase_if(players, [](const auto& player) { return !player || player->type == PlayerType::DEALER; });
     std::ranges::stable_sort(players, std::greater{}, &PlayerDataVO::totalChips);
     init();
-    medData()->drawList(players);
+    const auto& game = proxy<PokerGameProxy>();
+    const int cityId = require(game.getPokerGameData()).cityId;
+    medData()->drawList(players, proxy<TexasProxy>().getCityNameTranslationByCityId(cityId),
+                        game.getPokerModel().totalPlayersAtStart());
     _isDrawed = true;
 }
 

@@ -4,6 +4,8 @@
 #include "game/StatusInfo.hpp"
 #include "game/analytics/TrackEvent.hpp"
 #include "game/screen/ScreenNames.hpp"
+#include "game/tutorial/TutorialId.hpp"
+#include "game/tutorial/TutorialProxy.hpp"
 #include "game/view/ui/TutorialSelection.hpp"
 #include "log/Logger.hpp"
 
@@ -17,7 +19,10 @@ TutorialSelectionPopupMed::TutorialSelectionPopupMed() : AbstractPopupMed(NAME, 
 
 void TutorialSelectionPopupMed::open() {
     close();
-    buildView<TutorialSelection>();
+    std::vector<std::string_view> finished;
+    std::ranges::copy_if(TutorialId::ALL, std::back_inserter(finished),
+                         [](std::string_view chapter) { return proxy<TutorialProxy>().getChapterFinished(chapter); });
+    buildView<TutorialSelection>(std::move(finished));
     initListeners();
     AbstractPopupMed::open();
 }

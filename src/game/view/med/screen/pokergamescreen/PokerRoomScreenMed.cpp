@@ -4,6 +4,7 @@
 #include "game/NotificationList.hpp"
 #include "game/StatusInfo.hpp"
 #include "game/analytics/TrackEvent.hpp"
+#include "game/currency/CurrencyProxy.hpp"
 #include "game/pokergame/PokerGameMessageData.hpp"
 #include "game/pokergame/PokerGameProxy.hpp"
 #include "game/pokergame/ai/DealerActionDataVO.hpp"
@@ -93,7 +94,7 @@ void PokerRoomScreenMed::handlePeekRequests() {
     handle(OPEN_PEEK_EYE_ON_SEAT, [this](N note) {
         auto& eyes = scene().peekEyes();
         eyes.showPeekEye(note.body.as<int>());
-        eyes.setDiamondIndicator();
+        eyes.setDiamondIndicator(proxy<CurrencyProxy>().getTotalDiamond());
         eyes.showCancelPeek();
     });
     handle(CLOSE_PEEK_EYES_EXCEPT_THIS, [this](N note) { scene().peekEyes().closeOtherPeekEyes(note.body.as<int>()); });
@@ -101,7 +102,8 @@ void PokerRoomScreenMed::handlePeekRequests() {
         scene().peekEyes().closeAllPeekEyes();
         scene().peekEyes().removeDiamondCancelButton();
     });
-    handle(DIAMOND_VALUE_CHANGED, [this] { scene().peekEyes().updateDiamondIndicator(); });
+    handle(DIAMOND_VALUE_CHANGED,
+           [this] { scene().peekEyes().updateDiamondIndicator(proxy<CurrencyProxy>().getTotalDiamond()); });
 }
 
 void PokerRoomScreenMed::onRegister() {

@@ -1,7 +1,6 @@
 #include "game/view/ui/screen/mainmenu/Language.hpp"
 
 #include "game/lang/LanguageList.hpp"
-#include "game/lang/LanguageProxy.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/controls/SlicedImage.hpp"
 #include "platform/controls/ToggleGroup.hpp"
@@ -25,8 +24,7 @@ constexpr Point FLAG_OFFSET{1, 2};
 constexpr double FLAG_EXTRA_HEIGHT = 2;
 constexpr double UNSELECTED_ALPHA = 0.6;
 
-std::vector<std::string_view> offeredLanguages() {
-    const auto registered = proxy<LanguageProxy>().getLanguages();
+std::vector<std::string_view> offeredLanguages(const std::vector<std::string>& registered) {
     std::vector<std::string_view> offered;
     std::ranges::copy_if(FLAG_ORDER, std::back_inserter(offered), [&](std::string_view name) {
         return std::ranges::find(registered, name) != registered.end();
@@ -36,21 +34,21 @@ std::vector<std::string_view> offeredLanguages() {
 
 } // namespace
 
-void Language::init() {
+void Language::init(const std::vector<std::string>& registered, std::string_view current) {
     if (!_flags && !isDisposed())
-        initalizeView();
+        initalizeView(registered, current);
 }
 
-void Language::initalizeView() {
+void Language::initalizeView(const std::vector<std::string>& registered, std::string_view current) {
     setBgWidth(MENU_POPUP_WIDTH);
     setBgHeight(MENU_POPUP_HEIGHT);
     setTitle(toUpperCase(translate("language")));
     createBottomButton(translate("ok"), [this] { dispatchEventWith(EXIT_LANGUAGE_REQUEST); });
 
     _flags = create<ToggleGroup>();
-    const auto languages = offeredLanguages();
+    const auto languages = offeredLanguages(registered);
     for (int index = 0; const auto language : languages)
-        addFlag(language, index++);
+        addFlag(language, index++, language == current);
     _flags->addEventListener(Events::CHANGE, this, [this, languages] {
         dispatchEventWith(LANGUAGE, languages.at(static_cast<std::size_t>(_flags->selectedIndex())));
     });
@@ -59,7 +57,7 @@ void Language::initalizeView() {
     update();
 }
 
-void Language::addFlag(std::string_view language, int index) {
+void Language::addFlag(std::string_view language, int index, bool isCurrent) {
     const auto radio = _holder->add<Button>();
     radio->setName(language);
     radio->setDefaultSkin(createLook(language, "MM_button01_flagborder_inactive", UNSELECTED_ALPHA));
@@ -67,7 +65,7 @@ void Language::addFlag(std::string_view language, int index) {
     const int row = index / COLUMNS;
     radio->setPosition(GRID_ORIGIN + Point{GRID_PITCH.x * (index % COLUMNS), GRID_PITCH.y * row});
     _flags->addItem(radio);
-    if (language == proxy<LanguageProxy>().getCurrentLanguageName())
+    if (isCurrent)
         _flags->setSelectedIndex(index);
 }
 

@@ -16,12 +16,12 @@ public:
 
     Language() : BasePopupMenu(EXIT_LANGUAGE_REQUEST) {}
 
-    /// Only the first call counts.
-    void init();
+    /// `registered` are the languages that have texts. Only the first call counts.
+    void init(const std::vector<std::string>& registered, std::string_view current);
 
 private:
-    void initalizeView();
-    void addFlag(std::string_view language, int index);
+    void initalizeView(const std::vector<std::string>& registered, std::string_view current);
+    void addFlag(std::string_view language, int index, bool isCurrent);
     Ptr<Sprite> createLook(std::string_view language, std::string_view border, double flagAlpha) const;
 
     Ptr<ToggleGroup> _flags;

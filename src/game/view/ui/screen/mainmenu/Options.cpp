@@ -1,9 +1,7 @@
 #include "game/view/ui/screen/mainmenu/Options.hpp"
 
 #include "game/asset/AssetProxy.hpp"
-#include "game/lang/LanguageProxy.hpp"
 #include "game/options/OptionsProxy.hpp"
-#include "game/screen/ScreenProxy.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/controls/Slider.hpp"
@@ -48,20 +46,20 @@ TextFormat speedFormat(Color color) {
 
 } // namespace
 
-void Options::init() {
+void Options::init(const Shown& shown) {
     if (!_speeds && !isDisposed())
-        initalizeView();
+        initalizeView(shown);
 }
 
-void Options::initalizeView() {
+void Options::initalizeView(const Shown& shown) {
     setBgWidth(MENU_POPUP_WIDTH);
     setBgHeight(POPUP_HEIGHT);
     setTitle(toUpperCase(translate("options")));
-    addVolumeRow(MUSIC, OptionTypes::MUSIC, MUSIC_ROW);
-    addVolumeRow(EFFECTS, OptionTypes::EFFECT, EFFECTS_ROW);
-    addVolumeRow(VOICES, OptionTypes::VOICE, VOICES_ROW);
-    addSpeedRow();
-    addLanguageRow();
+    addVolumeRow(MUSIC, shown.music, MUSIC_ROW);
+    addVolumeRow(EFFECTS, shown.effects, EFFECTS_ROW);
+    addVolumeRow(VOICES, shown.voices, VOICES_ROW);
+    addSpeedRow(shown.speed);
+    addLanguageRow(shown.language, shown.canChangeLanguage);
     createBottomButton(translate("ok"), [this] { dispatchEventWith(EXIT_OPTIONS_REQUEST); });
     createBlackOverlay();
     update();
@@ -75,7 +73,7 @@ Ptr<StandardLabel> Options::addRowLabel(std::string_view key, double middle) {
     return label;
 }
 
-void Options::addVolumeRow(std::string_view event, std::string_view option, double middle) {
+void Options::addVolumeRow(std::string_view event, int step, double middle) {
     // The event's name is also the key of its label.
     addRowLabel(event, middle);
     const auto slider = _holder->add<Slider>();
@@ -85,14 +83,14 @@ void Options::addVolumeRow(std::string_view event, std::string_view option, doub
     slider->setWidth(SLIDER_WIDTH);
     slider->setRange(0, OptionsProxy::MAX_LEVEL);
     slider->setStep(1);
-    slider->setValue(proxy<OptionsProxy>().getViewValueFromOption(option));
+    slider->setValue(step);
     placeInRow(*slider, CONTROL_LEFT, middle);
     slider->addEventListener(Events::CHANGE, this, [this, event, source = slider.get()] {
         dispatchEventWith(event, toInt(source->value()));
     });
 }
 
-void Options::addSpeedRow() {
+void Options::addSpeedRow(int selected) {
     addRowLabel("opt_pokerSpeed", SPEED_ROW);
     _speeds = create<ToggleGroup>();
     for (int step = 0; step < SPEED_COUNT; ++step) {
@@ -106,15 +104,15 @@ void Options::addSpeedRow() {
         placeInRow(*radio, CONTROL_LEFT + step * SPEED_PITCH, SPEED_ROW);
         _speeds->addItem(radio);
     }
-    _speeds->setSelectedIndex(proxy<OptionsProxy>().getViewValueFromOption(OptionTypes::GAME_SPEED));
+    _speeds->setSelectedIndex(selected);
     _speeds->addEventListener(Events::CHANGE, this,
                               [this] { dispatchEventWith(POKER_SPEED, _speeds->selectedIndex()); });
 }
 
-void Options::addLanguageRow() {
+void Options::addLanguageRow(const std::string& language, bool canChange) {
     const auto label = addRowLabel("language", LANGUAGE_ROW);
     const auto look = create<Sprite>();
-    const auto flag = look->addChild(createImage("Flag_" + proxy<LanguageProxy>().getCurrentLanguageName()));
+    const auto flag = look->addChild(createImage("Flag_" + language));
     const auto border = look->addChild(createImage("MM_button02_flagborder"));
     flag->setScale((border->width() - 2 * FLAG_INSET) / flag->width());
     flag->setPosition(FLAG_INSET, FLAG_INSET);
@@ -125,8 +123,7 @@ void Options::addLanguageRow() {
     placeInRow(*button, CONTROL_LEFT, LANGUAGE_ROW);
     button->addEventListener(Events::TRIGGERED, this, [this] { dispatchEventWith(LANGUAGE); });
 
-    // Only the main menu can relabel itself.
-    if (!proxy<ScreenProxy>().isCurrentScreenTheMainMenu()) {
+    if (!canChange) {
         button->setEnabled(false);
         label->setAlpha(DISABLED_LABEL_ALPHA);
         flag->setAlpha(DISABLED_FLAG_ALPHA);

@@ -6,7 +6,7 @@ namespace boxcar {
 
 class ToggleGroup;
 
-/// The three volumes, the game speed and the way to the language popup. It shows the options as they are at `init`.
+/// The three volumes, the game speed and the way to the language popup. It shows the options given to `init`.
 class Options final : public BasePopupMenu {
 public:
     // The data of these events is the control's new step, an int. Each also names its slider.
@@ -20,17 +20,28 @@ public:
     static constexpr std::string_view LANGUAGE = "LANGUAGE";
     static constexpr std::string_view EXIT_OPTIONS_REQUEST = "exitOptionsRequest";
 
+    /// The options as the popup opens with them: the steps of its controls, and the language.
+    struct Shown {
+        int music = 0;
+        int effects = 0;
+        int voices = 0;
+        int speed = 0;
+        std::string language;
+        /// Only the main menu can relabel itself.
+        bool canChangeLanguage = false;
+    };
+
     Options() : BasePopupMenu(EXIT_OPTIONS_REQUEST) {}
 
     /// Only the first call counts.
-    void init();
+    void init(const Shown& shown);
 
 private:
-    void initalizeView();
+    void initalizeView(const Shown& shown);
     Ptr<StandardLabel> addRowLabel(std::string_view key, double middle);
-    void addVolumeRow(std::string_view event, std::string_view option, double middle);
-    void addSpeedRow();
-    void addLanguageRow();
+    void addVolumeRow(std::string_view event, int step, double middle);
+    void addSpeedRow(int selected);
+    void addLanguageRow(const std::string& language, bool canChange);
 
     Ptr<ToggleGroup> _speeds;
 };

@@ -1,12 +1,9 @@
 #include "game/view/ui/screen/roompoker/popup/Overview.hpp"
 
-#include "game/pokergame/PokerGameProxy.hpp"
-#include "game/texas/TexasProxy.hpp"
 #include "game/util/StageJuggler.hpp"
 #include "game/view/ui/screen/roompoker/popup/SheetParts.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/text/Unicode.hpp"
-#include "poker/PokerModel.hpp"
 
 namespace boxcar {
 
@@ -53,20 +50,18 @@ void Overview::onCreate() {
     fitSheetToStage(*this);
 }
 
-void Overview::drawList(const PlayerList& players) {
+void Overview::drawList(const PlayerList& players, std::string_view town, int playersAtStart) {
     disposeAndReset(_textContainer);
     _textContainer = add<Sprite>();
-    drawHeading();
+    drawHeading(town);
     for (int number = 1; const auto& player : std::span(players).first(std::min(players.size(), MAX_ROWS)))
         drawRow(*player, number++);
-    drawFooter(players.size());
+    drawFooter(players.size(), playersAtStart);
 }
 
-void Overview::drawHeading() {
+void Overview::drawHeading(std::string_view town) {
     setTitle(translate("Top8"), TITLE_Y, MID_X, *_textContainer);
-    const int cityId = require(proxy<PokerGameProxy>().getPokerGameData()).cityId;
-    const std::string town = proxy<TexasProxy>().getCityNameTranslationByCityId(cityId);
-    addSheetText(*_textContainer, toUpperCase(town + " " + translate("Tournament")), HEADER_AREA, 20,
+    addSheetText(*_textContainer, toUpperCase(std::string(town) + " " + translate("Tournament")), HEADER_AREA, 20,
                  AssetProxy::BASE_COLOR, HAlign::CENTER);
     addDottedLine(*_textContainer, {MID_X, DOTTED_LINE_Y}, TEXT_WIDTH);
 }
@@ -84,11 +79,10 @@ void Overview::drawRow(const PlayerDataVO& player, int number) {
     addSheetText(row, tableText(player.tableNumber), TABLE_CELL, TEXT_SIZE, color, HAlign::RIGHT);
 }
 
-void Overview::drawFooter(std::size_t playerCount) {
-    const int atStart = proxy<PokerGameProxy>().getPokerModel().totalPlayersAtStart();
+void Overview::drawFooter(std::size_t playerCount, int playersAtStart) {
     const std::string text =
-        translate("playersLeftVsPlayersAtStart",
-                  {{"playerAmount", std::to_string(playerCount)}, {"playerAmountAtStart", std::to_string(atStart)}});
+        translate("playersLeftVsPlayersAtStart", {{"playerAmount", std::to_string(playerCount)},
+                                                  {"playerAmountAtStart", std::to_string(playersAtStart)}});
     addSheetText(*_textContainer, text, FOOTER_AREA, TEXT_SIZE, AssetProxy::BASE_COLOR, HAlign::RIGHT);
 }
 

@@ -11,8 +11,8 @@ public:
     static constexpr std::size_t MAX_ROWS = 8;
     static constexpr Color USER_TEXT_COLOR = 0x0F55A0;
 
-    /// `players` are all who are left in the game, the leader first.
-    void drawList(const PlayerList& players);
+    /// `players` are all who are left in the game, the leader first; `town` is where the game is played.
+    void drawList(const PlayerList& players, std::string_view town, int playersAtStart);
 
     /// Ignored once the registry is closed.
     void registerSlidingMessage(std::string text);
@@ -25,9 +25,9 @@ protected:
     void onCreate() override;
 
 private:
-    void drawHeading();
+    void drawHeading(std::string_view town);
     void drawRow(const PlayerDataVO& player, int number);
-    void drawFooter(std::size_t playerCount);
+    void drawFooter(std::size_t playerCount, int playersAtStart);
     void reverseThis(std::size_t index);
 
     Ptr<Sprite> _textContainer;

@@ -1,6 +1,5 @@
 #include "game/view/ui/screen/roompoker/scene/PeekEyes.hpp"
 
-#include "game/currency/CurrencyProxy.hpp"
 #include "game/view/ui/screen/BaseScreenLayer.hpp"
 #include "game/view/ui/screen/roompoker/element/DiamondBox.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerPlayer.hpp"
@@ -110,14 +109,14 @@ void PeekEyes::removeDiamondCancelButton() {
     disposeAndReset(_cancelHolder);
 }
 
-void PeekEyes::setDiamondIndicator() {
+void PeekEyes::setDiamondIndicator(int total) {
     hideDiamondIndicator();
-    _diamonds = _table.scene().add<DiamondBox>(proxy<CurrencyProxy>().getTotalDiamond());
+    _diamonds = _table.scene().add<DiamondBox>(total);
 }
 
-void PeekEyes::updateDiamondIndicator() {
+void PeekEyes::updateDiamondIndicator(int total) {
     if (_diamonds)
-        _diamonds->setTotal(proxy<CurrencyProxy>().getTotalDiamond());
+        _diamonds->setTotal(total);
 }
 
 void PeekEyes::hideDiamondIndicator() {

@@ -35,9 +35,9 @@ public:
     void showCancelPeek();
     void removeDiamondCancelButton();
 
-    void setDiamondIndicator();
+    void setDiamondIndicator(int total);
     /// Does nothing while no count is shown.
-    void updateDiamondIndicator();
+    void updateDiamondIndicator(int total);
     void hideDiamondIndicator();
 
 private:
