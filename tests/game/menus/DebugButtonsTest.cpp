@@ -4,6 +4,7 @@
 #include "game/GameConfig.hpp"
 #include "game/currency/CurrencyProxy.hpp"
 #include "game/trophy/TrophyProxy.hpp"
+#include "game/view/med/DebugButtonsMed.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -17,6 +18,7 @@ protected:
     DebugBar() {
         toIdleMainMenu();
         bar = Stage::current().overlay().add<DebugButtons>();
+        Facade::instance().registerMediator(create<DebugButtonsMed>(bar));
     }
 
     Ptr<DebugButtons> bar;

@@ -6,12 +6,16 @@ namespace boxcar {
 
 class Button;
 
-/// A developer's row of shortcuts. The game never shows it: add one to the stage's overlay to use it.
+/// A developer's row of shortcuts. The game never shows it: add one to the stage's overlay, with a
+/// `DebugButtonsMed`, to use it.
 class DebugButtons final : public Sprite {
 public:
+    /// A button that does more than change this row was tapped. Its data is the button's id.
+    static constexpr std::string_view OPTION_TAPPED = "debugOptionTapped";
+
     DebugButtons();
 
-    /// Adds a button, named by its id. An id without an action of its own is sent as a notification.
+    /// Adds a button, named by its id.
     void showDebugOption(std::string label, std::string id, double x, double y);
 
 private:

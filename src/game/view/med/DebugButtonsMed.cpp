@@ -1,0 +1,67 @@
+#include "game/view/med/DebugButtonsMed.hpp"
+
+#include "api/APIActionList.hpp"
+#include "api/main/APIManager.hpp"
+#include "game/NotificationList.hpp"
+#include "game/currency/CurrencyProxy.hpp"
+#include "game/lang/LanguageProxy.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
+#include "game/trophy/TrophyProxy.hpp"
+#include "game/view/ui/DebugButtons.hpp"
+#include "platform/runtime/Runtime.hpp"
+
+namespace boxcar {
+
+namespace {
+
+constexpr int TROPHY_DRAWS = 8;
+constexpr int TROPHY_RANKS = 3;
+constexpr int CHIPS_LOST = 500;
+
+void winPoker() {
+    const auto user = proxy<PokerGameProxy>().proxyData().userGameData;
+    if (!user)
+        return;
+    user->rank = 1;
+    user->state = PlayerState::CHEAT_AND_WIN;
+    sendNotification(NotificationList::FINISH_POKER_GAME);
+}
+
+void gainTrophies() {
+    Random& random = Runtime::instance().random();
+    const TrophyList all = proxy<TrophyProxy>().getAllTrophies();
+    TrophyList gained;
+    for (int draw = 0; draw < TROPHY_DRAWS && !all.empty(); ++draw) {
+        const auto& trophy = all[static_cast<std::size_t>(random.below(static_cast<int>(all.size())))];
+        if (trophy->type == TrophyType::SPECIAL)
+            continue;
+        trophy->rank = 1 + random.below(TROPHY_RANKS);
+        trophy->progressCount = trophy->progressValues.at(static_cast<std::size_t>(trophy->rank - 1)) + 1;
+        gained.push_back(trophy);
+    }
+    sendNotification(NotificationList::TROPHY_GAIN, gained);
+}
+
+} // namespace
+
+void DebugButtonsMed::onRegister() {
+    _buttons->addEventListener(DebugButtons::OPTION_TAPPED, this,
+                               [this](Event& event) { handleTap(event.data.as<std::string>()); });
+}
+
+void DebugButtonsMed::handleTap(const std::string& id) const {
+    if (id == "heyzap")
+        APIManager::instance().reportAction(APIActionList::SHOW_HEYZAP_DEBUG);
+    else if (id == "win poker")
+        winPoker();
+    else if (id == "trace char")
+        proxy<LanguageProxy>().traceAllCharacters();
+    else if (id == "trophy")
+        gainTrophies();
+    else if (id == "losechips")
+        proxy<CurrencyProxy>().addCash(-CHIPS_LOST);
+    else
+        sendNotification(id);
+}
+
+} // namespace boxcar
