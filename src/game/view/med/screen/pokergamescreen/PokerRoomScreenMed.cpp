@@ -5,6 +5,7 @@
 #include "game/StatusInfo.hpp"
 #include "game/analytics/TrackEvent.hpp"
 #include "game/currency/CurrencyProxy.hpp"
+#include "game/lang/LanguageProxy.hpp"
 #include "game/pokergame/PokerGameMessageData.hpp"
 #include "game/pokergame/PokerGameProxy.hpp"
 #include "game/pokergame/ai/DealerActionDataVO.hpp"
@@ -198,6 +199,8 @@ void PokerRoomScreenMed::startPoker() {
 void PokerRoomScreenMed::initializeSaloon() {
     const auto& setup = require(game().getPokerGameData());
     scene().init(setup.roomData, setup.tableData, setup.cityId, setup.type == PokerGameTypes::TOURNAMENT);
+    // The room offers no change of language while it is open.
+    scene().seats().setLanguageName(proxy<LanguageProxy>().getCurrentLanguageName());
 
     const int dealerSeat = require(setup.dealer).seat;
     scene().seats().addDealer(addFigure(setup.dealer), dealerSeat);

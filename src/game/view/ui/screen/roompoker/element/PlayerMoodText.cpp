@@ -1,7 +1,6 @@
 #include "game/view/ui/screen/roompoker/element/PlayerMoodText.hpp"
 
 #include "game/asset/AssetProxy.hpp"
-#include "game/lang/LanguageProxy.hpp"
 #include "game/util/PokerJuggler.hpp"
 #include "game/view/ui/TextFilters.hpp"
 #include "lang/LanguageManager.hpp"
@@ -59,8 +58,7 @@ void PlayerMoodText::onCreate() {
 void PlayerMoodText::addLine(const Caption& caption, const std::string& line, double y) {
     if (line.empty())
         return Logger::log(Logger::WARNING_LOG, this,
-                           "Cant get text  , " + std::string(toText(_state)) + " // " +
-                               proxy<LanguageProxy>().getCurrentLanguageName());
+                           "Cant get text  , " + std::string(toText(_state)) + " // " + _language);
 
     const std::vector filters{TextFilters::outline(caption.glow), INK, TextFilters::DROP_SHADOW};
     const auto label = add<TextField>(line, TextFormat{.font = std::string(AssetProxy::NEW_FONT()),

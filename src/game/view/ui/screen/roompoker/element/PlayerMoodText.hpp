@@ -14,7 +14,9 @@ public:
     /// The milliseconds until it starts to shrink.
     static constexpr int ANIMATION_DURATION = 1500;
 
-    explicit PlayerMoodText(PokerPlayerStates state, int seatId = NO_SEAT) : _state(state), _seat(seatId) {}
+    /// `language` names the current language in the warning about a missing text.
+    explicit PlayerMoodText(PokerPlayerStates state, int seatId = NO_SEAT, std::string language = {})
+        : _state(state), _seat(seatId), _language(std::move(language)) {}
 
     PokerPlayerStates getState() const { return _state; }
     int seatId() const { return _seat; }
@@ -30,6 +32,7 @@ private:
 
     PokerPlayerStates _state;
     int _seat;
+    std::string _language;
 };
 
 } // namespace boxcar

@@ -191,7 +191,7 @@ void TableSeats::animatePlayerMood(PokerPlayerStates state, int seat) {
     const Point place = pointOf(_table.layout().playerPositionList.at(seat));
     auto& mood = _seats[seat].mood;
     disposeAndReset(mood);
-    mood = _table.layers().moodTexts->add<PlayerMoodText>(state, seat);
+    mood = _table.layers().moodTexts->add<PlayerMoodText>(state, seat, _languageName);
     mood->setPosition(place);
     if (const auto box = infoBox(seat))
         moveOffBox(*mood, *box);

@@ -55,6 +55,8 @@ public:
 
     /// Pops the mood's caption up over the seat, in place of the one before.
     void animatePlayerMood(PokerPlayerStates state, int seat);
+    /// The language that the mood captions name when a text is missing.
+    void setLanguageName(std::string name) { _languageName = std::move(name); }
 
     void clear() { _seats.clear(); }
 
@@ -74,6 +76,7 @@ private:
 
     Table& _table;
     std::map<int, Seat> _seats;
+    std::string _languageName;
 };
 
 } // namespace boxcar
