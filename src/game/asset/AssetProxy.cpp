@@ -2,6 +2,7 @@
 
 #include "game/NotificationList.hpp"
 #include "game/asset/AssetURLList.hpp"
+#include "game/asset/AtlasTextures.hpp"
 #include "game/asset/KOTAssetManager.hpp"
 #include "game/asset/embed/DependedEmbedAssetsIOS.hpp"
 #include "game/asset/embed/EmbedAssets.hpp"
@@ -118,16 +119,16 @@ const nlohmann::json& AssetProxy::getJson(std::string_view name) {
 }
 
 Ptr<Texture> AssetProxy::searchAndGetTextureFromAtlases(std::string_view name, bool onlyCurrentZone) const {
-    return assetManager().searchAndGetTextureFromAtlases(name, onlyCurrentZone);
+    return atlasTexture(name, onlyCurrentZone);
 }
 
 Ptr<Texture> AssetProxy::searchAndGetTextureFromPNGAtlases(std::string_view name, bool onlyCurrentZone) const {
-    return assetManager().searchAndGetTextureFromAtlases(name, onlyCurrentZone, true, false);
+    return pngAtlasTexture(name, onlyCurrentZone);
 }
 
 Ptr<const TextureList> AssetProxy::searchAndGetTextureSequenceFromAtlases(std::string_view prefix,
                                                                           bool onlyCurrentZone) const {
-    return assetManager().searchAndGetTextureSequenceFromAtlases(prefix, onlyCurrentZone, false, true);
+    return atlasSequence(prefix, onlyCurrentZone);
 }
 
 Ptr<CachedTextureAtlas> AssetProxy::getTextureAtlas(std::string_view url) const {

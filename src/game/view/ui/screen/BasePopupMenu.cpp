@@ -1,5 +1,6 @@
 #include "game/view/ui/screen/BasePopupMenu.hpp"
 
+#include "game/asset/AtlasTextures.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "platform/controls/SlicedImage.hpp"
 #include "platform/display/Image.hpp"
@@ -67,12 +68,11 @@ BasePopupMenu::BasePopupMenu(std::string_view closeEventType, bool closeBtn, std
     : _holder(add<Sprite>()),
       _ratio(Stage::exists() ? Stage::current().stageHeight() / ScreenScaling::DESIGN_HEIGHT : 1) {
     _holder->setScale(_ratio);
-    _background = createScale9Image(
-        _assetProxy.searchAndGetTextureFromAtlases(alternateBg.empty() ? BACKGROUND_TEXTURE : alternateBg),
-        alternateRect.value_or(BACKGROUND_GRID));
+    _background = createScale9Image(atlasTexture(alternateBg.empty() ? BACKGROUND_TEXTURE : alternateBg),
+                                    alternateRect.value_or(BACKGROUND_GRID));
     if (_background)
         _holder->addChild(_background);
-    if (const auto wash = _assetProxy.searchAndGetTextureFromAtlases("paper_wash")) {
+    if (const auto wash = atlasTexture("paper_wash")) {
         _paperWash = _holder->add<Image>(wash);
         _paperWash->setPosition(BORDER, alternateBg.empty() ? TITLE_BAND : BORDER);
     }
@@ -83,7 +83,7 @@ BasePopupMenu::BasePopupMenu(std::string_view closeEventType, bool closeBtn, std
 
 void BasePopupMenu::createCloseButton(std::string_view eventType) {
     Size size;
-    if (const auto texture = _assetProxy.searchAndGetTextureFromAtlases("MM_button_close02")) {
+    if (const auto texture = atlasTexture("MM_button_close02")) {
         _closeImage = _holder->add<Image>(texture);
         size = texture->size();
     }
@@ -175,7 +175,7 @@ Ptr<Button> BasePopupMenu::createSmallSizeBottomButton(std::string label, TapHan
 }
 
 Ptr<Button> BasePopupMenu::createStyledButton(const ButtonStyle& style, std::string label, TapHandler onTap) {
-    const auto texture = _assetProxy.searchAndGetTextureFromAtlases(style.texture);
+    const auto texture = atlasTexture(style.texture);
     auto button = createScale3Button(nullptr, std::move(label), std::move(onTap));
     button->setDefaultSkin(createScale3Image(texture, style.firstRegion, style.secondRegion));
     button->setLabelFormat(buttonLabelFormat(style.labelSize));

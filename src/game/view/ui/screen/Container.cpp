@@ -1,18 +1,19 @@
 #include "game/view/ui/screen/Container.hpp"
 
+#include "game/asset/AtlasTextures.hpp"
 #include "platform/display/Image.hpp"
 #include "utils/ClassRegistration.hpp"
 
 namespace boxcar {
 
-Container::Container() : _assetProxy(proxy<AssetProxy>()) {}
+Container::Container() = default;
 
 void Container::onCreate() {
     ClassRegistration::registerClass(this);
 }
 
 Ptr<Texture> Container::texture(std::string_view name) const {
-    auto found = _assetProxy.searchAndGetTextureFromAtlases(name);
+    auto found = atlasTexture(name);
     require(found, name);
     return found;
 }

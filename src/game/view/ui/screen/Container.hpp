@@ -20,8 +20,6 @@ protected:
     /// For a picture that the view cannot do without: these throw when no atlas has it.
     Ptr<Texture> texture(std::string_view name) const;
     Ptr<Image> createImage(std::string_view textureName) const;
-
-    AssetProxy& _assetProxy;
 };
 
 } // namespace boxcar

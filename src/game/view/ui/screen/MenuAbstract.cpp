@@ -2,6 +2,7 @@
 
 #include "game/GameConfig.hpp"
 #include "game/asset/AssetProxy.hpp"
+#include "game/asset/AtlasTextures.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "game/view/ui/screen/MenuOverlayButtonGroup.hpp"
 #include "lang/LanguageManager.hpp"
@@ -42,17 +43,13 @@ void MenuAbstract::init() {
     buildMenuButton();
 }
 
-void MenuAbstract::initInitialValues() {
-    assetProxy = &proxy<AssetProxy>();
-}
-
 void MenuAbstract::buildMenu() {
     menuContainer = add<Sprite>();
 }
 
 void MenuAbstract::buildMenuButton() {
     menuButton = add<Sprite>();
-    menuButton->add<Image>(require(assetProxy).searchAndGetTextureFromAtlases("menu_button_bg"))->setTouchable(false);
+    menuButton->add<Image>(atlasTexture("menu_button_bg"))->setTouchable(false);
 
     const auto button = menuButton->add<Button>();
     button->setName(MENU_BUTTON_NAME);
@@ -162,7 +159,6 @@ void MenuAbstract::dispose() {
     disposeAndReset(menuButton);
     disposeAndReset(menuContainer);
     disposeAndReset(menuBackground);
-    assetProxy = nullptr;
     Sprite::dispose();
 }
 

@@ -4,7 +4,6 @@
 
 namespace boxcar {
 
-class AssetProxy;
 class MenuOverlayButton;
 class MenuOverlayButtonGroup;
 class Scale9Image;
@@ -34,7 +33,7 @@ protected:
 
     virtual void init();
     /// An override calls this first, then sets the geometry.
-    virtual void initInitialValues();
+    virtual void initInitialValues() {}
     /// An override calls this first, then fills the container.
     virtual void buildMenu();
     virtual void buildMenuButton();
@@ -61,7 +60,6 @@ protected:
     Ptr<Sprite> menuButton;
     Ptr<Sprite> menuContainer;
     Ptr<Scale9Image> menuBackground;
-    AssetProxy* assetProxy = nullptr;
     /// The origin of the button groups in the container.
     Point viewPortOffset;
     double buttonWidth = 0;

@@ -1,6 +1,7 @@
 #include "game/view/ui/screen/MenuButton.hpp"
 
 #include "game/asset/AssetProxy.hpp"
+#include "game/asset/AtlasTextures.hpp"
 #include "platform/controls/SlicedImage.hpp"
 #include "platform/mvc/Facade.hpp"
 #include "platform/text/TextLayout.hpp"
@@ -13,8 +14,7 @@ namespace {
 constexpr double PRESSED_SIZE_LOSS = 2;
 
 Ptr<Scale3Image> createSkin(const MenuButton::Skin& skin) {
-    return create<Scale3Image>(proxy<AssetProxy>().searchAndGetTextureFromAtlases(skin.texture), skin.firstRegion,
-                               skin.secondRegion);
+    return create<Scale3Image>(atlasTexture(skin.texture), skin.firstRegion, skin.secondRegion);
 }
 
 } // namespace

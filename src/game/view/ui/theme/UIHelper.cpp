@@ -2,6 +2,7 @@
 
 #include "game/asset/AssetProxy.hpp"
 #include "game/asset/AssetURLList.hpp"
+#include "game/asset/AtlasTextures.hpp"
 #include "game/view/ui/Placement.hpp"
 #include "game/view/ui/ScrollSprite.hpp"
 #include "game/view/ui/TextFilters.hpp"
@@ -59,7 +60,7 @@ std::optional<int> limitToStage(double position, double size, double pivot, doub
 
 } // namespace
 
-UIHelper::UIHelper() : _assetProxy(proxy<AssetProxy>()) {}
+UIHelper::UIHelper() = default;
 
 // Texts
 
@@ -183,7 +184,7 @@ Ptr<Image> UIHelper::createImage(std::string_view imageName, double x, double y,
 Ptr<Texture> UIHelper::createTexture(std::string_view textureName, std::string_view requesterName) const {
     if (textureName.empty() || _isDisposed)
         return nullptr;
-    auto texture = _assetProxy.searchAndGetTextureFromAtlases(textureName);
+    auto texture = atlasTexture(textureName);
     if (!texture)
         Logger::log(Logger::WARNING_LOG, this,
                     "Texture with id >>>>" + std::string(textureName) +
@@ -196,7 +197,7 @@ Ptr<Texture> UIHelper::createPNGTexture(std::string_view textureName) const {
     Logger::log(Logger::CHECKPOINT_LOG, this, "Requesting texture from PNGS by ID: " + name);
     if (name.empty() || _isDisposed)
         return nullptr;
-    auto texture = _assetProxy.searchAndGetTextureFromPNGAtlases(name);
+    auto texture = pngAtlasTexture(name);
     if (!texture)
         Logger::log(Logger::WARNING_LOG, this, "Texture from PNGS with id >>>>" + name + "<<<< is null");
     return texture;
@@ -256,7 +257,7 @@ Ptr<ImageButton> UIHelper::createStdButton(std::string text, std::string_view ta
 
 Ptr<Button> UIHelper::createScale3Button(std::string text, std::string_view tag) {
     auto button = create<Button>();
-    button->setDefaultSkin(create<Scale3Image>(_assetProxy.searchAndGetTextureFromAtlases(BUTTON_TEXTURE), 16, 54));
+    button->setDefaultSkin(create<Scale3Image>(atlasTexture(BUTTON_TEXTURE), 16, 54));
     button->setPadding({.left = 10, .right = 10});
     button->setWidth(100);
     button->setLabel(std::move(text));

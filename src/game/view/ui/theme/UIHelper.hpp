@@ -8,7 +8,6 @@
 
 namespace boxcar {
 
-class AssetProxy;
 class ScalingButton;
 class ScrollSprite;
 class ToggleGroup;
@@ -150,7 +149,6 @@ private:
     void routeTaps(const Ptr<Button>& button, std::string_view tag);
     void own(const Ptr<DisplayObject>& widget);
 
-    AssetProxy& _assetProxy;
     /// Weak, so that a long-lived view does not collect everything that it has ever shown.
     std::vector<std::weak_ptr<DisplayObject>> _owned;
     std::vector<Tag> _tags;

@@ -1,6 +1,7 @@
 #include "game/view/ui/screen/roompoker/PokerRoomMenu.hpp"
 
 #include "game/asset/AssetProxy.hpp"
+#include "game/asset/AtlasTextures.hpp"
 #include "game/view/ui/screen/BaseScreen.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/controls/Button.hpp"
@@ -44,8 +45,7 @@ void PokerRoomMenu::initInitialValues() {
 
 void PokerRoomMenu::buildMenu() {
     MenuAbstract::buildMenu();
-    menuBackground =
-        menuContainer->add<Scale9Image>(assetProxy->searchAndGetTextureFromAtlases(PANEL_TEXTURE), PANEL_GRID);
+    menuBackground = menuContainer->add<Scale9Image>(atlasTexture(PANEL_TEXTURE), PANEL_GRID);
     menuBackground->setPosition(backgroundViewPort.x, backgroundViewPort.y);
     menuBackground->setSize(backgroundViewPort.width, backgroundViewPort.height);
     buildButtonGroups();

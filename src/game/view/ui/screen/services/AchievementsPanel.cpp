@@ -1,5 +1,6 @@
 #include "game/view/ui/screen/services/AchievementsPanel.hpp"
 
+#include "game/asset/AtlasTextures.hpp"
 #include "game/view/ui/RoundedCornerRect.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "lang/LanguageManager.hpp"
@@ -97,8 +98,7 @@ void AchievementsPanel::addRow(const Row& row, double y) {
 }
 
 void AchievementsPanel::addBadge(Sprite& plate, bool isUnlocked) const {
-    const auto badge = plate.add<Image>(
-        _assetProxy.searchAndGetTextureFromAtlases(isUnlocked ? "achievement_earned" : "achievement_locked"));
+    const auto badge = plate.add<Image>(atlasTexture(isUnlocked ? "achievement_earned" : "achievement_locked"));
     badge->setSize(BADGE.width, BADGE.height);
     badge->setPosition(BADGE.x, BADGE.y);
 }

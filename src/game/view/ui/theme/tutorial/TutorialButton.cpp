@@ -1,6 +1,7 @@
 #include "game/view/ui/theme/tutorial/TutorialButton.hpp"
 
 #include "game/asset/AssetProxy.hpp"
+#include "game/asset/AtlasTextures.hpp"
 #include "platform/controls/SlicedImage.hpp"
 #include "platform/mvc/Facade.hpp"
 
@@ -18,7 +19,7 @@ constexpr Point LABEL_OFFSET{0, -2};
 
 void TutorialButton::onCreate() {
     Button::onCreate();
-    const auto skin = proxy<AssetProxy>().searchAndGetTextureFromAtlases("MM_button02_yellow");
+    const auto skin = atlasTexture("MM_button02_yellow");
     setDefaultSkin(create<Scale3Image>(skin, SKIN_FIRST, SKIN_MIDDLE));
     setLabelFormat(
         {.font = std::string(AssetProxy::NEW_FONT()), .size = LABEL_SIZE, .color = AssetProxy::BROWN, .bold = true});

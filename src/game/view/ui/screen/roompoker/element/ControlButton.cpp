@@ -1,6 +1,7 @@
 #include "game/view/ui/screen/roompoker/element/ControlButton.hpp"
 
 #include "game/asset/AssetProxy.hpp"
+#include "game/asset/AtlasTextures.hpp"
 #include "game/view/ui/TextFilters.hpp"
 #include "platform/controls/SlicedImage.hpp"
 #include "platform/text/TextField.hpp"
@@ -47,8 +48,7 @@ void ControlButton::setMode(DecisionType mode, std::string text) {
 }
 
 void addControlShade(Sprite& parent, const DisplayObject& control) {
-    const auto shade =
-        create<Scale3Image>(proxy<AssetProxy>().searchAndGetTextureFromAtlases("IF_poker_button_shade"), 26, 30);
+    const auto shade = create<Scale3Image>(atlasTexture("IF_poker_button_shade"), 26, 30);
     shade->setWidth(control.width() + SHADE_OVERHANG);
     shade->setPosition(control.position() + SHADE_OFFSET);
     shade->setTouchable(false);

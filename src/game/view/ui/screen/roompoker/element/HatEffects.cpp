@@ -1,6 +1,7 @@
 #include "game/view/ui/screen/roompoker/element/HatEffects.hpp"
 
 #include "game/asset/AssetProxy.hpp"
+#include "game/asset/AtlasTextures.hpp"
 #include "game/util/PokerJuggler.hpp"
 #include "log/Logger.hpp"
 #include "platform/display/MovieClip.hpp"
@@ -37,7 +38,7 @@ void HatEffect::endAnimation() {
 }
 
 Ptr<MovieClip> HatEffect::addLoop(std::string_view sequence, Point position) {
-    const auto frames = proxy<AssetProxy>().searchAndGetTextureSequenceFromAtlases(sequence, false);
+    const auto frames = atlasSequence(sequence, false);
     const auto clip = _holder->add<MovieClip>(require(frames, sequence), FRAMES_PER_SECOND);
     clip->setPosition(position);
     PokerJuggler::instance().add(clip->playback());
@@ -94,7 +95,7 @@ void SteamyEffect::openJets(double opening, double seconds, double delay) {
 
 void OnFireEffect::onCreate() {
     HatEffect::onCreate();
-    _holder->add<Image>(proxy<AssetProxy>().searchAndGetTextureFromAtlases("hat_burned"))->setPosition(BURN_POSITION);
+    _holder->add<Image>(atlasTexture("hat_burned"))->setPosition(BURN_POSITION);
     addLoop("emotion_fire", FLAME_POSITION);
     startAnimation();
 }

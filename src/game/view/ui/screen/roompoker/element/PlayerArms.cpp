@@ -2,6 +2,7 @@
 
 #include "base/Numbers.hpp"
 #include "game/asset/AssetProxy.hpp"
+#include "game/asset/AtlasTextures.hpp"
 #include "game/util/PokerJuggler.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/mvc/Facade.hpp"
@@ -79,7 +80,7 @@ double PlayerArms::play(PlayerAnimationTypes type, bool singleHand) {
 void PlayerArms::dress(Arm& arm, std::string_view side, PlayerAnimationTypes type, const Placement& placement) const {
     const auto addClip = [&](const std::string& material) {
         const std::string sequence = _body + "_" + material + "_" + std::string(side) + "_" + std::string(toText(type));
-        const auto frames = proxy<AssetProxy>().searchAndGetTextureSequenceFromAtlases(sequence, false);
+        const auto frames = atlasSequence(sequence, false);
         const auto clip = arm.holder->add<MovieClip>(require(frames, sequence), FRAMES_PER_SECOND);
         clip->setPosition(placement.position);
         clip->setPivot(placement.pivot.x, placement.pivot.y);

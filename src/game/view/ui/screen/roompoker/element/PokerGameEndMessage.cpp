@@ -1,6 +1,7 @@
 #include "game/view/ui/screen/roompoker/element/PokerGameEndMessage.hpp"
 
 #include "game/asset/AssetProxy.hpp"
+#include "game/asset/AtlasTextures.hpp"
 #include "game/util/PokerJuggler.hpp"
 #include "game/view/ui/MultilineLabel.hpp"
 #include "game/view/ui/TextFilters.hpp"
@@ -44,8 +45,7 @@ PokerGameEndMessage::PokerGameEndMessage(std::string_view text, Color color, Col
 }
 
 void PokerGameEndMessage::addPlaque(const Rect& area) {
-    const auto plaque =
-        create<Scale9Image>(proxy<AssetProxy>().searchAndGetTextureFromAtlases("message_plaque"), PLAQUE_GRID);
+    const auto plaque = create<Scale9Image>(atlasTexture("message_plaque"), PLAQUE_GRID);
     plaque->setPosition(area.x, area.y);
     plaque->setSize(area.width, area.height);
     plaque->setTouchable(false);

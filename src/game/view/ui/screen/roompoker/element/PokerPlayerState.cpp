@@ -4,6 +4,7 @@
 #include "game/GameConfig.hpp"
 #include "game/StatusInfo.hpp"
 #include "game/asset/AssetProxy.hpp"
+#include "game/asset/AtlasTextures.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "game/view/ui/screen/roompoker/element/CashString.hpp"
 #include "lang/LanguageManager.hpp"
@@ -81,7 +82,7 @@ std::span<const Point> offsetsOf(const PokerGameDataVO& game) {
 }
 
 Ptr<Scale9Image> slicedImage(std::string_view texture, const Rect& grid) {
-    return create<Scale9Image>(proxy<AssetProxy>().searchAndGetTextureFromAtlases(texture), grid);
+    return create<Scale9Image>(atlasTexture(texture), grid);
 }
 
 void setFrame(DisplayObject& object, const Rect& frame) {

@@ -1,6 +1,7 @@
 #include "game/view/ui/screen/roompoker/scene/BlindMarks.hpp"
 
 #include "game/asset/AssetProxy.hpp"
+#include "game/asset/AtlasTextures.hpp"
 #include "game/view/ui/screen/roompoker/scene/Table.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/mvc/Facade.hpp"
@@ -16,9 +17,7 @@ constexpr std::size_t OWN_SPOT = 0, SPOT_BESIDE_BUTTON = 1;
 
 void BlindMarks::init() {
     const auto& layer = _table.layers().blindButtons;
-    const auto addMark = [&layer](std::string_view texture) {
-        return layer->add<Image>(proxy<AssetProxy>().searchAndGetTextureFromAtlases(texture));
-    };
+    const auto addMark = [&layer](std::string_view texture) { return layer->add<Image>(atlasTexture(texture)); };
     _smallBlind = addMark("mark_smallblind");
     _bigBlind = addMark("mark_bigblind");
     _dealer = addMark("mark_dealer");

@@ -1,5 +1,6 @@
 #include "game/view/ui/screen/roompoker/scene/PeekEyes.hpp"
 
+#include "game/asset/AtlasTextures.hpp"
 #include "game/view/ui/screen/BaseScreenLayer.hpp"
 #include "game/view/ui/screen/roompoker/element/DiamondBox.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerPlayer.hpp"
@@ -23,7 +24,7 @@ constexpr Point EYE_CENTER{34, 22};
 constexpr double CANCEL_Y = 450;
 
 Ptr<Texture> texture(std::string_view name) {
-    return proxy<AssetProxy>().searchAndGetTextureFromAtlases(name);
+    return atlasTexture(name);
 }
 
 Ptr<Button> createCancelButton() {

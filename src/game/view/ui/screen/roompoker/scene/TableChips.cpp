@@ -1,5 +1,6 @@
 #include "game/view/ui/screen/roompoker/scene/TableChips.hpp"
 
+#include "game/asset/AtlasTextures.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomScreen.hpp"
 #include "game/view/ui/screen/roompoker/element/HouseKeyStack.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerGameBetField.hpp"
@@ -82,7 +83,7 @@ void TableChips::sendFromPile(std::string_view texture, int seat) {
 }
 
 void TableChips::send(std::string_view texture, Point from, Point to, std::function<void()> onLanding) {
-    const auto image = _table.layers().table->add<Image>(proxy<AssetProxy>().searchAndGetTextureFromAtlases(texture));
+    const auto image = _table.layers().table->add<Image>(atlasTexture(texture));
     image->setPosition(from);
     const auto land = [image, onLanding = std::move(onLanding)] {
         image->dispose();
