@@ -11,6 +11,7 @@
 #include "game/view/ui/screen/splash/UpsellScreen.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Texture.hpp"
+#include "platform/text/Unicode.hpp"
 
 #include <numeric>
 
@@ -161,6 +162,27 @@ TEST(RealDeal, EndsAndCountsWhateverTheUserDoes) {
         if (!proxy<PokerGameProxy>().checkUserIsBusted()) {
             EXPECT_EQ(game.countOf(ROUND_COMPLETED), 3) << seed;
         }
+    }
+}
+
+TEST_F(Lessons, TheSeatsNameEachMoveAsTheBubblesDo) {
+    struct Moment {
+        std::string_view chapter, bubble;
+        int seat;
+        std::string_view word;
+    };
+    // The scripts open the flop and the turn with "raise", and the real deal with a check that owes the big blind.
+    for (const auto& [chapter, bubble, seat, word] : {Moment{BASICS, "1.18", 4, "PlayerStateBet"},
+                                                      {CARD_COMBINATIONS, "2.04", 1, "PlayerStateBet"},
+                                                      {TACTICS, "3.05", 4, "PlayerStateBet"},
+                                                      {BLUFF, "4.02", 4, "PlayerStateBet"},
+                                                      {REAL_DEAL, "5.01", 1, "pokerTermCall"}}) {
+        SCOPED_TRACE(bubble);
+        student.choose(chapter);
+        student.playTo(bubble);
+        EXPECT_EQ(student.table.caption(seat), toUpperCase(translate(word)));
+        student.table.leaveTable();
+        backToTheTable();
     }
 }
 

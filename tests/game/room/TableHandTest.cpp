@@ -96,11 +96,13 @@ TEST_P(TableSpeedTest, CallCheckBetAndRaiseToAShowdown) {
 
     dealStreet();
     user(Move::SMALLEST_BET);
+    EXPECT_EQ(player.caption(USER), word("PlayerStateBet")) << "the engine reports the street's first bet as a raise";
     opponent(3, CALL, 8);
 
     dealStreet();
     opponent(3, BET, 10);
     user(Move::MIDDLE_BET);
+    EXPECT_EQ(player.caption(USER), word("pokerTermRaise"));
     const Chips raise = player.bets()[USER] - 24;
     EXPECT_NEAR(raise, (20 + 76) / 2, 2);
     opponent(3, CALL, raise - 10);

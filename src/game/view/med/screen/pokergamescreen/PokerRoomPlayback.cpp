@@ -130,7 +130,7 @@ void PokerRoomScreenMed::dealStreet(const DealerActionDataVO& street) {
         sendNotification(PLAY_DEALER_SOUND, SoundManagerDataVO{.soundName = toText(street.state)});
         playEffect(SoundNames::FOLD);
     }
-    scene().seats().colorizeBetFieldsLow();
+    scene().seats().startStreet();
 }
 
 void PokerRoomScreenMed::restoreHand(const PokerTableStateDataVO& state) {

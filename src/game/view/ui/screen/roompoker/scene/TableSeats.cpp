@@ -116,15 +116,27 @@ void TableSeats::updateKeys(int seat, int amount) {
         keys->setKeyAmount(amount);
 }
 
-void TableSeats::colorize(int seat, void (PokerGameBetField::*paint)(), StateColor color, DecisionType action) {
+void TableSeats::colorize(int seat, void (PokerGameBetField::*paint)(), StateColor color, std::string_view word) {
     if (const auto field = betField(seat))
         std::invoke(paint, field);
     if (const auto box = infoBox(seat))
-        box->updateStateAndColor(color, toText(action));
+        box->updateStateAndColor(color, word);
 }
 
-void TableSeats::colorizeAsActed(int seat, DecisionType action) {
-    colorize(seat, &PokerGameBetField::colorizeIncreaseBet, StateColor::GREEN, action);
+std::string_view TableSeats::wordFor(DecisionType action, Chips amount) {
+    using enum DecisionType;
+    const bool opensTheStreet = !_hasStreetBet;
+    if (action == RAISE || action == BET || action == ALL_IN || action == BIG_BLIND)
+        _hasStreetBet = true;
+    if (action == RAISE && opensTheStreet)
+        return "PlayerStateBet";
+    if (action == CHECK && amount > 0)
+        return toText(CALL);
+    return toText(action);
+}
+
+void TableSeats::colorizeAsActed(int seat, DecisionType action, Chips amount) {
+    colorize(seat, &PokerGameBetField::colorizeIncreaseBet, StateColor::GREEN, wordFor(action, amount));
 }
 
 void TableSeats::colorizeBetfieldAsCall(int seat) {
@@ -132,11 +144,11 @@ void TableSeats::colorizeBetfieldAsCall(int seat) {
 }
 
 void TableSeats::colorizeBetfieldAsFold(int seat) {
-    colorize(seat, &PokerGameBetField::colorizeFold, StateColor::GRAY, DecisionType::FOLD);
+    colorize(seat, &PokerGameBetField::colorizeFold, StateColor::GRAY, toText(DecisionType::FOLD));
 }
 
 void TableSeats::colorizeBetfieldAsAllIn(int seat) {
-    colorize(seat, &PokerGameBetField::colorizeAllIn, StateColor::RED, DecisionType::ALL_IN);
+    colorize(seat, &PokerGameBetField::colorizeAllIn, StateColor::RED, toText(DecisionType::ALL_IN));
 }
 
 void TableSeats::colorizeBetFieldsLow(int exceptSeat) {
@@ -148,6 +160,11 @@ void TableSeats::colorizeBetFieldsLow(int exceptSeat) {
         if (seat.infoBox)
             seat.infoBox->updateStateAndColor();
     }
+}
+
+void TableSeats::startStreet() {
+    _hasStreetBet = false;
+    colorizeBetFieldsLow();
 }
 
 void TableSeats::showWinnersInPlayerInfoPopup(const std::vector<int>& seats) {
