@@ -202,6 +202,13 @@ void Driver::tapAt(Point position) {
     step();
 }
 
+void Driver::doubleTapAt(Point position) {
+    tapAt(position);
+    touch(TouchPhase::BEGAN, position, 2);
+    touch(TouchPhase::ENDED, position, 2);
+    step();
+}
+
 void Driver::drag(Point from, Point to) {
     touch(TouchPhase::BEGAN, from);
     for (int index = 1; index <= DRAG_STEPS; ++index) {
@@ -212,11 +219,12 @@ void Driver::drag(Point from, Point to) {
     step();
 }
 
-void Driver::touch(TouchPhase phase, Point position) {
+void Driver::touch(TouchPhase phase, Point position, int clicks) {
     const Stage& stage = Stage::current();
     passPointer({phase,
                  {position.x * _options.screen.width / stage.stageWidth(),
-                  position.y * _options.screen.height / stage.stageHeight()}});
+                  position.y * _options.screen.height / stage.stageHeight()},
+                 clicks});
 }
 
 void Driver::pressBack() {

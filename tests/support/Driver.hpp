@@ -73,10 +73,12 @@ public:
     void tap(std::string_view nameOrText, double timeout = 10);
     void tap(const DisplayObject& object);
     void tapAt(Point position);
+    /// Two clicks at one spot, as quick as a mouse's double click.
+    void doubleTapAt(Point position);
     /// Told of each tap before it is made.
     std::function<void(Point)> beforeTap;
     void drag(Point from, Point to);
-    void touch(TouchPhase phase, Point position);
+    void touch(TouchPhase phase, Point position, int clicks = 1);
     void pressBack();
 
     Bitmap screenshot();

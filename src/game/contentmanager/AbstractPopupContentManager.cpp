@@ -57,7 +57,7 @@ void AbstractPopupContentManager::stage_touchHandler(Event& event) {
 
     const bool isOutside = !isWithin(touch.target.get(), _content.get());
     if (isOutside)
-        dispatchEventWith(TOUCH_OUTSIDE_CONTENT);
+        dispatchEventWith(TOUCH_OUTSIDE_CONTENT, touch);
     if (_allowCloseOnTap || (_allowCloseOnTapOtherThanContent && isOutside))
         dispose();
     if (_useStopImmidiatePropagationAfterTouch)

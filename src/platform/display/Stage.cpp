@@ -118,6 +118,7 @@ void Stage::routePointer(const PointerInput& input) {
         settle();
         if (auto* const hit = hitTest(position)) {
             _touchTarget = share(hit);
+            _touchClicks = input.clicks;
             _isTouched = true;
         }
     } else if (const auto target = _touchTarget.lock(); !target || !canBeTouched(target.get())) {
@@ -130,7 +131,7 @@ void Stage::dispatchTouch(TouchPhase phase, Point position) {
     if (!_isTouched)
         return;
     const auto target = _touchTarget.lock();
-    const Touch touch{phase, position, target ? target : share(this)};
+    const Touch touch{phase, position, target ? target : share(this), _touchClicks};
     _touchPosition = position;
     _isTouched = !touch.isOver();
 

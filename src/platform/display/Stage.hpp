@@ -83,6 +83,7 @@ private:
     std::weak_ptr<DisplayObject> _touchTarget;
     Point _touchPosition;
     bool _isTouched = false;
+    int _touchClicks = 1;
     bool _isStarted = false;
     bool _wasEverStarted = false;
     bool _hasChanged = true;

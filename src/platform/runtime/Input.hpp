@@ -15,6 +15,8 @@ struct PointerInput {
     TouchPhase phase;
     /// In pixels of the screen (`Runtime::screenSize`).
     Point position;
+    /// Its place in a quick series of clicks at one spot: 2 for the second click of a double click.
+    int clicks = 1;
 };
 
 } // namespace boxcar

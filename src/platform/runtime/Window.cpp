@@ -127,7 +127,7 @@ void Window::pollEvents(Runtime& runtime) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
                 runtime.movePointer({event.button.state == SDL_PRESSED ? TouchPhase::BEGAN : TouchPhase::ENDED,
-                                     toScreen(event.button.x, event.button.y)});
+                                     toScreen(event.button.x, event.button.y), event.button.clicks});
             break;
         default: break;
         }

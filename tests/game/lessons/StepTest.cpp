@@ -56,5 +56,18 @@ TEST_F(Steps, ABubbleWaitsItsTurnAndItsArrowPulsesUntilItCloses) {
     EXPECT_EQ(arrow->width(), lastLength);
 }
 
+TEST_F(Steps, ADoubleClickOnOkAnswersOneBubbleOnly) {
+    // The next bubble waits for its OK, and then one that a touch anywhere else closes.
+    run({startHand(), openPopupStep(say(1)), openPopupStep(say(2)), pointTableCards(say(3), 3), openPopupStep(say(4))});
+    for (const auto& [answered, next] : {std::pair{say(1), say(2)}, {say(2), say(3)}}) {
+        waitUntil([&] { return shows(translate(answered.text)); });
+        doubleTapAt(find(TutorialPopup::OK_BUTTON)->stageBounds().center());
+        wait(1);
+        EXPECT_TRUE(shows(translate(next.text))) << next.text;
+    }
+    tap(TutorialPopup::OK_BUTTON);
+    EXPECT_TRUE(shows(translate(say(4).text)));
+}
+
 } // namespace
 } // namespace boxcar::test

@@ -9,6 +9,7 @@
 #include "lang/LanguageManager.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/Touch.hpp"
 #include "platform/text/Unicode.hpp"
 
 namespace boxcar {
@@ -98,7 +99,19 @@ void TutorialPopup::onAddedToStage() {
         init();
 }
 
+bool TutorialPopup::isLeftOverClick(const Touch& touch) const {
+    return touch.clicks > 1 && !_hasHeardAFirstClick;
+}
+
+void TutorialPopup::noteTouch(const Touch& touch) {
+    if (touch.phase != TouchPhase::BEGAN)
+        return;
+    _isLeftOverTouch = isLeftOverClick(touch);
+    _hasHeardAFirstClick = _hasHeardAFirstClick || touch.clicks == 1;
+}
+
 void TutorialPopup::init() {
+    Stage::current().addEventListener(Events::TOUCH, this, [this](Event& event) { noteTouch(event.data.as<Touch>()); });
     _backgroundSprite = add<Sprite>();
     updateTextWidth();
     _titleRequested = !_tutorialParams.header.empty();
@@ -156,7 +169,10 @@ void TutorialPopup::createButton() {
 Ptr<Button> TutorialPopup::createScaleButton(std::string label, std::string_view eventType) {
     auto button = require(_buttons).add<TutorialButton>(std::move(label));
     button->setName(eventType);
-    button->addEventListener(Events::TRIGGERED, this, [this, eventType] { dispatchEventWith(eventType); });
+    button->addEventListener(Events::TRIGGERED, this, [this, eventType] {
+        if (!_isLeftOverTouch)
+            dispatchEventWith(eventType);
+    });
     return button;
 }
 

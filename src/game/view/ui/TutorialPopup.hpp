@@ -11,6 +11,7 @@ class MultilineLabel;
 class PointingTutorialArrow;
 class Scale9Image;
 class StandardLabel;
+struct Touch;
 class UIHelper;
 
 /// A speech bubble: a panel with a text, and as its request says a title, a row of buttons and an arrow at a spot
@@ -32,6 +33,9 @@ public:
     Rect panelBounds() const;
     /// Where on the stage the arrow points; nothing without one.
     std::optional<Point> arrowTip() const;
+    /// A later click of a series whose first click came before this bubble showed: the first one answered the
+    /// bubble before, and the rest must not answer this one unread.
+    bool isLeftOverClick(const Touch& touch) const;
 
 protected:
     void onAddedToStage() override;
@@ -83,11 +87,15 @@ private:
     void drawArrow();
     void rewrap(double width);
     void shiftBy(Point shift);
+    void noteTouch(const Touch& touch);
 
     /// In stage units.
     Point _target;
 
     Ptr<Image> _paperWash;
+    bool _hasHeardAFirstClick = false;
+    /// Of the touch on now.
+    bool _isLeftOverTouch = false;
 };
 
 } // namespace boxcar

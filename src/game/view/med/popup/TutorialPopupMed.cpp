@@ -5,6 +5,7 @@
 #include "game/screen/ScreenProxy.hpp"
 #include "game/view/med/popup/PopupQueueParamVO.hpp"
 #include "game/view/ui/TutorialNextButtonOffer.hpp"
+#include "platform/display/Touch.hpp"
 #include "platform/mvc/Facade.hpp"
 
 namespace boxcar {
@@ -48,10 +49,12 @@ void TutorialPopupMed::show(const Ptr<TutorialPopup>& bubble) {
 }
 
 void TutorialPopupMed::initListeners() {
-    _popupContentManager->addEventListener(AbstractPopupContentManager::TOUCH_OUTSIDE_CONTENT, this, [this] {
-        if (!viewAs<TutorialPopup>()->params().isTappingOnOKRequired)
-            close();
-    });
+    _popupContentManager->addEventListener(
+        AbstractPopupContentManager::TOUCH_OUTSIDE_CONTENT, this, [this](const Event& event) {
+            const auto bubble = viewAs<TutorialPopup>();
+            if (!bubble->params().isTappingOnOKRequired && !bubble->isLeftOverClick(event.data.as<Touch>()))
+                close();
+        });
     DisplayObject& bubble = *viewComponent();
     bubble.addEventListener(TutorialPopup::OK_BUTTON, this, [this] { close(); });
     bubble.addEventListener(TutorialNextButtonOffer::NEXT_BUTTON, this,
