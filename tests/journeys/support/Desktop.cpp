@@ -4,7 +4,9 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <cmath>
 #include <regex>
+#include <thread>
 
 namespace boxcar::test {
 
@@ -69,7 +71,14 @@ void Desktop::close(WindowId window) {
 }
 
 void Desktop::click(Point position) {
+    // A player reads a bubble before answering it: two quick clicks on one spot would be a double click, whose second
+    // click the next bubble ignores.
+    const auto now = std::chrono::steady_clock::now();
+    if (const Point step = position - _lastClick; std::hypot(step.x, step.y) < DOUBLE_CLICK_RADIUS)
+        std::this_thread::sleep_until(_lastClickTime + DOUBLE_CLICK_TIME);
     xdotool({"mousemove", wholeNumber(position.x), wholeNumber(position.y), "click", "1"});
+    _lastClick = position;
+    _lastClickTime = std::max(now, std::chrono::steady_clock::now());
 }
 
 void Desktop::pressKey(const std::string& key) {

@@ -4,6 +4,7 @@
 #include "journeys/support/Process.hpp"
 #include "platform/display/Bitmap.hpp"
 
+#include <chrono>
 #include <memory>
 
 namespace boxcar::test {
@@ -35,7 +36,13 @@ private:
 
     std::string xdotool(std::vector<std::string> arguments) const;
 
+    /// Longer and wider than what the game's library counts as a double click.
+    static constexpr std::chrono::milliseconds DOUBLE_CLICK_TIME{700};
+    static constexpr double DOUBLE_CLICK_RADIUS = 48;
+
     Process _server;
+    Point _lastClick{-1000, -1000};
+    std::chrono::steady_clock::time_point _lastClickTime;
     std::string _name;
     std::unique_ptr<Connection> _connection;
 };

@@ -49,7 +49,8 @@ BasicsTutorial::BasicsTutorial() {
         openPopupStep(say(3)),
         openPopupStepWithPoint(say(4), {495, 366}, ARROW_RIGHT),
         openPopupStep(say(5)),
-        openPopupStepWithPoint(say(6), {400, 100}, ARROW_UP),
+        // From beside the hat: from below, the bubble would lie on the cards that it calls yours.
+        openPopupStepWithPoint(say(6), {440, 60}, ARROW_LEFT),
         pointToCallButton(say(7)),
         pokerHudDisable(CALL_BUTTON),
         closeCurrentTutorialPopup(),
@@ -152,7 +153,8 @@ CardCombinationsTutorial::CardCombinationsTutorial() {
 
         dealerState(), // river
         pointTableCards(say(9), 5),
-        pointHandInfo(say(10)),
+        // At the 3 that it leaves out: beside the ranking's tab, the bubble would lie on the 6 and 7 that it counts.
+        openPopupStepWithPoint(say(10), {340, 300}, ARROW_UP),
         pointToBetBar(say(12)),
         pokerHudDisable(RAISE_BUTTON, WITH_SLIDER),
         closeCurrentTutorialPopup(),
