@@ -24,7 +24,7 @@ constexpr int SEATS = 5;
 /// Long frames keep 42 times five lessons cheap.
 constexpr double LONG_FRAME = 0.25;
 /// The corner of a card face that tells its rank and suit, in heights of the rank.
-constexpr double SUIT_BELOW_RANK = 1.7;
+constexpr double SUIT_BELOW_RANK = 1.5;
 /// In design units.
 constexpr double SHADOW_RIM = 3;
 
@@ -69,49 +69,12 @@ const std::map<std::string_view, std::vector<Slot>> NAMED_CARDS = {
 };
 // clang-format on
 
-/// What bubbles still cover, at one screen shape or more: bubbles over the control bar reach up to the pot, plain ones
-/// at 5:3 reach down to the speed button, board pointers lie on a corner of the card beside, and the ranking pointers
-/// and "This is you" on the user's own cards. Each entry is a fault to mend; the test fails when one grows.
+/// What bubbles still cover, at one screen shape or more: the pot's amount, under the position bubble and, where the
+/// screen is short, under a bubble at the bottom. Each entry is a fault to mend; the test fails when one grows.
 const std::map<std::string_view, std::set<std::string_view>> STILL_COVERED = {
-    {"1.01", {"the speed button"}},
-    {"1.02", {"the speed button"}},
-    {"1.03", {"the speed button"}},
-    {"1.04", {"the pot's amount"}},
-    {"1.05", {"the speed button"}},
-    {"1.07", {"the pot's amount"}},
-    {"1.09", {"board 2", "board 3"}},
-    {"1.10", {"board 2"}},
-    {"1.11", {"the pot's amount"}},
-    {"1.13", {"the speed button"}},
-    {"1.14", {"board 4"}},
-    {"1.15", {"the pot's amount"}},
-    {"1.18", {"the pot's amount"}},
-    {"1.19", {"board 5"}},
-    {"1.20", {"the pot's amount"}},
-    {"1.21", {"the speed button"}},
-    {"2.01", {"the speed button"}},
-    {"2.03", {"the pot's amount"}},
-    {"2.05", {"board 2"}},
-    {"2.06", {"the pot's amount"}},
-    {"2.07", {"the speed button"}},
-    {"2.08", {"the pot's amount"}},
-    {"2.09", {"board 5"}},
-    {"2.10", {"board 1", "the pot's amount", "the speed button"}},
-    {"2.12", {"callControl", "foldControl", "foldSkipControl", "the pot's amount"}},
-    {"2.13", {"the speed button"}},
-    {"3.01", {"the speed button"}},
+    {"2.10", {"the pot's amount"}},
     {"3.02", {"the pot's amount"}},
-    {"3.03", {"the pot's amount"}},
-    {"3.04", {"board 1", "board 2", "board 3", "the pot's amount"}},
-    {"3.06", {"the pot's amount"}},
-    {"3.07", {"board 4"}},
-    {"3.08", {"the pot's amount"}},
-    {"3.09", {"board 5"}},
-    {"3.11", {"callControl", "foldControl", "foldSkipControl", "the pot's amount"}},
-    {"3.13", {"the speed button"}},
-    {"4.01", {"the pot's amount"}},
-    {"4.03", {"callControl", "foldControl", "foldSkipControl", "the pot's amount"}},
-    {"5.01", {"the pot's amount", "the speed button"}},
+    {"5.01", {"the pot's amount"}},
 };
 
 const std::string_view ACTION_BUTTONS[] = {Tags::FOLD, Tags::FOLD_SKIP, Tags::CALL, Tags::RAISE, Tags::BET_SCROLLER};

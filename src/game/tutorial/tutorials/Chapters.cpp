@@ -47,7 +47,8 @@ BasicsTutorial::BasicsTutorial() {
         openPopupStep(say(1)),
         openPopupStep(say(2)),
         openPopupStep(say(3)),
-        openPopupStepWithPoint(say(4), {495, 366}, ARROW_RIGHT),
+        // From below: from the left, the bubble would lie on the pot.
+        openPopupStepWithPoint(say(4), {512, 380}, ARROW_UP),
         openPopupStep(say(5)),
         // From beside the hat: from below, the bubble would lie on the cards that it calls yours.
         openPopupStepWithPoint(say(6), {440, 60}, ARROW_LEFT),

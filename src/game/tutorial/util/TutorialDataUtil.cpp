@@ -109,7 +109,7 @@ Step pointToBetButton(const BubbleKeys& keys) {
 Step pointToBetBar(const BubbleKeys& keys) {
     // At the amount, under the bet button that the step asks for: further left the arrow would lie across FOLD & SKIP
     // and read as "tap it". Just above the slider, so that the bubble stays clear of the other buttons.
-    return pointAtControlBar(keys, 565, 48);
+    return pointAtControlBar(keys, 565, 52);
 }
 
 Step pointHandInfoWithRanking(const BubbleKeys& keys) {

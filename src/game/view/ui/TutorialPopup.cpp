@@ -3,6 +3,7 @@
 #include "base/Numbers.hpp"
 #include "game/asset/AssetProxy.hpp"
 #include "game/view/ui/MultilineLabel.hpp"
+#include "game/view/ui/screen/roompoker/element/PotBox.hpp"
 #include "game/view/ui/theme/UIHelper.hpp"
 #include "game/view/ui/theme/tutorial/PointingTutorialArrow.hpp"
 #include "game/view/ui/theme/tutorial/TutorialButton.hpp"
@@ -42,13 +43,13 @@ constexpr double ROW_OVERHANG = 17;
 constexpr double BOTTOM_GAP = 10;
 /// Kept clear along the stage's edges, in stage units.
 constexpr double EDGE_GAP = 3;
+/// The pot's plate in the middle of the table, and a little room on either side, in design units.
+constexpr double POT_CLEARANCE = PotBox::WIDTH + 12;
+/// The speed button in the corner, and room beside it.
+constexpr double CORNER_CLEARANCE = 62;
 
 Rect usableArea() {
     return Stage::current().stageRect().inflated(-EDGE_GAP, -EDGE_GAP);
-}
-
-int widestText() {
-    return toInt(usableArea().width / AssetProxy::CONTENT_SCALING() - 2 * MARGIN);
 }
 
 bool isSideways(std::optional<ArrowDirection> direction) {
@@ -129,6 +130,28 @@ void TutorialPopup::init() {
         createButton();
     }
     calculateDimensionsAndPositions();
+}
+
+Rect TutorialPopup::allowedArea() const {
+    const Rect area = usableArea();
+    if (!_tutorialParams.point || _tutorialParams.direction == ArrowDirection::ARROW_UP) {
+        // Those lie at the bottom, between the corners.
+        const double corner = CORNER_CLEARANCE * AssetProxy::CONTENT_SCALING();
+        return area.inflated(-corner, 0);
+    }
+    if (_tutorialParams.direction != ArrowDirection::ARROW_DOWN)
+        return area;
+    const double middle = Stage::current().stageWidth() / 2;
+    const double half = POT_CLEARANCE / 2 * AssetProxy::CONTENT_SCALING();
+    if (_target.x >= middle + half)
+        return {middle + half, area.y, area.right() - middle - half, area.height};
+    if (_target.x <= middle - half)
+        return {area.x, area.y, middle - half - area.x, area.height};
+    return area;
+}
+
+int TutorialPopup::widestText() const {
+    return toInt(allowedArea().width / AssetProxy::CONTENT_SCALING() - 2 * MARGIN);
 }
 
 void TutorialPopup::updateTextWidth() {
@@ -226,7 +249,7 @@ void TutorialPopup::drawArrow() {
 }
 
 void TutorialPopup::checkStageLimit(const Rect& extent, std::optional<ArrowDirection> region) {
-    const Point shift = shiftInto(usableArea(), extent);
+    const Point shift = shiftInto(allowedArea(), extent);
     const bool isUpright = region && !isSideways(region);
     if (isSideways(region) && shift.x != 0 && textWidth > MIN_TEXT_WIDTH)
         rewrap(textWidth - std::ceil(std::abs(shift.x) / AssetProxy::CONTENT_SCALING()));

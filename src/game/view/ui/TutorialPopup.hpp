@@ -88,6 +88,10 @@ private:
     void rewrap(double width);
     void shiftBy(Point shift);
     void noteTouch(const Touch& touch);
+    /// Where the panel may lie. One over the control bar stays beside the pot, whose amount its step may be about;
+    /// one at the bottom stays clear of the speed button.
+    Rect allowedArea() const;
+    int widestText() const;
 
     /// In stage units.
     Point _target;
