@@ -47,8 +47,8 @@ BasicsTutorial::BasicsTutorial() {
         openPopupStep(say(1)),
         openPopupStep(say(2)),
         openPopupStep(say(3)),
-        // From below: from the left, the bubble would lie on the pot.
-        openPopupStepWithPoint(say(4), {512, 380}, ARROW_UP),
+        // From the right: from the left the bubble would lie on the pot, and from below its arrow on the disc.
+        openPopupStepWithPoint(say(4), {528, 366}, ARROW_LEFT),
         openPopupStep(say(5)),
         // From beside the hat: from below, the bubble would lie on the cards that it calls yours.
         openPopupStepWithPoint(say(6), {440, 60}, ARROW_LEFT),
