@@ -67,13 +67,25 @@ const std::map<std::string_view, std::vector<Slot>> NAMED_CARDS = {
     {"4.01", {mine(1), mine(2)}},
     {"4.02", {board(1), board(2)}},
 };
+
+/// The seats that a bubble speaks of, by their cards, bet or word: their box, chips and face-up cards must show.
+const std::map<std::string_view, std::vector<int>> SPOKEN_SEATS = {
+    {"1.12", {3}}, {"1.21", {4}}, {"2.04", {1}}, {"2.06", {1}}, {"2.08", {1}},
+    {"2.13", {1}}, {"3.05", {4}}, {"3.06", {4}}, {"3.13", {0}}, {"4.02", {4}},
+};
 // clang-format on
 
 /// What bubbles still cover, at one screen shape or more: the pot's amount, under the position bubble and, where the
-/// screen is short, under a bubble at the bottom. Each entry is a fault to mend; the test fails when one grows.
+/// screen is short, under a bubble at the bottom; the folding seat's chips beside the edge of its bubble; the jack
+/// that the kings' bubble does not speak of; and the bettor's box and chips under the price bubble, which points down
+/// at CALL and so can stand only right of the pot, where that seat sits. Each entry is a fault to mend; the test fails
+/// when one grows.
 const std::map<std::string_view, std::set<std::string_view>> STILL_COVERED = {
+    {"1.12", {"seat 3's chips"}},
+    {"2.04", {"seat 1's cards"}},
     {"2.10", {"the pot's amount"}},
     {"3.02", {"the pot's amount"}},
+    {"3.06", {"seat 4's box", "seat 4's chips"}},
     {"5.01", {"the pot's amount"}},
 };
 
@@ -142,6 +154,20 @@ public:
             if (bounds.contains(point))
                 names.push_back(name);
         return names;
+    }
+
+    /// What shows of a seat: its box, its chips and the corners of its face-up cards, named `seat N's box`, `seat N's
+    /// chips` and `seat N's cards`.
+    std::vector<Landmark> partsOfSeat(int seat) const {
+        const std::string prefix = "seat " + std::to_string(seat);
+        std::vector<Landmark> parts;
+        for (const char* const part : {"'s box", "'s chips"})
+            if (const auto* landmark = find(prefix + part))
+                parts.push_back(*landmark);
+        for (const Slot slot : {Slot{seat, 1}, Slot{seat, 2}})
+            if (const auto corner = cornerOf(slot))
+                parts.push_back({prefix + "'s cards", *corner});
+        return parts;
     }
 
     /// Where the rank and the suit stand in the card's corner, when it shows its face.
@@ -252,6 +278,12 @@ void expectNothingNeededCovered(const std::string& name, const TutorialPopup& bu
                     EXPECT_TRUE(corner->intersected(area).isEmpty()) << part << " hides " << slotName(slot);
                 }
             }
+        if (const auto spoken = SPOKEN_SEATS.find(name); spoken != SPOKEN_SEATS.end())
+            for (const int seat : spoken->second)
+                for (const auto& [seatPart, bounds] : table.partsOfSeat(seat))
+                    if (!isStillCovered(seatPart)) {
+                        EXPECT_TRUE(bounds.intersected(area).isEmpty()) << part << " covers " << seatPart;
+                    }
     }
 }
 
