@@ -134,7 +134,7 @@ CardCombinationsTutorial::CardCombinationsTutorial() {
 
         dealerState(), // flop
         npcDesicion(1, RAISE),
-        openPopupStepWithPoint(say(4), {200, 100}, ARROW_LEFT),
+        openPopupStepWithPoint(say(4), {200, 75}, ARROW_LEFT),
         pointTableCards(say(5), 3),
         pointToCallButton(say(6)),
         pokerHudDisable(CALL_BUTTON),
