@@ -13,6 +13,7 @@ namespace {
 
 /// The corners of a quad's two triangles.
 constexpr Point CORNERS[] = {{0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 1}};
+static_assert(std::size(CORNERS) == Painter::CORNER_COUNT);
 
 SDL_Renderer* renderer() {
     return Runtime::instance().window().context().get();
@@ -71,37 +72,89 @@ Point Painter::pixelsPerUnit() const {
     return {std::sqrt(matrix.a * matrix.a + matrix.b * matrix.b), std::sqrt(matrix.c * matrix.c + matrix.d * matrix.d)};
 }
 
-void Painter::submit(const TexturePage* target) const {
+void Painter::submit(TexturePage* target) const {
     SDL_SetRenderTarget(renderer(), target ? target->handle() : nullptr);
     SDL_SetRenderDrawColor(renderer(), 0, 0, 0, target ? 0 : 255);
     SDL_RenderClear(renderer());
     drawBatches(blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
+    if (target)
+        target->markContentChanged();
 }
 
-void Painter::submitAsMask(const TexturePage& target) const {
+void Painter::submitWithin(TexturePage* target, const std::vector<Rect>& areas) const {
+    auto* const context = renderer();
+    SDL_SetRenderTarget(context, target ? target->handle() : nullptr);
+    for (const Rect& area : areas) {
+        // As `submit` clears the window: opaque black.
+        const SDL_Rect pixels = toPixels(area);
+        SDL_SetRenderDrawBlendMode(context, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(context, 0, 0, 0, 255);
+        SDL_RenderSetClipRect(context, nullptr);
+        SDL_RenderFillRect(context, &pixels);
+        drawBatches(blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA), area);
+    }
+    if (target)
+        target->markContentChanged();
+}
+
+void Painter::submitAsMask(TexturePage& target) const {
     SDL_SetRenderTarget(renderer(), target.handle());
     drawBatches(blend(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA));
+    target.markContentChanged();
 }
 
-void Painter::drawBatches(int blendMode) const {
+void Painter::drawBatches(int blendMode, const std::optional<Rect>& area) const {
     auto* const context = renderer();
     SDL_SetRenderDrawBlendMode(context, static_cast<SDL_BlendMode>(blendMode));
 
+    std::vector<Vertex> within;
     const Vertex* next = _vertices.data();
     for (const auto& batch : _batches) {
         const Vertex* first = std::exchange(next, next + batch.vertexCount);
         SDL_Texture* const texture = batch.page ? batch.page->handle() : nullptr;
-        const SDL_Rect clip = toPixels(batch.clip.value_or(Rect{}));
-        if ((batch.page && !texture) || (batch.clip && SDL_RectEmpty(&clip)))
+        SDL_Rect clip = toPixels(batch.clip.value_or(Rect{}));
+        const bool isClipped = batch.clip || area;
+        if (area) {
+            const SDL_Rect within = toPixels(*area);
+            if (!batch.clip)
+                clip = within;
+            else if (!SDL_IntersectRect(&clip, &within, &clip))
+                continue;
+        }
+        if ((batch.page && !texture) || (isClipped && SDL_RectEmpty(&clip)))
             continue;
         if (texture)
             SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendMode));
-        SDL_RenderSetClipRect(context, batch.clip ? &clip : nullptr);
+        // Quads that miss the area would only cost the time to set them up.
+        int count = batch.vertexCount;
+        if (area) {
+            within.clear();
+            for (const Vertex* quad = first; quad < first + batch.vertexCount; quad += CORNER_COUNT)
+                if (!reachOf(quad).intersected(*area).isEmpty())
+                    within.insert(within.end(), quad, quad + CORNER_COUNT);
+            if (within.empty())
+                continue;
+            first = within.data();
+            count = static_cast<int>(within.size());
+        }
+        SDL_RenderSetClipRect(context, isClipped ? &clip : nullptr);
         SDL_RenderGeometryRaw(context, texture, &first->x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(first->color), sizeof(Vertex), &first->u,
-                              sizeof(Vertex), batch.vertexCount, nullptr, 0, 0);
+                              sizeof(Vertex), count, nullptr, 0, 0);
     }
     SDL_RenderSetClipRect(context, nullptr);
+}
+
+Rect Painter::reachOf(const Vertex* corners) {
+    auto [left, right] = std::pair{corners[0].x, corners[0].x};
+    auto [top, bottom] = std::pair{corners[0].y, corners[0].y};
+    for (int corner = 1; corner < CORNER_COUNT; ++corner) {
+        left = std::min(left, corners[corner].x);
+        right = std::max(right, corners[corner].x);
+        top = std::min(top, corners[corner].y);
+        bottom = std::max(bottom, corners[corner].y);
+    }
+    return Rect::between(left, top, right, bottom).inflated(REACH_MARGIN, REACH_MARGIN);
 }
 
 } // namespace boxcar

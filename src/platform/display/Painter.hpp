@@ -14,6 +14,11 @@ class TexturePage;
 /// Turns display objects into a list of batched quads, and hands that list to the GPU.
 class Painter {
 public:
+    /// Of a quad's two triangles.
+    static constexpr int CORNER_COUNT = 6;
+    /// Rasterising and filtering stay within a pixel of the corners; one more keeps rounding harmless.
+    static constexpr double REACH_MARGIN = 2;
+
     /// `transform` leads to the pixels of the target.
     explicit Painter(const Matrix& transform = {}) : _state{transform} {}
 
@@ -30,13 +35,17 @@ public:
     Point pixelsPerUnit() const;
 
     /// Clears the target (null: the window) and draws the list into it.
-    void submit(const TexturePage* target) const;
+    void submit(TexturePage* target) const;
+    /// Clears and draws only the areas of the target (null: the window), which lie on whole pixels, and keeps the rest.
+    void submitWithin(TexturePage* target, const std::vector<Rect>& areas) const;
     /// Keeps of the target only what the alpha of the list's quads covers, where they lie.
-    void submitAsMask(const TexturePage& target) const;
+    void submitAsMask(TexturePage& target) const;
 
     std::size_t batchCount() const { return _batches.size(); }
 
 private:
+    friend class Repainter;
+
     struct State {
         Matrix transform;
         double alpha = 1;
@@ -49,13 +58,17 @@ private:
         std::uint8_t color[4];
     };
 
+    /// What the quad of those six corners can touch.
+    static Rect reachOf(const Vertex* corners);
+
     struct Batch {
         Ptr<TexturePage> page;
         std::optional<Rect> clip;
         int vertexCount = 0;
     };
 
-    void drawBatches(int blendMode) const;
+    /// Only within `area`, where there is one.
+    void drawBatches(int blendMode, const std::optional<Rect>& area = std::nullopt) const;
 
     State _state;
     std::vector<Vertex> _vertices;

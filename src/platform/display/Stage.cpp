@@ -77,6 +77,7 @@ void Stage::createRoot() {
 
 void Stage::restoreContext() {
     markChanged();
+    _repainter.forget();
     if (_root)
         dispatchEventWith(CONTEXT_CREATED);
     TexturePage::restoreAll();
@@ -154,14 +155,29 @@ Painter Stage::paint() {
 
 bool Stage::drawIfChanged() {
     auto& window = Runtime::instance().window();
-    if (!window.needsRepaint() && !(_isStarted && _hasChanged))
+    const bool isThrownAway = window.needsRepaint();
+    if (!isThrownAway && !(_isStarted && _hasChanged))
         return false;
-    paint().submit(nullptr);
+    if (isThrownAway)
+        _repainter.forget();
+    const Painter painter = paint();
+    // Until the stage has something to show, the window keeps its background colour rather than turn black.
+    if (!_hasShownAnything && painter.batchCount() == 0) {
+        if (isThrownAway)
+            window.showBackground();
+        return isThrownAway;
+    }
+    _hasShownAnything = true;
+    if (_repainter.draw(painter).empty())
+        return false;
+    _repainter.show();
     window.present();
     return true;
 }
 
 Bitmap Stage::screenshot() {
+    // The window's picture is replaced.
+    _repainter.forget();
     // Text that has just changed its scale is sharp from its second frame on.
     paint();
     paint().submit(nullptr);

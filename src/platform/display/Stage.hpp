@@ -2,6 +2,7 @@
 
 #include "platform/animation/Juggler.hpp"
 #include "platform/display/Bitmap.hpp"
+#include "platform/display/Repainter.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Touch.hpp"
 
@@ -54,7 +55,7 @@ public:
 
     void markChanged() { _hasChanged = true; }
     bool hasChanged() const { return _hasChanged; }
-    /// Draws and shows a frame if anything has changed, and tells whether it did.
+    /// Draws and shows a frame if anything in it has changed, and tells whether it did. Only what changed is drawn.
     bool drawIfChanged();
     /// The list of quads for a frame, not yet handed to the GPU.
     Painter paint();
@@ -79,6 +80,7 @@ private:
     Juggler _pendingWork;
     Ptr<Sprite> _root;
     Ptr<Sprite> _overlay;
+    Repainter _repainter;
     /// Weak: the stage itself can be the target.
     std::weak_ptr<DisplayObject> _touchTarget;
     Point _touchPosition;
@@ -87,6 +89,7 @@ private:
     bool _isStarted = false;
     bool _wasEverStarted = false;
     bool _hasChanged = true;
+    bool _hasShownAnything = false;
 };
 
 } // namespace boxcar

@@ -17,12 +17,18 @@ constexpr int ROWS_PER_UPLOAD = 16;
 
 struct AllPages {
     Ptr<std::vector<TexturePage*>> pages = std::make_shared<std::vector<TexturePage*>>();
+    long lastStamp = 0;
 };
 
 } // namespace
 
 TexturePage::TexturePage() : _allPages(appScoped<AllPages>().pages) {
     _allPages->push_back(this);
+    markContentChanged();
+}
+
+void TexturePage::markContentChanged() {
+    _contentStamp = ++appScoped<AllPages>().lastStamp;
 }
 
 TexturePage::~TexturePage() {
@@ -35,6 +41,7 @@ void TexturePage::release() {
         SDL_DestroyTexture(_handle);
     _context.reset();
     _halved.reset();
+    markContentChanged();
 }
 
 void TexturePage::allocate(int width, int height, int access) {
@@ -45,6 +52,7 @@ void TexturePage::allocate(int width, int height, int access) {
         throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
     SDL_SetTextureScaleMode(_handle, SDL_ScaleModeLinear);
     _context = context;
+    markContentChanged();
     _width = width;
     _height = height;
 }
@@ -52,6 +60,7 @@ void TexturePage::allocate(int width, int height, int access) {
 void TexturePage::upload(const Bitmap& bitmap) {
     allocate(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
     SDL_UpdateTexture(_handle, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    markContentChanged();
 }
 
 void TexturePage::uploadAtf(std::string_view bytes) {
@@ -64,6 +73,7 @@ void TexturePage::uploadAtf(std::string_view bytes) {
         reader.read(pixels);
         SDL_UpdateTexture(_handle, &band, pixels.data(), _width * 4);
     }
+    markContentChanged();
 }
 
 void TexturePage::makeTarget(int width, int height) {

@@ -27,6 +27,12 @@ public:
     bool isLost() const { return _context.expired(); }
     SDL_Texture* handle() const { return isLost() ? nullptr : _handle; }
 
+    /// Tells the page and its pixels apart from any other page and from its own earlier pixels, so that a kept frame
+    /// knows what it shows is out of date. Never 0.
+    long contentStamp() const { return _contentStamp; }
+    /// For whoever draws into the page.
+    void markContentChanged();
+
     /// The page at half the size, made on first use: drawn far smaller than it is, a picture would shimmer.
     const Ptr<TexturePage>& halved();
 
@@ -47,6 +53,7 @@ private:
     SDL_Texture* _handle = nullptr;
     int _width = 0;
     int _height = 0;
+    long _contentStamp = 0;
     Ptr<TexturePage> _halved;
     std::function<void()> _restore;
 };

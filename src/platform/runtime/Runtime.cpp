@@ -46,7 +46,7 @@ RuntimeOptions withSystemDefaults(RuntimeOptions options, const Descriptor& desc
 
 Runtime::Runtime(RuntimeOptions options)
     : _descriptor(Descriptor::read()), _options(withSystemDefaults(std::move(options), _descriptor)),
-      _window(std::make_unique<Window>(_descriptor.name, _options)), _random(*_options.seed) {
+      _window(std::make_unique<Window>(_descriptor, _options)), _random(*_options.seed) {
     if (currentRuntime)
         throw std::logic_error("There is a runtime already");
     currentRuntime = this;

@@ -31,6 +31,8 @@ struct Descriptor {
     std::string id;
     std::string name;
     std::string versionNumber;
+    /// What the window shows before anything is drawn on it, as 0xRRGGBB.
+    std::uint32_t backgroundColor = 0;
 
     static Descriptor read();
 };

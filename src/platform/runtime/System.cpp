@@ -29,7 +29,11 @@ std::string hardwareProperty(const std::string& name, const std::string& fallbac
 
 Descriptor Descriptor::read() {
     const auto json = nlohmann::json::parse(embeddedFile("descriptor.json"));
-    return {json.at("id"), json.at("name"), json.at("versionNumber")};
+    const std::string color = json.value("backgroundColor", "#000000");
+    if (color.size() != 7 || color[0] != '#')
+        throw std::runtime_error("The descriptor's backgroundColor is not #RRGGBB");
+    return {json.at("id"), json.at("name"), json.at("versionNumber"),
+            static_cast<std::uint32_t>(std::stoul(color.substr(1), nullptr, 16))};
 }
 
 DeviceInfo Runtime::deviceInfo() {

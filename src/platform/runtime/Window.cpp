@@ -51,8 +51,8 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const std::string& title, const RuntimeOptions& options)
-    : _video(options.isHeadless), _isHeadless(options.isHeadless) {
+Window::Window(const Descriptor& app, const RuntimeOptions& options)
+    : _video(options.isHeadless), _background(app.backgroundColor), _isHeadless(options.isHeadless) {
     SDL_DisplayMode size{.w = toInt(options.windowSize.width), .h = toInt(options.windowSize.height)};
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.isFullscreen && SDL_GetDesktopDisplayMode(0, &size) == 0)
@@ -60,12 +60,22 @@ Window::Window(const std::string& title, const RuntimeOptions& options)
 
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     auto* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
+        SDL_CreateWindow(app.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
     if (!window)
         throwSystemError("Cannot open a window");
     _window.reset(window, SDL_DestroyWindow);
     recreateContext();
     _screenSize = outputSize();
+
+    // Loading takes a moment: a coloured window says at once that the game is on its way, a black one that it hangs.
+    showBackground();
+}
+
+void Window::showBackground() {
+    SDL_SetRenderTarget(_context.get(), nullptr);
+    SDL_SetRenderDrawColor(_context.get(), _background >> 16 & 0xFF, _background >> 8 & 0xFF, _background & 0xFF, 255);
+    SDL_RenderClear(_context.get());
+    present();
 }
 
 void Window::recreateContext() {

@@ -10,13 +10,14 @@ struct SDL_Window;
 namespace boxcar {
 
 class Runtime;
+struct Descriptor;
 struct RuntimeOptions;
 
 /// The window that stands for the device's screen, with its GPU context.
 class Window {
 public:
-    /// Throws when there is no display.
-    Window(const std::string& title, const RuntimeOptions& options);
+    /// Throws when there is no display. The window shows the app's background colour from the start.
+    Window(const Descriptor& app, const RuntimeOptions& options);
 
     /// The size in pixels at the start.
     Size screenSize() const { return _screenSize; }
@@ -35,6 +36,8 @@ public:
     /// Whether the system has thrown the picture away.
     bool needsRepaint() const { return _needsRepaint; }
     void present();
+    /// Presents a frame of nothing but the app's background colour.
+    void showBackground();
     /// How many frames have been shown.
     long frameCount() const { return _frameCount; }
     /// What has been drawn since the last `present`.
@@ -57,6 +60,7 @@ private:
     Ptr<SDL_Window> _window;
     Ptr<SDL_Renderer> _context;
     Size _screenSize;
+    Color _background;
     long _frameCount = 0;
     bool _isHeadless;
     bool _needsRepaint = false;

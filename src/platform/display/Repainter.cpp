@@ -1,0 +1,234 @@
+#include "platform/display/Repainter.hpp"
+
+#include "platform/display/BufferAge.hpp"
+#include "platform/display/TexturePage.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/Window.hpp"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace boxcar {
+
+namespace {
+
+constexpr int CORNER_COUNT = Painter::CORNER_COUNT;
+/// How far ahead a changed list is searched for the next quad in common; past that, the rest counts as changed.
+constexpr std::size_t LOOKAHEAD = 48;
+/// Beyond that many changed quads, telling their areas apart costs more than it saves.
+constexpr std::size_t MOST_SEPARATE_QUADS = 256;
+
+SDL_Renderer* renderer() {
+    return Runtime::instance().window().context().get();
+}
+
+Size outputSize() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer(), &width, &height);
+    return {1.0 * width, 1.0 * height};
+}
+
+Rect onWholePixels(const Rect& rect) {
+    return Rect::between(std::floor(rect.x), std::floor(rect.y), std::ceil(rect.right()), std::ceil(rect.bottom()));
+}
+
+double areaOf(const std::vector<Rect>& areas) {
+    double sum = 0;
+    for (const Rect& area : areas)
+        sum += area.width * area.height;
+    return sum;
+}
+
+/// Joins areas that touch, until none do.
+std::vector<Rect> joined(std::vector<Rect> areas) {
+    for (bool hasJoined = true; hasJoined;) {
+        hasJoined = false;
+        for (std::size_t first = 0; first < areas.size(); ++first)
+            for (std::size_t second = first + 1; second < areas.size(); ++second)
+                if (!areas[first].intersected(areas[second]).isEmpty()) {
+                    areas[first] = areas[first].united(areas[second]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+                    hasJoined = true;
+                    second = first;
+                }
+    }
+    return areas;
+}
+
+Rect boundsOf(const std::vector<Rect>& areas) {
+    Rect bounds = areas.front();
+    for (const Rect& area : areas)
+        bounds = bounds.united(area);
+    return bounds;
+}
+
+} // namespace
+
+bool Repainter::Quad::isNudgeOf(const Quad& other) const {
+    if (content != other.content || clip != other.clip)
+        return false;
+    for (int corner = 0; corner < CORNER_COUNT; ++corner) {
+        const auto& [x, y, u, v, color] = corners[corner];
+        const auto& was = other.corners[corner];
+        if (u != was.u || v != was.v || std::memcmp(color, was.color, sizeof color) != 0 || std::abs(x - was.x) >= 1 ||
+            std::abs(y - was.y) >= 1)
+            return false;
+    }
+    return true;
+}
+
+bool Repainter::Quad::operator==(const Quad& other) const {
+    return content == other.content && clip == other.clip &&
+           std::memcmp(corners.data(), other.corners.data(), sizeof corners) == 0;
+}
+
+Rect Repainter::Quad::pixels() const {
+    const Rect reach = Painter::reachOf(corners.data());
+    return onWholePixels(clip ? reach.intersected(clip->inflated(Painter::REACH_MARGIN, Painter::REACH_MARGIN))
+                              : reach);
+}
+
+std::vector<Repainter::Quad> Repainter::quadsOf(const Painter& painter) {
+    std::vector<Quad> quads;
+    quads.reserve(painter._vertices.size() / CORNER_COUNT);
+    const Painter::Vertex* next = painter._vertices.data();
+    for (const auto& batch : painter._batches)
+        for (int quad = 0; quad < batch.vertexCount / CORNER_COUNT; ++quad, next += CORNER_COUNT) {
+            Quad& added = quads.emplace_back(Quad{batch.page ? batch.page->contentStamp() : 0, batch.clip, {}});
+            std::copy_n(next, CORNER_COUNT, added.corners.begin());
+        }
+    return quads;
+}
+
+std::optional<std::vector<Rect>> Repainter::changedAreas(const std::vector<Quad>& quads, Size output) {
+    // Quads matched in order stand in the same order in both lists. Outside the areas of the others, each pixel is
+    // therefore drawn by the same quads in the same order, and comes out as it was.
+    const auto& before = *_last;
+    std::vector<Rect> areas;
+    std::vector<Rect> nudged;
+    const auto changed = [&](const Quad& quad) {
+        if (const Rect pixels = quad.pixels(); !pixels.isEmpty())
+            areas.push_back(pixels);
+    };
+    std::size_t old = 0;
+    std::size_t now = 0;
+    while (old < before.size() && now < quads.size() && areas.size() <= MOST_SEPARATE_QUADS) {
+        if (before[old] == quads[now]) {
+            ++old;
+            ++now;
+            continue;
+        }
+        // The nearest pair in common: a quads dropped from the old list and b added to the new one.
+        std::optional<std::pair<std::size_t, std::size_t>> skip;
+        for (std::size_t distance = 1; distance <= 2 * LOOKAHEAD && !skip; ++distance)
+            for (std::size_t dropped = 0; dropped <= distance && !skip; ++dropped) {
+                const std::size_t added = distance - dropped;
+                if (old + dropped < before.size() && now + added < quads.size() &&
+                    before[old + dropped] == quads[now + added])
+                    skip = {dropped, added};
+            }
+        const auto [dropped, added] = skip.value_or(std::pair{before.size() - old, quads.size() - now});
+        if (dropped == 1 && added == 1 && quads[now].isNudgeOf(before[old])) {
+            nudged.push_back(before[old].pixels().united(quads[now].pixels()));
+            ++old;
+            ++now;
+            continue;
+        }
+        for (const std::size_t end = old + dropped; old < end; ++old)
+            changed(before[old]);
+        for (const std::size_t end = now + added; now < end; ++now)
+            changed(quads[now]);
+    }
+    for (; old < before.size(); ++old)
+        changed(before[old]);
+    for (; now < quads.size(); ++now)
+        changed(quads[now]);
+    if (areas.size() > MOST_SEPARATE_QUADS)
+        return std::nullopt;
+    // What moved by less than a pixel may wait until it has moved further, or until something else changes.
+    _isBehind = areas.empty() && !nudged.empty();
+    if (_isBehind)
+        return areas;
+    areas.insert(areas.end(), nudged.begin(), nudged.end());
+    return tidied(std::move(areas), output);
+}
+
+std::optional<std::vector<Rect>> Repainter::tidied(std::vector<Rect> areas, Size output) {
+    const Rect screen = Rect::of(output);
+    for (Rect& area : areas)
+        area = area.intersected(screen);
+    std::erase_if(areas, [](const Rect& area) { return area.isEmpty(); });
+    areas = joined(std::move(areas));
+    if (areas.size() > MOST_AREAS)
+        areas = {boundsOf(areas)};
+    if (areaOf(areas) > MOST_PARTIAL_SHARE * output.width * output.height)
+        return std::nullopt;
+    return areas;
+}
+
+bool Repainter::isCanvasCurrent(Size output) const {
+    return _canvas && !_canvas->isLost() && _canvas->width() == toInt(output.width) &&
+           _canvas->height() == toInt(output.height);
+}
+
+std::optional<std::vector<Rect>> Repainter::withEarlierDamage(std::vector<Rect> areas, int age) const {
+    // The back buffer has missed what the frames presented since it was drawn changed.
+    if (static_cast<std::size_t>(age - 1) > _history.size())
+        return std::nullopt;
+    for (int frame = 0; frame < age - 1; ++frame)
+        areas.insert(areas.end(), _history[frame].begin(), _history[frame].end());
+    return tidied(std::move(areas), _output);
+}
+
+std::vector<Rect> Repainter::draw(const Painter& painter) {
+    const Size output = outputSize();
+    const int age = backBufferAge();
+    const bool isInWindow = age > 0;
+    if (output != _output || isInWindow != _isInWindow || (!isInWindow && !isCanvasCurrent(output)))
+        forget();
+    _output = output;
+    _isInWindow = isInWindow;
+    if (!isInWindow && !isCanvasCurrent(output)) {
+        if (!_canvas)
+            _canvas = create<TexturePage>();
+        _canvas->makeTarget(toInt(output.width), toInt(output.height));
+        SDL_SetTextureScaleMode(_canvas->handle(), SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(_canvas->handle(), SDL_BLENDMODE_NONE);
+    }
+
+    auto quads = quadsOf(painter);
+    _isBehind = false;
+    const std::vector whole{Rect::of(output)};
+    auto areas = (_last ? changedAreas(quads, output) : std::nullopt).value_or(whole);
+    if (_isBehind)
+        return {};
+    if (isInWindow && !areas.empty())
+        areas = withEarlierDamage(std::move(areas), age).value_or(whole);
+    if (!areas.empty()) {
+        painter.submitWithin(isInWindow ? nullptr : _canvas.get(), areas);
+        if (isInWindow) {
+            _history.push_front(areas);
+            _history.resize(std::min(_history.size(), MOST_AGE));
+        }
+    }
+    _last = std::move(quads);
+    return areas;
+}
+
+void Repainter::forget() {
+    _last.reset();
+    _history.clear();
+}
+
+void Repainter::show() const {
+    if (_isInWindow)
+        return;
+    auto* const context = renderer();
+    SDL_SetRenderTarget(context, nullptr);
+    SDL_RenderSetClipRect(context, nullptr);
+    SDL_RenderCopy(context, _canvas->handle(), nullptr, nullptr);
+}
+
+} // namespace boxcar

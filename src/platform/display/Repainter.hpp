@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/display/Painter.hpp"
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace boxcar {
+
+class TexturePage;
+
+/// Shows frames in the window, and keeps the last one: a new frame is compared with it quad by quad, and only the
+/// pixels under quads that came, went or changed are drawn again. What it cannot follow, it draws whole. A frame in
+/// which nothing but a few quads moved, each by less than a pixel, is not drawn at all.
+///
+/// Where the system tells what the window's back buffer still holds, the frame is kept there. Elsewhere it is kept in
+/// a texture of its own, which is copied whole into the window for every frame.
+class Repainter {
+public:
+    /// Over this share of the screen, one pass over everything costs less than several over parts.
+    static constexpr double MOST_PARTIAL_SHARE = 0.6;
+    /// Separate areas are joined beyond this many.
+    static constexpr std::size_t MOST_AREAS = 8;
+    /// Back buffers older than this many frames are drawn whole.
+    static constexpr std::size_t MOST_AGE = 4;
+
+    /// Brings the kept frame up to date, and returns the areas drawn, in pixels: none when nothing visible changed, the
+    /// whole window when all did.
+    std::vector<Rect> draw(const Painter& painter);
+    /// Puts the kept frame in the window, not yet presented.
+    void show() const;
+    /// The next frame is drawn whole: the window, its context or its back buffer has changed.
+    void forget();
+
+private:
+    /// One quad of a list, as it was drawn. It keeps no page alive.
+    struct Quad {
+        /// The page's, or 0 for a plain colour.
+        long content;
+        std::optional<Rect> clip;
+        std::array<Painter::Vertex, Painter::CORNER_COUNT> corners;
+
+        bool operator==(const Quad& other) const;
+        /// The same but for corners less than a pixel away.
+        bool isNudgeOf(const Quad& other) const;
+        /// What the quad can touch, on whole pixels.
+        Rect pixels() const;
+    };
+
+    static std::vector<Quad> quadsOf(const Painter& painter);
+    /// Null when it is all, or not worth telling apart.
+    std::optional<std::vector<Rect>> changedAreas(const std::vector<Quad>& quads, Size output);
+    /// Within the screen, joined, and null when they cover most of it.
+    static std::optional<std::vector<Rect>> tidied(std::vector<Rect> areas, Size output);
+    /// With the areas changed since a back buffer of that age was drawn.
+    std::optional<std::vector<Rect>> withEarlierDamage(std::vector<Rect> areas, int age) const;
+    bool isCanvasCurrent(Size output) const;
+
+    Ptr<TexturePage> _canvas;
+    std::optional<std::vector<Quad>> _last;
+    /// The areas drawn for the frames last presented, the latest first.
+    std::deque<std::vector<Rect>> _history;
+    Size _output;
+    bool _isInWindow = false;
+    /// The kept frame stands for an older list than the last one, which moved nothing by a whole pixel.
+    bool _isBehind = false;
+};
+
+} // namespace boxcar
