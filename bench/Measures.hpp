@@ -13,6 +13,7 @@ namespace boxcar::bench {
 
 /// What the frame probe logs.
 inline constexpr const char* FRAME_LINE = "frame shown";
+inline constexpr const char* PICTURE_LINE = "first picture shown";
 
 /// Runs from its construction, on the wall clock or on a clock of processor time.
 class Stopwatch {
@@ -46,6 +47,17 @@ inline void finishDrawing(SDL_Renderer* renderer) {
     constexpr SDL_Rect CORNER{0, 0, 1, 1};
     Uint32 pixel = 0;
     SDL_RenderReadPixels(renderer, &CORNER, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+/// Whether the middle of what has been drawn is anything but black.
+inline bool isShowingColor(SDL_Renderer* renderer) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const SDL_Rect middle{width / 2, height / 2, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer, &middle, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    return (pixel & 0x00FFFFFF) != 0;
 }
 
 /// A memory figure of the kernel's, in millions of bytes.

@@ -18,12 +18,15 @@ namespace {
 constexpr std::string_view SPLASH_LINE = "[object ChangeScreenCompletedCMD] | SplashScreenMed";
 constexpr std::string_view MENU_LINE = "[object ChangeScreenCompletedCMD] | MainMenuScreenMed";
 
-/// A first start, off screen and with sound that is mixed but not heard.
+/// A first start, off screen and with sound that is mixed but not heard. Its shaders come from the system's cache,
+/// or from an empty one.
 class RunningGame {
 public:
-    RunningGame() {
-        const auto command = "echo $$; XDG_DATA_HOME='" + _storage.path().string() +
-                             "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LD_PRELOAD='" FRAME_PROBE
+    explicit RunningGame(bool hasCachedShaders = true) {
+        const std::string shaderCache =
+            hasCachedShaders ? "" : "MESA_SHADER_CACHE_DIR='" + (_storage.path() / "shaders").string() + "' ";
+        const auto command = "echo $$; XDG_DATA_HOME='" + _storage.path().string() + "' " + shaderCache +
+                             "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LD_PRELOAD='" FRAME_PROBE
                              "' exec '" GAME_PROGRAM "' 2>&1";
         _log = popen(command.c_str(), "r"); // NOLINT(bugprone-command-processor): the build's own paths
         _process = std::stoi(readLine(PATIENCE).value());
@@ -85,19 +88,22 @@ private:
     pid_t _process;
 };
 
-/// From the shell's fork to the first complete frame of the splash screen.
+/// From the shell's fork to the first frame that is not black, and to the first complete frame of the splash screen.
+/// The argument is whether the shaders are in the cache.
 void launchToSplash(benchmark::State& state) {
-    std::vector<double> wall, processor;
+    std::vector<double> picture, wall, processor;
     while (state.KeepRunning()) {
         const Stopwatch launch;
-        RunningGame game;
+        RunningGame game(state.range(0) != 0);
         const Stopwatch busy(game.processorClock());
+        game.waitFor(PICTURE_LINE);
+        picture.push_back(launch.milliseconds());
         game.waitFor(SPLASH_LINE);
         game.waitFor(FRAME_LINE);
         wall.push_back(launch.milliseconds());
         processor.push_back(busy.milliseconds());
     }
-    state.counters = {{"ms", median(wall)}, {"cpuMs", median(processor)}};
+    state.counters = {{"pictureMs", median(picture)}, {"ms", median(wall)}, {"cpuMs", median(processor)}};
 }
 
 /// With the music playing, once the menu and its sign-in question have come to rest.
@@ -114,7 +120,7 @@ void idleMainMenu(benchmark::State& state) {
     state.counters["peakMB"] = game.peakMegabytes();
 }
 
-BENCHMARK(launchToSplash)->Iterations(11)->Unit(benchmark::kMillisecond);
+BENCHMARK(launchToSplash)->Arg(1)->Arg(0)->Iterations(11)->Unit(benchmark::kMillisecond);
 BENCHMARK(idleMainMenu)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/NotificationList.hpp"
 #include "game/options/OptionParams.hpp"
 #include "game/tutorial/TutorialId.hpp"
+#include "game/view/ui/TutorialPopup.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
 #include "log/Logger.hpp"
 #include "platform/display/Painter.hpp"
@@ -12,6 +13,8 @@
 #include "support/LessonPlayer.hpp"
 
 #include <benchmark/benchmark.h>
+
+#include <thread>
 
 namespace boxcar::bench {
 
@@ -126,7 +129,55 @@ void manyGames(benchmark::State& state) {
     state.counters = {{"peakMB", peakMegabytes()}, {"growthMB", resident.back() - resident.at(WARM_UP_GAMES - 1)}};
 }
 
+/// The real deal at the default speed, with no bubble up, waiting for the player's move while the figures sway. Turns
+/// and frames follow the real clock, paced as the main loop paces them; the processor time is that of all threads.
+void tableAtRest(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto SETTLING = std::chrono::seconds(1), WATCHED = std::chrono::seconds(10);
+    constexpr std::chrono::microseconds DRAWN_FRAME(1'000'000 / 75), IDLE_TURN(20'000);
+
+    Logger::setSink([](std::string_view) {});
+    test::GameDriver game;
+    game.toIdleMainMenu();
+    test::LessonPlayer student{game};
+    student.enterTable();
+    student.choose(TutorialId::REAL_DEAL);
+    const auto isAtRest = [&] { return student.table.isAsked() && !test::LessonPlayer::shownBubble(); };
+    for (int bubbles = 0; !isAtRest(); ++bubbles) {
+        student.table.playUntil([&] {
+            const auto bubble = test::LessonPlayer::shownBubble();
+            return isAtRest() || (bubble && bubble->params().isButtonRequested);
+        });
+        if (!isAtRest())
+            game.tap(TutorialPopup::OK_BUTTON);
+        if (bubbles > 20)
+            return state.SkipWithError("The table never waited for the player");
+    }
+
+    auto& window = game.runtime().window();
+    const auto runFor = [&](Clock::duration length) {
+        const auto end = Clock::now() + length;
+        for (auto previous = Clock::now(); Clock::now() < end;) {
+            const auto start = Clock::now();
+            game.runtime().turn(std::chrono::duration<double>(start - std::exchange(previous, start)).count());
+            std::this_thread::sleep_until(start + (Stage::current().drawIfChanged() ? DRAWN_FRAME : IDLE_TURN));
+        }
+    };
+    runFor(SETTLING);
+    while (state.KeepRunning()) {
+        const long framesBefore = window.frameCount();
+        const Stopwatch busy(CLOCK_PROCESS_CPUTIME_ID);
+        runFor(WATCHED);
+        const double seconds = std::chrono::duration<double>(WATCHED).count();
+        state.counters = {{"framesPerSecond", static_cast<double>(window.frameCount() - framesBefore) / seconds},
+                          {"cpuPercent", busy.milliseconds() / seconds / 10}};
+    }
+    if (!isAtRest())
+        state.SkipWithError("The table moved on while it was watched");
+}
+
 BENCHMARK(lessonFrames)->DenseRange(1, TutorialId::ALL.size())->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(tableAtRest)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(menuToTable)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(manyGames)->Iterations(100)->Unit(benchmark::kMillisecond);
 
