@@ -1,13 +1,17 @@
 #include "platform/controls/SlicedImage.hpp"
+#include "platform/display/AtlasDecoder.hpp"
 #include "platform/display/Canvas.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Painter.hpp"
 #include "platform/display/PixelMaskedSprite.hpp"
+#include "platform/display/Repainter.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/runtime/Files.hpp"
+#include "platform/runtime/Window.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/Driver.hpp"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <zstd.h>
 
@@ -201,6 +205,53 @@ TEST_F(DisplayTest, AnAtlasPageArrivesWholeOrIsRefused) {
     EXPECT_ANY_THROW(Texture::fromAtf(page(HEIGHT + 1)));
     packed.pop_back();
     EXPECT_ANY_THROW(Texture::fromAtf(page(HEIGHT)));
+}
+
+TEST_F(DisplayTest, DrawingByPartsFollowsAPictureUploadedAgainInPlace) {
+    const auto picture = Texture::fromBitmap(Bitmap::filled(40, 40, RED));
+    root.add<Image>(picture);
+    Repainter repainter;
+    const auto shownColor = [&] {
+        repainter.draw(stage.paint());
+        repainter.show();
+        return driver.runtime().window().readPixels().colorAt(20, 20);
+    };
+    EXPECT_EQ(shownColor(), RED);
+    picture->upload(Bitmap::filled(40, 40, BLUE)); // The same quads, over other pixels.
+    EXPECT_EQ(shownColor(), BLUE);
+}
+
+TEST_F(DisplayTest, PagesUnpackedAheadAreHandedOutWholeAndOnlyInTheirOrder) {
+    const auto pack = [](const Bitmap& picture) {
+        std::string packed(ZSTD_compressBound(picture.pixels.size()), '\0');
+        packed.resize(ZSTD_compress(packed.data(), packed.size(), picture.pixels.data(), picture.pixels.size(), 1));
+        const auto side = [](int value) { return std::string{static_cast<char>(value), 0, 0, 0}; };
+        return "BXTX" + side(picture.width) + side(picture.height) + packed;
+    };
+    Bitmap first = Bitmap::filled(8, 37, BLACK);
+    for (std::size_t index = 0; index < first.pixels.size(); ++index)
+        first.pixels[index] = static_cast<std::uint8_t>(index * 7);
+    const Bitmap second = Bitmap::filled(5, 3, 0x336699);
+    const std::string pages[] = {pack(first), pack(second).substr(0, 20), pack(second)};
+    const TemporaryDirectory folder;
+    std::vector<std::filesystem::path> files;
+    for (const auto& page : pages) {
+        files.push_back(folder.path() / std::to_string(files.size()));
+        std::ofstream(files.back(), std::ios::binary) << page;
+    }
+
+    AtlasDecoder decoder;
+    decoder.setWorkerCount(2);
+    decoder.decodeAhead(files);
+    EXPECT_FALSE(decoder.take(pages[2])) << "not the next page";
+    const auto shown = decoder.take(pages[0]);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(std::pair(shown->width(), shown->height()), std::pair(8, 37));
+    EXPECT_TRUE(std::ranges::equal(shown->bytes(), first.pixels));
+    EXPECT_FALSE(decoder.take(pages[1])) << "a damaged page is left to the caller";
+    EXPECT_TRUE(std::ranges::equal(decoder.take(pages[2]).value().bytes(), second.pixels));
+    EXPECT_FALSE(decoder.take(pages[0])) << "each page is handed out once";
+    EXPECT_EQ(decoder.takenCount(), 2);
 }
 
 } // namespace

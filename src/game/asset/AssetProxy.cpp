@@ -1,5 +1,6 @@
 #include "game/asset/AssetProxy.hpp"
 
+#include "base/AppScope.hpp"
 #include "game/NotificationList.hpp"
 #include "game/asset/AssetURLList.hpp"
 #include "game/asset/AtlasTextures.hpp"
@@ -9,6 +10,8 @@
 #include "game/lang/LanguageProxy.hpp"
 #include "game/screen/ScreenNames.hpp"
 #include "log/Logger.hpp"
+#include "platform/display/AtlasDecoder.hpp"
+#include "platform/runtime/Files.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 #include <nlohmann/json.hpp>
@@ -80,6 +83,13 @@ void AssetProxy::loadPermanentAssets() {
     [[maybe_unused]] const DependedEmbedAssetsIOS platformAssets;
     if (std::exchange(_permanentAssetsAreLoading, true))
         return;
+
+    // The pixels are unpacked ahead on other threads; the files still load, and report, one at a time in this order.
+    std::vector<std::filesystem::path> pages;
+    for (const auto& each : PERMANENT_ATLASES)
+        if (auto file = resolveAppUrl(assetManager().assetPath + std::string(each.first)))
+            pages.push_back(std::move(*file));
+    appScoped<AtlasDecoder>().decodeAhead(std::move(pages));
 
     const auto onLoaded = [this](const TextureAtlasResult&) { handlePermanentAssetLoaded(); };
     for (const auto& [texture, xml] : PERMANENT_ATLASES)

@@ -2,6 +2,7 @@
 
 #include "base/AppScope.hpp"
 #include "platform/display/AtfReader.hpp"
+#include "platform/display/AtlasDecoder.hpp"
 #include "platform/display/Painter.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Window.hpp"
@@ -64,6 +65,12 @@ void TexturePage::upload(const Bitmap& bitmap) {
 }
 
 void TexturePage::uploadAtf(std::string_view bytes) {
+    if (const auto decoded = appScoped<AtlasDecoder>().take(bytes)) {
+        allocate(decoded->width(), decoded->height(), SDL_TEXTUREACCESS_STATIC);
+        SDL_UpdateTexture(_handle, nullptr, decoded->bytes().data(), _width * 4);
+        markContentChanged();
+        return;
+    }
     AtfReader reader(bytes);
     allocate(reader.width(), reader.height(), SDL_TEXTUREACCESS_STATIC);
     std::vector<std::uint8_t> pixels;

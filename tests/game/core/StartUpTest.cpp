@@ -9,6 +9,7 @@
 #include "game/system/VersionProxy.hpp"
 #include "game/util/StageJuggler.hpp"
 #include "log/Logger.hpp"
+#include "platform/display/AtlasDecoder.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/runtime/System.hpp"
 
@@ -79,6 +80,24 @@ TEST(StartUpTest, AFirstStartPassesItsCheckpointsInOrderAndEndsOnTheSplashScreen
     EXPECT_TRUE(proxy<AssetProxy>().searchAndGetTextureFromAtlases("cashtable_train"));
     EXPECT_EQ(proxy<VersionProxy>().proxyData(), "DEBUG");
     EXPECT_THAT(proxy<DeviceInfoProxy>().proxyData().osVersion, testing::StartsWith("Linux "));
+}
+
+TEST(StartUpTest, UnpackingTheArtAheadChangesNothingThatTheGameSees) {
+    const auto start = [](int workers) {
+        CoreDriver game;
+        appScoped<AtlasDecoder>().setWorkerCount(workers);
+        game.launch();
+        game.step();
+        EXPECT_EQ(game.screen(), ScreenNames::SPLASH);
+        auto log = game.log();
+        std::erase_if(log, [](const std::string& line) { return line.find("Storage Dir:") != std::string::npos; });
+        return std::pair(log, appScoped<AtlasDecoder>().takenCount());
+    };
+    const auto [inTurn, noneAhead] = start(0);
+    const auto [ahead, unpackedAhead] = start(3);
+    EXPECT_EQ(noneAhead, 0);
+    EXPECT_EQ(unpackedAhead, 16);
+    EXPECT_EQ(ahead, inTurn);
 }
 
 TEST(StartUpTest, ALaterStartLoadsTheAccountAndKeepsTheFirstOpenDate) {
