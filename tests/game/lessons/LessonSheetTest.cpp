@@ -75,14 +75,13 @@ const std::map<std::string_view, std::vector<int>> SPOKEN_SEATS = {
 };
 // clang-format on
 
-/// What bubbles still cover, at one screen shape or more: the pot's amount, under the position bubble and, where the
-/// screen is short, under a bubble at the bottom; the folding seat's chips beside the edge of its bubble, where its
-/// text runs to three lines; and the bettor's box and chips under the price bubble, which points down at CALL and so
-/// can stand only right of the pot, where that seat sits. Each entry is a fault to mend; the test fails when one grows.
+/// What bubbles still cover, at one screen shape or more: the folding seat's chips beside the edge of its bubble, where
+/// its text runs to three lines; and the bettor's box and chips under the price bubble, which points down at CALL and
+/// so can stand only right of the pot, where that seat sits. Each entry is a fault to mend; the test fails when one
+/// grows.
 const std::map<std::string_view, std::set<std::string_view>> STILL_COVERED = {
-    {"1.12", {"seat 3's chips"}},   {"2.10", {"the pot's amount"}},
-    {"3.02", {"the pot's amount"}}, {"3.06", {"seat 4's box", "seat 4's chips"}},
-    {"5.01", {"the pot's amount"}},
+    {"1.12", {"seat 3's chips"}},
+    {"3.06", {"seat 4's box", "seat 4's chips"}},
 };
 
 const std::string_view ACTION_BUTTONS[] = {Tags::FOLD, Tags::FOLD_SKIP, Tags::CALL, Tags::RAISE, Tags::BET_SCROLLER};

@@ -154,8 +154,9 @@ CardCombinationsTutorial::CardCombinationsTutorial() {
 
         dealerState(), // river
         pointTableCards(say(9), 5),
-        // At the 3 that it leaves out: beside the ranking's tab, the bubble would lie on the 6 and 7 that it counts.
-        openPopupStepWithPoint(say(10), {340, 300}, ARROW_UP),
+        // At the 3 that it leaves out, from the left: beside the ranking's tab the bubble would lie on the 6 and 7
+        // that it counts, and from below its arrow on the pot's amount.
+        openPopupStepWithPoint(say(10), {322, 282}, ARROW_RIGHT),
         pointToBetBar(say(12)),
         pokerHudDisable(RAISE_BUTTON, WITH_SLIDER),
         closeCurrentTutorialPopup(),
@@ -188,7 +189,8 @@ TacticTutorial::TacticTutorial() {
     steps = {
         startHand(),
         openPopupStep(say(1)),
-        openPopupStepWithPoint(say(2), {301, 170}, ARROW_UP),
+        // From the left of the disc: from below, the bubble would lie on the pot.
+        openPopupStepWithPoint(say(2), {285, 160}, ARROW_RIGHT),
         npcDesicion(4, CALL),
         npcDesicion(0, CALL),
         npcDesicion(1, CALL),

@@ -45,6 +45,8 @@ constexpr double BOTTOM_GAP = 10;
 constexpr double EDGE_GAP = 3;
 /// The pot's plate in the middle of the table, and a little room on either side, in design units.
 constexpr double POT_CLEARANCE = PotBox::WIDTH + 12;
+/// How far down the stage the pot's plate ends: a bubble without a point stays below it.
+constexpr double UNDER_THE_POT = 0.64;
 /// The speed button in the corner, and room beside it.
 constexpr double CORNER_CLEARANCE = 62;
 
@@ -249,6 +251,12 @@ void TutorialPopup::drawArrow() {
 }
 
 void TutorialPopup::checkStageLimit(const Rect& extent, std::optional<ArrowDirection> region) {
+    // A long text at the bottom would rise onto the pot: wider, it stays lower.
+    const double underThePot = Stage::current().stageRect().bottom() * UNDER_THE_POT;
+    if (!_tutorialParams.point && region && extent.y < underThePot && textWidth < widestText()) {
+        rewrap(widestText());
+        return;
+    }
     const Point shift = shiftInto(allowedArea(), extent);
     const bool isUpright = region && !isSideways(region);
     if (isSideways(region) && shift.x != 0 && textWidth > MIN_TEXT_WIDTH)

@@ -54,7 +54,7 @@ protected:
     virtual void calculatePosition();
     /// Brings a bubble that covers `extent` inside the stage. Where a move would take its arrow off the target, the
     /// text is first wrapped anew: narrower beside the target, wider above or below it. Without a `region` it only
-    /// moves.
+    /// moves. A bubble without a point that would rise onto the pot is first wrapped at its widest.
     virtual void checkStageLimit(const Rect& extent, std::optional<ArrowDirection> region);
 
     /// Adds a button to the row, at its left end. A tap dispatches `eventType` on the bubble.
