@@ -21,7 +21,9 @@ Mixer::Mixer() {
 Ptr<SoundChannel> Mixer::start(Ptr<Playhead> playhead) {
     if (playingCount() >= MAX_CHANNELS)
         return nullptr;
-    return _channels.emplace_back(create<SoundChannel>(std::move(playhead)));
+    const auto channel = _channels.emplace_back(create<SoundChannel>(std::move(playhead)));
+    channel->_startedAt = Runtime::instance().uptime();
+    return channel;
 }
 
 std::size_t Mixer::playingCount() const {
@@ -52,13 +54,22 @@ void Mixer::advanceWithoutDevice(double seconds) {
     const int frameCount = toInt(roundHalfUp(_framesOwed));
     _framesOwed -= frameCount;
 
+    // The turn's frames are those of the time that has just passed. A sound asked for while the turn ran, and so at
+    // its end, begins with the next turn; one asked for between turns, with this one.
+    const double turnStart = Runtime::instance().uptime() - seconds;
+    const auto framesBefore = [&](const SoundChannel& channel) {
+        const double late = (channel._startedAt - turnStart) * SAMPLE_RATE;
+        return std::clamp(toInt(roundHalfUp(late)), 0, frameCount);
+    };
     if (_listener) {
         std::vector<AudioFrame> output(frameCount);
-        mix(output);
+        for (const auto& channel : _channels)
+            channel->_playhead->mixInto(std::span(output).subspan(framesBefore(*channel)));
+        finish(output);
         _listener(output);
     } else {
-        for (const auto& playhead : _playheads)
-            playhead->skip(frameCount);
+        for (const auto& channel : _channels)
+            channel->_playhead->skip(frameCount - framesBefore(*channel));
     }
 }
 
@@ -67,6 +78,12 @@ void Mixer::mix(std::span<AudioFrame> output) {
     const std::scoped_lock lock(_playheadsMutex);
     for (const auto& playhead : _playheads)
         playhead->mixInto(output);
+    finish(output);
+}
+
+void Mixer::finish(std::span<AudioFrame> output) {
+    _limiter.process(output);
+    // A last guard: the limiter already holds every sum that is a number under full scale.
     for (AudioFrame& frame : output)
         frame = {std::clamp(frame.left, -1.0f, 1.0f), std::clamp(frame.right, -1.0f, 1.0f)};
 }

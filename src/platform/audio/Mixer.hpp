@@ -2,6 +2,7 @@
 
 #include "base/Object.hpp"
 #include "platform/audio/AudioDevice.hpp"
+#include "platform/audio/Limiter.hpp"
 
 #include <functional>
 #include <mutex>
@@ -30,12 +31,14 @@ public:
 
     /// While there is no device, hands `listener` what one would have played in each turn.
     void setListener(std::function<void(std::span<const AudioFrame>)> listener) { _listener = std::move(listener); }
+    const Limiter& limiter() const { return _limiter; }
 
 private:
     void onTurn(double seconds);
     void publishPlayheads();
     void advanceWithoutDevice(double seconds);
     void mix(std::span<AudioFrame> output);
+    void finish(std::span<AudioFrame> output);
 
     std::vector<Ptr<SoundChannel>> _channels;
     std::function<void(std::span<const AudioFrame>)> _listener;
@@ -44,6 +47,7 @@ private:
 
     std::mutex _playheadsMutex;
     std::vector<Ptr<Playhead>> _playheads;
+    Limiter _limiter;
     /// Last, so that the audio thread ends before anything that it uses.
     std::optional<AudioDevice> _device;
 };

@@ -12,8 +12,8 @@ constexpr std::int64_t BLOCK_FRAMES = 512;
 /// A jump in gain is heard as a click, so the way from silence to full level takes 3 ms.
 constexpr float MAX_GAIN_STEP = 1 / (0.003f * SAMPLE_RATE);
 
-float stepToward(float gain, float target) {
-    return std::clamp(target, gain - MAX_GAIN_STEP, gain + MAX_GAIN_STEP);
+float stepToward(float gain, float target, float step = MAX_GAIN_STEP) {
+    return std::clamp(target, gain - step, gain + step);
 }
 
 } // namespace
@@ -50,11 +50,21 @@ void Playhead::addBlock(std::span<AudioFrame> output) {
     _reader->read(_position, std::span(decoded).first(output.size()));
 
     const AudioFrame target = _isStopping ? AudioFrame{} : _targetGain.load();
+    const float ducking = _targetDucking;
+    const float duckingStep = _duckingStep;
     for (std::size_t index = 0; index < output.size(); ++index) {
         _gain = {stepToward(_gain.left, target.left), stepToward(_gain.right, target.right)};
-        output[index].left += decoded[index].left * _gain.left;
-        output[index].right += decoded[index].right * _gain.right;
+        _ducking = stepToward(_ducking, ducking, duckingStep);
+        output[index].left += decoded[index].left * _gain.left * _ducking;
+        output[index].right += decoded[index].right * _gain.right * _ducking;
     }
+}
+
+std::int64_t Playhead::framesLeft() const {
+    if (isFinished())
+        return 0;
+    const int passesLeft = std::max(0, _repeatLimit - progress().completedPasses);
+    return framesLeftInPass() + passesLeft * (_data->frameCount - _repeatStart);
 }
 
 void Playhead::moveOn(std::int64_t frameCount) {

@@ -32,11 +32,18 @@ public:
     void skip(std::int64_t frameCount);
 
     void setGain(AudioFrame gain) { _targetGain = gain; }
+    /// A further factor on both sides, reached by moving `step` per frame.
+    void setDucking(float gain, float step) {
+        _duckingStep = step;
+        _targetDucking = gain;
+    }
     void cancelRepeats() { _repeatLimit = 0; }
     /// Finishes after a fade too short to hear.
     void stop() { _isStopping = true; }
 
     std::int64_t position() const { return _position; }
+    /// Until the end of the last pass, as things stand.
+    std::int64_t framesLeft() const;
     Progress progress() const { return _progress; }
     bool isFinished() const { return progress().isFinished; }
 
@@ -50,8 +57,11 @@ private:
     const std::int64_t _repeatStart;
     std::optional<VorbisReader> _reader;
     AudioFrame _gain;
+    float _ducking = 1;
 
     std::atomic<AudioFrame> _targetGain{AudioFrame{1, 1}};
+    std::atomic<float> _targetDucking = 1;
+    std::atomic<float> _duckingStep = 1;
     std::atomic<std::int64_t> _position;
     std::atomic<int> _repeatLimit;
     std::atomic<Progress> _progress;

@@ -2,6 +2,10 @@
 
 #include "platform/audio/Playhead.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace boxcar {
 
 namespace {
@@ -25,6 +29,17 @@ void SoundChannel::setLevel(double level) {
 void SoundChannel::setPanning(double panning) {
     _panning = limited(panning, -1, 1);
     updateGain();
+}
+
+void SoundChannel::duck(double gain, double milliseconds) {
+    gain = limited(gain, 0, 1);
+    const double frames = std::max(1.0, milliseconds * SAMPLE_RATE / 1000);
+    const double distance = std::max(std::abs(gain - std::exchange(_ducking, gain)), 1e-6);
+    _playhead->setDucking(static_cast<float>(gain), static_cast<float>(distance / frames));
+}
+
+double SoundChannel::timeLeft() const {
+    return _isPlaying ? framesToMilliseconds(_playhead->framesLeft()) : 0;
 }
 
 void SoundChannel::cancelRepeats() {

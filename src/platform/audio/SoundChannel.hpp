@@ -27,6 +27,12 @@ public:
     /// From -1, left only, to 1, right only.
     void setPanning(double panning);
 
+    /// Lowers both sides by the factor `gain`, apart from the level, or raises them back with 1: a glide from the
+    /// factor set before that takes `milliseconds`.
+    void duck(double gain, double milliseconds);
+    /// Milliseconds until the last pass ends, as things stand.
+    double timeLeft() const;
+
     /// Makes the current pass the last.
     void cancelRepeats();
     void stop();
@@ -40,7 +46,10 @@ private:
     Ptr<Playhead> _playhead;
     double _level = 1;
     double _panning = 0;
+    double _ducking = 1;
     double _finalPosition = 0;
+    /// The runtime's uptime when the mixer took the channel on.
+    double _startedAt = 0;
     int _reportedPasses = 0;
     bool _isPlaying = true;
 };

@@ -1,8 +1,11 @@
 #include "LessonGame.hpp"
+#include "game/options/OptionParams.hpp"
+#include "game/room/TableFixture.hpp"
 #include "game/sound/SoundManagerDataVO.hpp"
-#include "game/sound/SoundUrls.hpp"
+#include "game/sound/SoundNames.hpp"
 #include "platform/audio/Mixer.hpp"
 #include "platform/mvc/Mediator.hpp"
+#include "platform/runtime/Runtime.hpp"
 #include "sound/SoundManager.hpp"
 #include "support/Recording.hpp"
 
@@ -15,47 +18,43 @@ using namespace TutorialId;
 
 constexpr std::size_t FRAMES_PER_MS = SAMPLE_RATE / 1000;
 
-/// Writes down each file that the sound requests start, and when, in milliseconds since the log began. A call that
-/// the dealer leaves unspoken is written down too, as it could have been spoken.
+/// Writes down each file that the engine starts, and when, in milliseconds since the log began: "asked" when it
+/// started on its request, "waited" when a voice started later, once the voice before it had ended.
 class SoundLog final : public Mediator {
 public:
     struct Play {
         long at;
         std::string url;
-        bool spoken = true;
+        bool waited = false;
     };
 
     SoundLog() : Mediator("SoundLog") {
-        for (const auto name : {PLAY_EFFECT, PLAY_PLAYER_SOUND, START_BACKGROUND_MUSIC})
-            handle(name, [this] { takeNewPlays(); });
-        handle(PLAY_DEALER_SOUND, [this](const Notification& request) {
-            if (takeNewPlays() == 0 && request.body.as<SoundManagerDataVO>().soundName == "call")
-                plays.push_back({now(),
-                                 std::string(request.body.as<SoundManagerDataVO>().gender == PlayerGenderType::MALE
-                                                 ? SoundUrls::DEALER_MALE_CALL
-                                                 : SoundUrls::DEALER_FEMALE_CALL_1),
-                                 false});
+        for (const auto name : {PLAY_EFFECT, PLAY_DEALER_SOUND, START_BACKGROUND_MUSIC})
+            handle(name, [this] { takeNewPlays(false); });
+        handle(PLAY_PLAYER_SOUND, [this](const Notification& request) {
+            winsAsked += request.body.as<SoundManagerDataVO>().soundName == SoundNames::PLAYER_WIN;
+            takeNewPlays(false);
         });
+        // After the mixer's turn, which starts a voice that waited.
+        Runtime::instance().addEventListener(Runtime::TURN, this, [this] { takeNewPlays(true); });
     }
 
     std::vector<Play> plays;
+    int winsAsked = 0;
 
 private:
     long now() const { return std::lround(1000 * (Runtime::instance().uptime() - _start)); }
 
     /// The engine numbers its plays one after another, and a play is still on record when its request returns. Plays
     /// made before this log, and short ones since, have ended and left gaps.
-    int takeNewPlays() {
+    void takeNewPlays(bool waited) {
         constexpr int GAPS = 64;
-        int count = 0;
         const SoundManager& engine = SoundManager::instance();
         for (int id = _nextId; id < _nextId + GAPS; ++id)
             if (const auto url = engine.getSimpleSoundUrl(id)) {
-                plays.push_back({now(), *url});
+                plays.push_back({now(), *url, waited});
                 _nextId = id + 1;
-                ++count;
             }
-        return count;
     }
 
     double _start = Runtime::instance().uptime();
@@ -76,63 +75,141 @@ bool isVoice(const std::string& url) {
     return url.find("/voices/") != std::string::npos;
 }
 
-class LessonSound : public testing::Test, protected LessonGame {
-protected:
-    /// Where `audio/measure` finds the lessons as the speakers played them, when asked for.
-    const char* folder = std::getenv("BOXCAR_LESSON_RECORDING");
-
-    LessonSound() {
-        Facade::instance().registerMediator(log);
-        if (folder)
-            Mixer::instance().setListener(
-                [this](auto output) { heard.insert(heard.end(), output.begin(), output.end()); });
-    }
-    ~LessonSound() override { Mixer::instance().setListener({}); }
-
-    void keepRecording() const {
-        if (!folder)
-            return;
-        std::ofstream(std::filesystem::path(folder) / "lessons.f32", std::ios::binary)
-            .write(reinterpret_cast<const char*>(heard.data()),
-                   static_cast<std::streamsize>(heard.size() * sizeof(AudioFrame)));
-        std::ofstream plays(std::filesystem::path(folder) / "plays.tsv");
-        for (const auto& play : log->plays)
-            plays << play.at << '\t' << play.url << '\t' << (play.spoken ? "spoken" : "unspoken") << '\n';
-    }
-
-    Frames heard;
-    Ptr<SoundLog> log = create<SoundLog>();
+/// How a recorded run was played: its game speed, the user's three volumes, and how long the player reads each
+/// bubble before answering it.
+struct Run {
+    std::string name;
+    PokerGameSpeed speed = PokerGameSpeed::NORMAL;
+    double volume = 0.5;
+    double reading = 0;
 };
 
-TEST_F(LessonSound, NoVoiceStartsWhileAnotherSpeaksThroughTheFiveLessons) {
+void setVolumes(double volume) {
+    for (const auto option : {OptionTypes::MUSIC, OptionTypes::EFFECT, OptionTypes::VOICE})
+        sendNotification(OPTION_CHANGED, create<VolumeLevelOptionParamVO>(option, volume));
+}
+
+/// Hears what the speakers play through a run and the sounds that the engine starts. Asked to, by the variable
+/// `BOXCAR_LESSON_RECORDING`, it leaves both in a folder of that run's name for `audio/measure`.
+class SoundRecorder {
+public:
+    explicit SoundRecorder(Run run) : _run(std::move(run)) {
+        Facade::instance().registerMediator(log);
+        // Mixed even when nothing is kept, so that the limiter hears the run too.
+        Mixer::instance().setListener([this](auto output) {
+            if (_folder)
+                _heard.insert(_heard.end(), output.begin(), output.end());
+        });
+    }
+    ~SoundRecorder() { Mixer::instance().setListener({}); }
+
+    void keep() const {
+        if (!_folder)
+            return;
+        const auto folder = std::filesystem::path(_folder) / _run.name;
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "lessons.f32", std::ios::binary)
+            .write(reinterpret_cast<const char*>(_heard.data()),
+                   static_cast<std::streamsize>(_heard.size() * sizeof(AudioFrame)));
+        std::ofstream plays(folder / "plays.tsv");
+        for (const auto& play : log->plays)
+            plays << play.at << '\t' << play.url << '\t' << (play.waited ? "waited" : "asked") << '\n';
+        std::ofstream(folder / "run.tsv")
+            << "speed\t" << toText(_run.speed) << "\nvolume\t" << _run.volume << "\nreading\t" << _run.reading << '\n';
+    }
+
+    /// That no voice that the engine started began while another still spoke.
+    void expectOneVoiceAtATime() const {
+        std::map<std::string, long> lengths;
+        int voices = 0;
+        const SoundLog::Play* speaking = nullptr;
+        long quietFrom = 0;
+        for (const auto& play : log->plays) {
+            if (!isVoice(play.url))
+                continue;
+            ++voices;
+            if (speaking) {
+                EXPECT_GE(play.at, quietFrom) << play.url << " at " << play.at << " ms, over " << speaking->url
+                                              << " from " << speaking->at << " ms";
+            }
+            if (!lengths.contains(play.url))
+                lengths[play.url] = spokenLength(play.url);
+            if (play.at + lengths[play.url] > quietFrom) {
+                quietFrom = play.at + lengths[play.url];
+                speaking = &play;
+            }
+        }
+        EXPECT_GT(voices, 0);
+    }
+
+    /// At the default volumes the mixer's limiter lets every sample through as it is.
+    void expectUntouchedAtTheDefaultVolumes() const {
+        if (_run.volume <= 0.5) {
+            EXPECT_EQ(Mixer::instance().limiter().lowestGain(), 1);
+        }
+    }
+
+    Ptr<SoundLog> log = create<SoundLog>();
+
+private:
+    Run _run;
+    const char* _folder = std::getenv("BOXCAR_LESSON_RECORDING");
+    Frames _heard;
+};
+
+class LessonSound : public LessonGame, public testing::TestWithParam<Run> {
+protected:
+    LessonSound() {
+        setVolumes(GetParam().volume);
+        sendNotification(OPTION_CHANGED, create<GameSpeedOptionParamVO>(OptionTypes::GAME_SPEED, GetParam().speed));
+        if (const double reading = GetParam().reading; reading > 0)
+            student.onBubble = [this, reading](const LessonPlayer::Bubble&) { wait(reading); };
+    }
+
+    SoundRecorder recorder{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(, LessonSound,
+                         testing::Values(Run{"x1"}, Run{.name = "x1-reading", .reading = 4},
+                                         Run{.name = "x2", .speed = PokerGameSpeed::SPEED2},
+                                         Run{.name = "x3", .speed = PokerGameSpeed::SPEED3},
+                                         Run{.name = "x1-full", .volume = 1}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
+
+TEST_P(LessonSound, OneVoiceSpeaksAtATimeThroughTheFiveLessons) {
     student.choose(BASICS);
     for (int lesson = 0; lesson < 4; ++lesson) {
         student.playToEnd();
         student.next();
     }
     student.playToEnd();
-    keepRecording();
+    wait(2);
+    recorder.keep();
+    recorder.expectOneVoiceAtATime();
+    recorder.expectUntouchedAtTheDefaultVolumes();
+}
 
-    std::map<std::string, long> lengths;
-    int voices = 0;
-    const SoundLog::Play* speaking = nullptr;
-    long quietFrom = 0;
-    for (const auto& play : log->plays) {
-        if (!isVoice(play.url))
-            continue;
-        ++voices;
-        if (speaking) {
-            EXPECT_GE(play.at, quietFrom)
-                << play.url << " at " << play.at << " ms, over " << speaking->url << " from " << speaking->at << " ms";
-        }
-        if (!lengths.contains(play.url))
-            lengths[play.url] = spokenLength(play.url);
-        if (play.at + lengths[play.url] > quietFrom) {
-            quietFrom = play.at + lengths[play.url];
-            speaking = &play;
-        }
-    }
-    EXPECT_GT(voices, 50) << "the lessons are full of talk";
+/// A real deal's hand in which two opponents share the pot, and so both win at once.
+class SplitPotSound : public TableGame, public testing::Test {
+protected:
+    SplitPotSound() { setVolumes(0.5); }
+
+    SoundRecorder recorder{{.name = "split-pot"}};
+};
+
+TEST_F(SplitPotSound, OneWinnerSpeaks) {
+    // Seats 3 and 4 hold the same ace and king; the user folds.
+    startFreeGame({"8c 3s Jc 6d 5s 2c Ad Ks Ah Kc", "Td 7c 2d 9s 4h"});
+    player.playUntil(DEALER_CLEANING_TABLE, Move::FOLD);
+    wait(3);
+    recorder.keep();
+    EXPECT_EQ(recorder.log->winsAsked, 2) << "the pot is split";
+    recorder.expectOneVoiceAtATime();
+    recorder.expectUntouchedAtTheDefaultVolumes();
 }
 
 } // namespace

@@ -114,6 +114,9 @@ TEST_F(SoundManagerTest, AStopFadeGoesOnAfterTheIdIsForgotten) {
 }
 
 TEST_F(SoundManagerTest, PausesResumesAndStopsByGroup) {
+    // Quiet enough together for the mixer's limiter to leave them alone.
+    engine.setVolumesByGroup("music", 0.5);
+    engine.setVolumesByGroup("table", 0.25);
     const int theme = engine.playSimpleSound(THEME, 500, 0, "music");
     engine.playSimpleSound(KNOCK, 0, 99, "table");
     engine.playSimpleSound(CHIPS, 0, 99, "table");
@@ -125,7 +128,7 @@ TEST_F(SoundManagerTest, PausesResumesAndStopsByGroup) {
     engine.resumeAllSounds();
     EXPECT_EQ(channels(), 3);
     engine.stopSoundsByGroupType("table");
-    EXPECT_NEAR(hearTheme(600).left, 1, EXACT);
+    EXPECT_NEAR(hearTheme(600).left, 0.5, EXACT);
     engine.stopAllSounds();
     EXPECT_EQ(channels(), 0);
 }
@@ -244,15 +247,16 @@ TEST_F(PlaylistTest, ShufflesOnceForAllPasses) {
 TEST_F(PlaylistTest, ResumesWhereItWasPausedAtItsVolumeAndGroupRatio) {
     make({.autoTransition = true, .startTime = 1000, .sounds = {THEME}});
     engine.playComplexSound(ID);
+    // The item starts when its timer fires, in the first turn of 10 ms, and so with the second.
     record(200);
     engine.pauseAllSounds();
     EXPECT_EQ(deviation(between(record(300), 5, 300)), 0);
     engine.resumeAllSounds();
     engine.setComplexSoundVolume(ID, 0.5);
     engine.setVolumesByGroup("lists", 0.5);
-    EXPECT_NEAR(hearTheme(1200).left, 0.25, EXACT);
+    EXPECT_NEAR(hearTheme(1190).left, 0.25, EXACT);
     engine.setMute(true);
-    EXPECT_EQ(hearTheme(1220).left, 0);
+    EXPECT_EQ(hearTheme(1210).left, 0);
 }
 
 TEST_F(PlaylistTest, APauseBetweenItemsSkipsNone) {

@@ -1,5 +1,6 @@
 #include "platform/audio/Sound.hpp"
 
+#include "platform/audio/Limiter.hpp"
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/Playhead.hpp"
 #include "platform/runtime/Files.hpp"
@@ -52,17 +53,43 @@ TEST_F(SoundTest, PlaysFromAnOffsetAtItsSetLevelAndPanningWithoutAClick) {
     EXPECT_EQ(ends, 0);
 }
 
-TEST_F(SoundTest, OverlapsItselfUpToTheChannelLimitAndStaysWithinFullScale) {
+TEST_F(SoundTest, OverlapsItselfUpToTheChannelLimitAndIsHeldUnderFullScale) {
     const auto knock = load(KNOCK);
     knock->play()->setLevel(0.25);
     knock->play()->setLevel(0.5);
     EXPECT_LT(deviation(record(500), decodeSound(KNOCK), 0.75), 0.005);
+    EXPECT_EQ(Mixer::instance().limiter().lowestGain(), 1) << "a sum under the threshold passes untouched";
 
     for (std::size_t count = 0; count < Mixer::MAX_CHANNELS; ++count)
         ASSERT_TRUE(knock->play());
     EXPECT_FALSE(knock->play());
-    EXPECT_EQ(deviation(record(500)), 1);
-    EXPECT_TRUE(knock->play());
+    const Frames loud = record(500);
+    EXPECT_LE(deviation(loud), Limiter::CEILING + EXACT);
+    EXPECT_GT(deviation(loud), Limiter::THRESHOLD);
+    EXPECT_LT(Mixer::instance().limiter().lowestGain(), 0.05);
+
+    // Once the gain has come back, a quiet sound is heard as it is again.
+    record(1500);
+    knock->play()->setLevel(0.5);
+    EXPECT_LT(deviation(between(record(200), 5, 200), between(decodeSound(KNOCK), 5, 200), 0.5), EXACT);
+}
+
+TEST_F(SoundTest, DucksAndComesBackAsSmoothlyAsAsked) {
+    const Frames loop = decodeSound(TABLE_LOOP);
+    const auto channel = load(TABLE_LOOP)->play(0, 0, 0);
+    channel->setLevel(0.5);
+    record(100);
+    channel->duck(0.4, 100);
+    const Frames ducking = record(300);
+    // Halfway down the glide, and then at the ducked level.
+    EXPECT_NEAR(levelOf(between(ducking, 48, 52), between(loop, 148, 152)).left, 0.5 * 0.7, 0.01);
+    EXPECT_LT(deviation(between(ducking, 110, 300), between(loop, 210, 400), 0.2), EXACT);
+
+    channel->duck(1, 200);
+    const Frames back = record(300);
+    EXPECT_NEAR(levelOf(between(back, 98, 102), between(loop, 498, 502)).left, 0.5 * 0.7, 0.01);
+    EXPECT_LT(deviation(between(back, 210, 300), between(loop, 610, 700), 0.5), EXACT);
+    EXPECT_NEAR(channel->timeLeft(), framesToMilliseconds(std::ssize(loop)) - 700, 1);
 }
 
 TEST_F(SoundTest, RepeatsFromItsOffsetWithoutLosingASample) {

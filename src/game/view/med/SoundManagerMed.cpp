@@ -3,6 +3,8 @@
 #include "game/NotificationList.hpp"
 #include "game/sound/SoundProxy.hpp"
 #include "game/sound/SoundUrls.hpp"
+#include "game/sound/VoiceTurns.hpp"
+#include "platform/audio/SoundChannel.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "records/DecisionType.hpp"
 #include "records/Street.hpp"
@@ -19,6 +21,12 @@ using namespace SoundUrls;
 
 constexpr int BACKGROUND_PLAYS = 999;
 constexpr int CALLS_PER_ANNOUNCEMENT = 5;
+
+/// The music steps back under a voice by 8 dB, so that every line stands well clear of it. It gives way over the
+/// voice's first word and comes back once the table is quiet, both slowly enough not to be heard as a jump.
+constexpr double MUSIC_UNDER_VOICE = 0.4;
+constexpr double DUCKING_MS = 120;
+constexpr double RETURN_MS = 600;
 
 struct NamedSound {
     std::string_view name;
@@ -86,7 +94,10 @@ int play(std::string_view url, double volume, int startTime = 0, int loops = 0) 
 
 } // namespace
 
-SoundManagerMed::SoundManagerMed() : Mediator(NAME) {
+SoundManagerMed::SoundManagerMed()
+    : Mediator(NAME),
+      _voices(create<VoiceTurns>([](const std::string& url, double volume) { return play(url, volume); })) {
+    _voices->onSpeakingChanged = [this](bool isSpeaking) { duckMusic(isSpeaking); };
     const auto handleRequest = [this](std::string_view name, auto handler) {
         handle(name,
                [handler](const Notification& notification) { handler(notification.body.as<SoundManagerDataVO>()); });
@@ -117,6 +128,8 @@ void SoundManagerMed::startBackgroundMusic(std::string_view url, int startTime) 
         return;
     clearBackgroundMusic();
     _soundProxy->setBackgroundSoundId(play(url, _soundProxy->getBackgroundVolume(), startTime, BACKGROUND_PLAYS));
+    if (_voices->isSpeaking())
+        duckMusic(true, true);
 }
 
 void SoundManagerMed::clearBackgroundMusic() {
@@ -141,7 +154,9 @@ void SoundManagerMed::playDealerVoice(std::string_view dealerSound, std::optiona
         Runtime::instance().random().below(CALLS_PER_ANNOUNCEMENT) == CALLS_PER_ANNOUNCEMENT - 1)
         url = playerGender == PlayerGenderType::MALE ? DEALER_MALE_CALL : DEALER_FEMALE_CALL_1;
     if (url)
-        play(*url, _soundProxy->getVoicesVolume());
+        _voices->request({.url = std::string(*url),
+                          .volume = _soundProxy->getVoicesVolume(),
+                          .isStreet = dealerSound != toText(DecisionType::CALL)});
 }
 
 void SoundManagerMed::playPlayerVoice(std::optional<PlayerGenderType> gender, int playerIndex,
@@ -150,7 +165,13 @@ void SoundManagerMed::playPlayerVoice(std::optional<PlayerGenderType> gender, in
     if (decision == SPOKEN_DECISIONS.end())
         return;
     const auto& voices = gender == PlayerGenderType::MALE ? MALE_VOICES : FEMALE_VOICES;
-    play(voices[styleRow(playerIndex)][decision - SPOKEN_DECISIONS.begin()], _soundProxy->getVoicesVolume());
+    _voices->request({.url = std::string(voices[styleRow(playerIndex)][decision - SPOKEN_DECISIONS.begin()]),
+                      .volume = _soundProxy->getVoicesVolume()});
+}
+
+void SoundManagerMed::duckMusic(bool isVoiceSpeaking, bool isAtOnce) const {
+    if (const auto music = SoundManager::instance().getSimpleSoundChannel(_soundProxy->getBackgroundSoundId()))
+        music->duck(isVoiceSpeaking ? MUSIC_UNDER_VOICE : 1, isAtOnce ? 0 : isVoiceSpeaking ? DUCKING_MS : RETURN_MS);
 }
 
 } // namespace boxcar

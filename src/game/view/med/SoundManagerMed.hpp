@@ -6,6 +6,7 @@
 namespace boxcar {
 
 class SoundProxy;
+class VoiceTurns;
 
 /// Answers the sound requests: chooses the file and plays it at the user's volume. An unknown name plays nothing.
 class SoundManagerMed final : public Mediator {
@@ -21,13 +22,16 @@ public:
     void startBackgroundMusic(std::string_view url, int startTime);
     void clearBackgroundMusic();
     void playEffect(std::string_view effect);
-    /// The dealer announces every street, and one call in five.
+    /// The dealer announces every street, and one call in five. One voice speaks at a time (`VoiceTurns`).
     void playDealerVoice(std::string_view dealerSound, std::optional<PlayerGenderType> playerGender);
     /// `playerIndex` is the player's id, which picks one of the gender's three voices.
     void playPlayerVoice(std::optional<PlayerGenderType> gender, int playerIndex, std::string_view playerDecision);
 
 private:
+    void duckMusic(bool isVoiceSpeaking, bool isAtOnce = false) const;
+
     Ptr<SoundProxy> _soundProxy;
+    Ptr<VoiceTurns> _voices;
 };
 
 } // namespace boxcar
