@@ -123,6 +123,88 @@ TEST_F(GameSoundTest, TheDealerAnnouncesOneCallInFive) {
     }
 }
 
+class VoiceTurnsTest : public GameSoundTest {
+protected:
+    struct Start {
+        int at;
+        std::string file;
+        bool operator==(const Start&) const = default;
+        friend void PrintTo(const Start& start, std::ostream* out) { *out << start.file << " at " << start.at; }
+    };
+
+    static void say(std::string_view decision, int id) {
+        sendNotification(PLAY_PLAYER_SOUND, SoundManagerDataVO{.id = id, .soundName = decision, .gender = MALE});
+    }
+    static void announce(std::string_view street) {
+        sendNotification(PLAY_DEALER_SOUND, SoundManagerDataVO{.soundName = street});
+    }
+    static int lengthOf(std::string_view url) { return toInt(framesToMilliseconds(std::ssize(decodeSound(url)))); }
+
+    /// Lets time pass in turns of 10 ms up to `until`, with the requests of `asks` at their times, and gives every
+    /// file that started meanwhile, with its time rounded to the turn. Times are in ms from the first call.
+    std::vector<Start> play(int until, std::vector<std::pair<int, std::function<void()>>> asks = {}) {
+        std::vector<Start> starts;
+        for (; _now <= until; _now += 10) {
+            for (const auto& [at, ask] : asks)
+                if (at == _now)
+                    ask();
+            while (const auto url = engine.getSimpleSoundUrl(_nextId)) {
+                starts.push_back({_now, std::string(Path(*url).stem())});
+                ++_nextId;
+            }
+            runtime().turn(0.01);
+        }
+        return starts;
+    }
+
+private:
+    using Path = std::filesystem::path;
+    int _now = 0;
+    int _nextId = 1;
+};
+
+TEST_F(VoiceTurnsTest, AVoiceWaitsForOneThatEndsSoonAndIsDroppedOtherwiseButAStreetNeverIs) {
+    // A voice ends in the turn after its last frame, and the one that waited starts there.
+    const auto after = [](int at, std::string_view url) { return (at + lengthOf(url)) / 10 * 10 + 10; };
+    const int raise = after(0, SoundUrls::MALE_STYLE_1_RAISE);
+    EXPECT_EQ(
+        play(raise + 10,
+             {{0, [] { say("raise", 7); }}, {0, [] { say("check", 11); }}, {raise - 250, [] { say("fold", 9); }}}),
+        (std::vector<Start>{{0, "male_1_raise"}, {raise, "male_3_fold"}}));
+
+    const int second = raise + 2000;
+    const int flop = after(second, SoundUrls::MALE_STYLE_1_RAISE);
+    EXPECT_EQ(play(flop + 10, {{second, [] { say("raise", 7); }}, {second + 100, [] { announce("flop"); }}}),
+              (std::vector<Start>{{second, "male_1_raise"}, {flop, "dealer_flop"}}))
+        << "a street waits as long as it takes";
+
+    const int third = flop + 2000;
+    const int turn = after(third, SoundUrls::MALE_STYLE_1_RAISE);
+    const int river = after(turn, SoundUrls::DEALER_TURN);
+    EXPECT_EQ(play(river + 10, {{third, [] { say("raise", 7); }},
+                                {turn - 250, [] { say("fold", 9); }},
+                                {turn - 200, [] { announce("turn"); }},
+                                {turn - 150, [] { announce("river"); }}}),
+              (std::vector<Start>{{third, "male_1_raise"}, {turn, "dealer_turn"}, {river, "dealer_river"}}))
+        << "a street ends the wait of a player's line, and the next street waits behind it";
+}
+
+TEST_F(VoiceTurnsTest, TheMusicStepsBackWhileAVoiceSpeaks) {
+    const Frames table = decodeSound(SoundUrls::BACKROOM_LOOP);
+    startMusic("poker", 55);
+    // The music is 55 ms into its file; the voice has it 10 dB down within 60 ms.
+    const Frames during = record(500);
+    EXPECT_LT(deviation(between(during, 5, 500), between(table, 60, 555), 0.5), EXACT) << "before the voice";
+    announce("flop");
+    const Frames speaking = record(500);
+    EXPECT_NEAR(levelOf(between(speaking, 100, 500), between(table, 655, 1055)).left, 0.5 * 0.316, 0.02);
+
+    // Once the voice has ended, the music comes back over 600 ms.
+    record(lengthOf(SoundUrls::DEALER_FLOP) + 700);
+    const int at = 1055 + lengthOf(SoundUrls::DEALER_FLOP) + 700;
+    EXPECT_LT(deviation(between(record(300), 0, 300), between(table, at, at + 300), 0.5), EXACT) << "and after it";
+}
+
 TEST_F(GameSoundTest, OutsideAudioMutesAndThenRestoresTheEarlierMute) {
     SoundProxy& sound = proxy<SoundProxy>();
     for (const bool wasMuted : {false, true}) {

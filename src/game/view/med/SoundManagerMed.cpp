@@ -22,10 +22,10 @@ using namespace SoundUrls;
 constexpr int BACKGROUND_PLAYS = 999;
 constexpr int CALLS_PER_ANNOUNCEMENT = 5;
 
-/// The music steps back under a voice by 8 dB, so that every line stands well clear of it. It gives way over the
+/// The music steps back under a voice by 10 dB, so that every line stands well clear of it. It gives way over the
 /// voice's first word and comes back once the table is quiet, both slowly enough not to be heard as a jump.
-constexpr double MUSIC_UNDER_VOICE = 0.4;
-constexpr double DUCKING_MS = 120;
+constexpr double MUSIC_UNDER_VOICE = 0.316;
+constexpr double DUCKING_MS = 60;
 constexpr double RETURN_MS = 600;
 
 struct NamedSound {
