@@ -12,6 +12,7 @@
 namespace boxcar::poker {
 
 struct PlayerAction;
+struct AppliedAction;
 
 /// The table engine of one poker game. Make it with `create<PokerModel>`, set `view`, and `activate` it.
 ///
@@ -96,9 +97,9 @@ private:
     void askPlayer(int seat);
     void updateActivePersonIndication();
     void takeAction(int seat, PlayerAction action);
-    void reportAction(int seat, const PlayerAction& applied);
-    void doDelayedPlayersDecisionRequest(int seat, const PlayerAction& applied);
-    void showAction(int seat, const PlayerAction& applied);
+    void reportAction(int seat, const AppliedAction& applied);
+    void doDelayedPlayersDecisionRequest(int seat, const AppliedAction& applied);
+    void showAction(int seat, const AppliedAction& applied);
 
     void closeStreet(const ShowList& showCards);
     void runOutBoard();

@@ -109,10 +109,11 @@ TEST_F(ViewBridgeTest, EveryRequestToTheUserIsSavedAMomentLaterUnlessTheRoomIsLe
 }
 
 TEST_F(ViewBridgeTest, ADecisionIsFollowedByTheChipsAndDroppedForAnEmptySeat) {
-    game().getPokerView().showPlayersDecisionRequest(7, DecisionType::CALL, 8, {});
+    game().getPokerView().showPlayersDecisionRequest(7, DecisionType::CALL, 8, {}, DecisionType::CALL);
     EXPECT_THAT(takeSent(), IsEmpty());
-    game().getPokerView().showPlayersDecisionRequest(3, DecisionType::CALL, 8, {});
-    EXPECT_EQ(last<DecisionDataVO>(PLAYER_MADE_DECISION).action, DecisionType::CALL);
+    game().getPokerView().showPlayersDecisionRequest(3, DecisionType::RAISE, 8, {}, DecisionType::BET);
+    EXPECT_EQ(last<DecisionDataVO>(PLAYER_MADE_DECISION).action, DecisionType::RAISE);
+    EXPECT_EQ(last<DecisionDataVO>(PLAYER_MADE_DECISION).tableWord, DecisionType::BET) << "the engine's word, as it is";
     EXPECT_THAT(takeSent(), ElementsAre(PLAYER_MADE_DECISION, UPDATE_POKER_CHIPS));
 }
 

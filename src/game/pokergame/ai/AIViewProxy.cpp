@@ -142,7 +142,7 @@ void AIViewProxy::doDelayedSaveAfterAskUserAction() {
 }
 
 void AIViewProxy::showPlayersDecisionRequest(int seat, DecisionType action, Chips chipAmount,
-                                             const HouseBetDataVO& houseObj) {
+                                             const HouseBetDataVO& houseObj, DecisionType tableWord) {
     const auto player = proxy<PokerGameProxy>().getPlayerFromSeat(seat);
     if (!player)
         return;
@@ -156,7 +156,8 @@ void AIViewProxy::showPlayersDecisionRequest(int seat, DecisionType action, Chip
                                                           .action = isCheck ? DecisionType::CHECK : action,
                                                           .chipAmount = chipAmount,
                                                           .houseObj = houseObj,
-                                                          .fromAI = true});
+                                                          .fromAI = true,
+                                                          .tableWord = tableWord});
     sendNotification(UPDATE_POKER_CHIPS);
 }
 
