@@ -11,8 +11,7 @@ namespace boxcar {
 class OptionsProxy : public Proxy {
 public:
     static constexpr std::string_view NAME = "optionsProxy";
-    /// The steps above 0 of a volume control.
-    static constexpr int MAX_LEVEL = 4;
+    static constexpr int MAX_LEVEL = MAX_VOLUME_LEVEL;
 
     OptionsProxy() : Proxy(NAME) {}
 
