@@ -132,7 +132,7 @@ void FinishPokerGameCMD::execute(const Notification&) {
         return sendNotification(FINISH_QUICK_POKER_GAME);
 
     poker.markReadyToLeaveRoom();
-    if (const auto finish = finishNotificationOf(require(state.currentGame).type); !finish.empty())
+    if (const auto finish = finishNotificationOf(require(poker.getPokerGameData()).type); !finish.empty())
         sendNotification(finish);
     sendNotification(POKER_TROPHIES_FINISHED);
 }
@@ -159,7 +159,7 @@ void ShowPokerFinishMessageCMD::execute(const Notification&) {
 
 void LeaveTableNowCMD::execute(const Notification&) {
     auto& poker = proxy<PokerGameProxy>();
-    if (!poker.proxyData().userGameData)
+    if (!poker.getUserGameData())
         return Logger::log(Logger::WARNING_LOG, this,
                            "LeaveTableNowCMD needs pokerGame.proxyData.userGameData to exist.");
 

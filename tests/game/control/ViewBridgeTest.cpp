@@ -77,8 +77,10 @@ TEST_F(ViewBridgeTest, OnlyTheLastWinnerScoresByHandAndByBusts) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
-        game().getRoundData()->playerCardList[USER] = {cards(each.hole)[0], cards(each.hole)[1]};
-        game().getRoundData()->dealerCardList = cards(each.board);
+        auto hand = std::make_shared<PokerRoundDataVO>(*game().getRoundData());
+        hand->playerCardList[USER] = {cards(each.hole)[0], cards(each.hole)[1]};
+        hand->dealerCardList = cards(each.board);
+        game().startRound(hand);
         poker::HandResult result{.leavers = std::vector<poker::Leaver>(each.busted), .mainWinners = each.best};
         for (const int seat : each.paid)
             result.payees.push_back({.id = seat});

@@ -17,6 +17,7 @@
 #include "game/trophy/TrophyProxy.hpp"
 #include "game/tutorial/TutorialProxy.hpp"
 #include "platform/storage/AmfDocument.hpp"
+#include "support/Arrange.hpp"
 
 namespace boxcar::test {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(SaveGameTest, AHandInProgressIsStoredUnlessItIsALesson) {
     sendNotification(SAVE_GAME);
     EXPECT_EQ(database().getGameState(1)->pokerSaveData, nullptr);
 
-    proxy<PokerGameProxy>().getPokerGameData()->type = PokerGameTypes::CASH_GAME;
+    arrange(proxy<PokerGameProxy>().getPokerGameData())->type = PokerGameTypes::CASH_GAME;
     sendNotification(SAVE_GAME);
     const auto blob = stored<Bytes>("gamestate", "accounts");
     const auto [state, damage] = StoredRecord<GameStateDataVO>::fromBlob(blob);

@@ -19,11 +19,10 @@ constexpr int TROPHY_RANKS = 3;
 constexpr int CHIPS_LOST = 500;
 
 void winPoker() {
-    const auto user = proxy<PokerGameProxy>().proxyData().userGameData;
-    if (!user)
+    auto& game = proxy<PokerGameProxy>();
+    if (!game.getUserGameData())
         return;
-    user->rank = 1;
-    user->state = PlayerState::CHEAT_AND_WIN;
+    game.letUserCheatAndWin();
     sendNotification(NotificationList::FINISH_POKER_GAME);
 }
 

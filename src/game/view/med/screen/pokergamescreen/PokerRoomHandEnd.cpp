@@ -148,7 +148,7 @@ void PokerRoomScreenMed::checkTableReadyForNextRound() {
     }
 }
 
-void PokerRoomScreenMed::addNextOpponent(const Ptr<PlayerDataVO>& player) {
+void PokerRoomScreenMed::addNextOpponent(const Ptr<const PlayerDataVO>& player) {
     sendNotification(SHOW_POKER_GAME_MESSAGE,
                      PokerGameMessageData{.message = require(game().getPokerGameData()).newPlayersWarningMessage,
                                           .color = std::string(PokerGameMessageData::GREEN)});

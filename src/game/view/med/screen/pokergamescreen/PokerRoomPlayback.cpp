@@ -93,7 +93,7 @@ void PokerRoomScreenMed::startHand(const PokerRoundDataVO& round) {
     _isTableCleaned = _isBustedPlayersRemoved = false;
     hud().unlockConsumeButton();
     unlockRoomHud();
-    require(game().getPokerGameData()).cheatUsedPlayerDatas.clear();
+    game().forgetPeeks();
 }
 
 void PokerRoomScreenMed::showDecision(DecisionDataVO& decision) {

@@ -93,7 +93,7 @@ void TableSeats::addPokerPlayer(const Ptr<PokerPlayer>& display, int seat, Point
     parts.infoBox->setPosition(pointOf(place));
 }
 
-Ptr<PlayerDataVO> TableSeats::removePokerPlayer(int seat, int playerId, bool force) {
+Ptr<const PlayerDataVO> TableSeats::removePokerPlayer(int seat, int playerId, bool force) {
     auto player = figure(seat) ? figure(seat)->getPlayerData() : nullptr;
     if (!player || (!force && player->id != playerId))
         return nullptr;

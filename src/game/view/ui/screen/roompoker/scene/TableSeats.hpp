@@ -32,7 +32,7 @@ public:
     /// Takes the place of whoever sits there.
     void addPokerPlayer(const Ptr<PokerPlayer>& display, int seat, Point boxOffset);
     /// Ends the figure and its info box, and returns its record. Unless forced, it leaves another player alone.
-    Ptr<PlayerDataVO> removePokerPlayer(int seat, int playerId, bool force = false);
+    Ptr<const PlayerDataVO> removePokerPlayer(int seat, int playerId, bool force = false);
 
     void addHouseKeyStacks(int seat);
     void updateKeys(int seat, int amount);
