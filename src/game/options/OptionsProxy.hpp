@@ -17,7 +17,7 @@ public:
 
     /// Shares the record with the install record, which stores it.
     void init(Ptr<OptionsProxyDataVO> data) { _data = std::move(data); }
-    const Ptr<OptionsProxyDataVO>& proxyData() const { return _data; }
+    Ptr<const OptionsProxyDataVO> proxyData() const { return _data; }
 
     void setOption(const BaseOptionsParamVO& option);
 
@@ -42,6 +42,8 @@ public:
     static bool validateSpeed(PokerGameSpeed value, bool throwError = true);
 
 private:
+    // The install record stores this very record, so that it is saved as it changes.
+    friend class ApplicationDataProxy;
     Ptr<OptionsProxyDataVO> _data = std::make_shared<OptionsProxyDataVO>();
 };
 

@@ -187,9 +187,7 @@ void HandlePokerGameCrashCMD::execute(const Notification&) {
     poker.clearCurrentPokerGame();
     poker.dropSaveDataForLoad();
 
-    auto& screens = require(proxy<ScreenProxy>().proxyData());
-    screens.currentScreen = screens.lastClosedScreen = ScreenNames::MAIN_MENU;
-    screens.prevScreen = ScreenNames::POKER_ROOM;
+    proxy<ScreenProxy>().returnToMainMenuFromRoom();
     proxy<CurrencyProxy>().addCash(game->buyIn);
     proxy<CurrencyProxy>().addWildCard(game->buyInWildCard);
     Logger::log(Logger::CHECKPOINT_LOG, this,

@@ -23,7 +23,7 @@ public:
 
     /// Adopts the record of a loaded game state, gives a new account its trophies, and starts fresh observers.
     void init(Ptr<TrophyProxyDataVO> data);
-    const Ptr<TrophyProxyDataVO>& proxyData() const { return _data; }
+    Ptr<const TrophyProxyDataVO> proxyData() const { return _data; }
 
     void enableTrophies() { _disableTrophySystem = false; }
     /// `update` and `check` do nothing from now on.

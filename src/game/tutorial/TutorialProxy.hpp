@@ -16,7 +16,7 @@ public:
 
     /// Adopts the progress of a loaded game state; a chapter that is being played goes on.
     void init(Ptr<TutorialProxyDataVO> data) { _data = std::move(data); }
-    const Ptr<TutorialProxyDataVO>& proxyData() const { return _data; }
+    Ptr<const TutorialProxyDataVO> proxyData() const { return _data; }
 
     /// Replaces a chapter of the same id.
     void addTutorial(std::string_view tutorialId, const Ptr<TutorialDataVO>& tutorial);

@@ -124,7 +124,7 @@ TEST_F(GameRulesTest, TheMapKnowsItsTownsAndTheDaysBetweenThem) {
 
 TEST_F(GameRulesTest, TheWeeklyTournamentRunsForOneDay) {
     auto& weekly = proxy<RandomTournamentProxy>();
-    auto& record = *weekly.proxyData();
+    auto& record = *arrange(weekly.proxyData());
     EXPECT_FALSE(weekly.checkRandomTournamentIsReady());
 
     for (const auto& [daysAgo, isRunning, keepsReminder] :

@@ -4,6 +4,7 @@
 #include "game/trophy/TrophyProxy.hpp"
 #include "game/trophy/item/GameTrophies.hpp"
 #include "game/trophy/item/HandTrophies.hpp"
+#include "support/Arrange.hpp"
 
 namespace boxcar::test {
 namespace {
@@ -120,8 +121,9 @@ TEST_F(TrophyTest, ANewAccountGetsTheTableOnceAndKeepsItsProgress) {
     EXPECT_EQ(trophies().getTrophyById(1)->position, (Point{-30, 251}));
     EXPECT_EQ(TrophyProxy::getTrophyItemDic().at(Bluffing::ID)->rank, 0);
 
-    trophies().proxyData()->trophyItemDic[99] = std::make_shared<TrophyItemDataVO>(TrophyItemDataVO{.id = 99});
-    trophies().init(trophies().proxyData());
+    const auto record = arrange(trophies().proxyData());
+    record->trophyItemDic[99] = std::make_shared<TrophyItemDataVO>(TrophyItemDataVO{.id = 99});
+    trophies().init(record);
     EXPECT_THAT(earned(), IsEmpty()) << "an unknown trophy is not watched";
 }
 

@@ -31,7 +31,7 @@ protected:
     static void makeProgress() {
         sendNotification(UPDATE_HAT, HatDataVO{.id = 34});
         sendNotification(GIVE_REWARD, RewardId::NEW_ACCOUNT);
-        proxy<TutorialProxy>().proxyData()->completedTutorials = {"tactics", "basics"};
+        arrange(proxy<TutorialProxy>().proxyData())->completedTutorials = {"tactics", "basics"};
         proxy<TrophyProxy>().getAllTrophies().front()->progressCount = 3;
         proxy<StatisticsProxy>().increaseCashGamePlayedCount();
         proxy<TipProxy>().init(0x105);
