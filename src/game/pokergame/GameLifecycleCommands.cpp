@@ -41,7 +41,7 @@ PlayerList seatTutorialPlayers() {
     auto opponent = TUTORIAL_OPPONENTS.begin();
     for (int seat = 0; seat < TUTORIAL_SEATS; ++seat) {
         const bool isUser = seat == GameConfig::CASH_GAME_USER_SEAT_NUMBER;
-        people.push_back(isUser ? players.getCurrentPlayer()
+        people.push_back(isUser ? players.seatCurrentPlayer()
                                 : players.getPlayerById(players.getPlayerIdByCity(*opponent++, TownId::AMARILLO)));
         auto& person = require(people.back());
         person.seat = seat;

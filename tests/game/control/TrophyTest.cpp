@@ -128,7 +128,7 @@ TEST_F(TrophyTest, ANewAccountGetsTheTableOnceAndKeepsItsProgress) {
 }
 
 TEST_F(TrophyTest, ARiseInRankIsAnnouncedAndTheCountGoesOnPastTheTop) {
-    const auto trophy = trophies().getTrophyById(Bluffing::ID);
+    const auto trophy = arrange(trophies().getTrophyById(Bluffing::ID));
     trophy->progressValues = {3, 1, 4};
     Ids ranks, gains;
     for (int time = 0; time < 5; ++time) {

@@ -32,7 +32,7 @@ protected:
         sendNotification(UPDATE_HAT, HatDataVO{.id = 34});
         sendNotification(GIVE_REWARD, RewardId::NEW_ACCOUNT);
         arrange(proxy<TutorialProxy>().proxyData())->completedTutorials = {"tactics", "basics"};
-        proxy<TrophyProxy>().getAllTrophies().front()->progressCount = 3;
+        arrange(proxy<TrophyProxy>().getAllTrophies().front())->progressCount = 3;
         proxy<StatisticsProxy>().increaseCashGamePlayedCount();
         proxy<TipProxy>().init(0x105);
         proxy<RandomTournamentProxy>().activateRandomTournament(4);
