@@ -116,7 +116,7 @@ void AIViewProxy::showNewRound(const poker::NewRound& round) {
                           .roundNumber = round.roundNumber,
                           .filledSeats = round.filledSeats,
                           .relevantBet = round.relevantBet,
-                          .playerDealing = game.getPokerModel().pokerSave().playerDealing};
+                          .playerDealing = game.getPokerModel().dealerSeat()};
     for (const int seat : round.filledSeats)
         hand.playerCardList[seat] = game.getPlayerCardsBySeatId(seat);
     sendNotification(ROUND_STARTED, std::move(hand));

@@ -48,8 +48,7 @@ void gateControls(const PokerHudDisableTutorialStepDataVO& turn) {
 
 void NpcDesicionTutorialStepCMD::execute(const Notification&) {
     const auto& move = currentStep<NpcDesicionTutorialStepDataVO>();
-    proxy<TutorialProxy>().keepScriptedBet(
-        costOf(move, proxy<PokerGameProxy>().getPokerModel().pokerSave().round().turnObj));
+    proxy<TutorialProxy>().keepScriptedBet(costOf(move, proxy<PokerGameProxy>().getPokerModel().currentTurn()));
     sendNotification(
         PROCESS_USER_ACTION,
         ProcessUserActionParamVO{.action = move.desicion, .chipAmount = move.betAmount, .seat = move.seatId});

@@ -102,7 +102,7 @@ void PokerRoomScreenMed::showDecision(DecisionDataVO& decision) {
         announce(decision.action, require(game().getPlayerFromSeat(seat)));
 
     // Changed in the body itself: the seat's figure hears it next, and moves accordingly.
-    if (std::ranges::count(game().getPokerModel().pokerSave().round().playersAllIn_array, seat) > 0)
+    if (game().getPokerModel().isAllIn(seat))
         decision.action = decision.tableWord = DecisionType::ALL_IN;
 
     if (decision.action == DecisionType::FOLD) {
