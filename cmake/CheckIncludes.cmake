@@ -24,6 +24,7 @@ endforeach()
 set(SEES_poker ${POKER_SEES})
 set(SEES_game ${GAME_SEES})
 set(SEES_main ${GAME_SEES})
+set(ALL_FOLDERS base records platform log utils lang api resource asset sound extensions poker game)
 
 # Outside platform/ a header that is not the standard library's comes only from these: the compiler's own runtime,
 # and the two data formats, for the layers that link them.
@@ -32,6 +33,39 @@ set(DATA_FORMATS nlohmann/json.hpp nlohmann/json_fwd.hpp pugixml.hpp)
 foreach(folder lang api resource asset sound extensions game main)
     set(FOREIGN_${folder} ${DATA_FORMATS})
 endforeach()
+
+# Inside game/, the views lie above the topics. A topic (its proxies, commands and records) includes no view but the
+# records and name lists that both share; only the facade and the runner, which register the mediators, see them all.
+set(VIEW_HEADERS_TOPICS_SEE
+    game/view/ui/TutorialPopupDataVO.hpp
+    game/view/med/ControlledTriggerList.hpp
+    game/view/med/popup/InteractiveInformationParams.hpp
+    game/view/med/popup/PopupQueueParamVO.hpp
+    # What a phone's services would draw themselves: the links and services show notices there.
+    game/view/med/popup/ServicePanels.hpp
+    # The peek command hides the room's control bar.
+    game/view/med/screen/pokergamescreen/PokerRoomScreenMed.hpp)
+set(FILES_THAT_WIRE_VIEWS game/GameFacade.cpp game/GameRunner.cpp)
+# A view of view/ui retrieves no proxy, runs no command and knows no mediator: its mediator hands it values and hears
+# its events. These are what it may see of them.
+set(PROXIES_VIEWS_SEE game/asset/AssetProxy.hpp)
+set(MEDIATOR_HEADERS_VIEWS_SEE game/view/med/ControlledTriggerList.hpp
+    game/view/med/popup/InteractiveInformationParams.hpp)
+
+function(check_game_include relative header)
+    if(relative MATCHES "^game/view/ui/")
+        if(header MATCHES "Proxy\\.hpp$" AND NOT header IN_LIST PROXIES_VIEWS_SEE)
+            message(SEND_ERROR "${relative}: ${header}: a view retrieves no proxy")
+        elseif(header MATCHES "(CMD|Commands)\\.hpp$")
+            message(SEND_ERROR "${relative}: ${header}: a view runs no command")
+        elseif(header MATCHES "^game/view/med/" AND NOT header IN_LIST MEDIATOR_HEADERS_VIEWS_SEE)
+            message(SEND_ERROR "${relative}: ${header}: a view knows no mediator")
+        endif()
+    elseif(NOT relative MATCHES "^game/view/" AND header MATCHES "^game/view/"
+           AND NOT header IN_LIST VIEW_HEADERS_TOPICS_SEE AND NOT relative IN_LIST FILES_THAT_WIRE_VIEWS)
+        message(SEND_ERROR "${relative}: ${header}: game topics see no view")
+    endif()
+endfunction()
 
 function(check_file file)
     file(RELATIVE_PATH relative ${SOURCE_DIR} ${file})
@@ -46,10 +80,19 @@ function(check_file file)
 
     file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS lines)
-        if(line MATCHES "\"([^/\"]+)/[^\"]*\"")
-            if(NOT CMAKE_MATCH_1 IN_LIST SEES_${folder})
-                message(SEND_ERROR "${relative}: ${line}: ${folder}/ may not see ${CMAKE_MATCH_1}/")
+        # Our own headers are named from src/, in quotes or in angle brackets alike.
+        if(line MATCHES "[\"<](([^/\">]+)/[^\">]*)[\">]" AND CMAKE_MATCH_2 IN_LIST ALL_FOLDERS)
+            set(header ${CMAKE_MATCH_1})
+            set(top ${CMAKE_MATCH_2})
+            if(NOT top IN_LIST SEES_${folder})
+                message(SEND_ERROR "${relative}: ${line}: ${folder}/ may not see ${top}/")
+            elseif(header MATCHES "(^|/)\\.\\.?/")
+                message(SEND_ERROR "${relative}: ${line}: an include names its header from src/, straight")
+            elseif(folder STREQUAL "game")
+                check_game_include(${relative} ${header})
             endif()
+        elseif(line MATCHES "\"")
+            message(SEND_ERROR "${relative}: ${line}: an include in quotes names our own header from src/")
         elseif(line MATCHES "<([^>]+)>")
             set(header ${CMAKE_MATCH_1})
             # The standard library's headers have neither a folder nor an extension.

@@ -253,24 +253,25 @@ void PokerModel::takeAction(int seat, PlayerAction action) {
     reportAction(seat, applyAction(*_save, seat, std::move(action)));
 }
 
-void PokerModel::reportAction(int seat, const PlayerAction& applied) {
+void PokerModel::reportAction(int seat, const AppliedAction& applied) {
     if (_save->isUser(seat) || _host->isRoundSkipped() || _host->getGameSpeed() != PokerGameSpeed::NORMAL)
         return showAction(seat, applied);
 
     const auto delay =
-        drawDecisionDelay(_save->round().state, applied.action, _host->pokerTimeScale(), _host->random());
+        drawDecisionDelay(_save->round().state, applied.action.action, _host->pokerTimeScale(), _host->random());
     _host->delayedCallInMS(this, delay, [this, seat, applied] { doDelayedPlayersDecisionRequest(seat, applied); });
 }
 
-void PokerModel::doDelayedPlayersDecisionRequest(int seat, const PlayerAction& applied) {
+void PokerModel::doDelayedPlayersDecisionRequest(int seat, const AppliedAction& applied) {
     run([this, seat, applied] {
         showAction(seat, applied);
         updateActivePersonIndication();
     });
 }
 
-void PokerModel::showAction(int seat, const PlayerAction& applied) {
-    requireView()->showPlayersDecisionRequest(seat, applied.action, applied.addChips, applied.houseObj);
+void PokerModel::showAction(int seat, const AppliedAction& applied) {
+    const auto& [action, chips, houses] = applied.action;
+    requireView()->showPlayersDecisionRequest(seat, action, chips, houses, applied.tableWord);
 }
 
 void PokerModel::closeStreet(const ShowList& showCards) {

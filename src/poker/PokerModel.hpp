@@ -12,6 +12,7 @@
 namespace boxcar::poker {
 
 struct PlayerAction;
+struct AppliedAction;
 
 /// The table engine of one poker game. Make it with `create<PokerModel>`, set `view`, and `activate` it.
 ///
@@ -69,7 +70,18 @@ public:
     int currentAmountOfPlayers() const { return _save->countPlayers(); }
     std::vector<OtherTable> getOtherTables() const { return _save->otherTable; }
 
-    /// What the user would have to add to match the highest bet.
+    // The hand, for the game's views and lessons. Each needs a hand that has been dealt.
+
+    int dealerSeat() const { return _save->playerDealing; }
+    /// The betting of the current street.
+    const TurnObj& currentTurn() const { return _save->round().turnObj; }
+    /// Whether the seat has gone all-in in this hand.
+    bool isAllIn(int seat) const { return std::ranges::count(_save->round().playersAllIn_array, seat) > 0; }
+    /// How many hands the showdown tells apart, 1 when everybody else folded; 0 before it, and without a hand.
+    std::size_t rankedHandCount() const { return _save->roundObj ? _save->roundObj->turnObj.winner.groups.size() : 0; }
+
+    /// The lessons' price of the user's turn: what the user lacks to match the highest bet, without the floor of a
+    /// short big blind (`chipsShortOfHighestBet`). The engine asks the user with `chipsNeededToCall` instead.
     UserActionDataVO getAskUserActionParams() const;
     /// Two cards, or none for a seat that was not dealt in.
     std::vector<CardDataVO> getPlayerCards(int seat) const;
@@ -96,9 +108,9 @@ private:
     void askPlayer(int seat);
     void updateActivePersonIndication();
     void takeAction(int seat, PlayerAction action);
-    void reportAction(int seat, const PlayerAction& applied);
-    void doDelayedPlayersDecisionRequest(int seat, const PlayerAction& applied);
-    void showAction(int seat, const PlayerAction& applied);
+    void reportAction(int seat, const AppliedAction& applied);
+    void doDelayedPlayersDecisionRequest(int seat, const AppliedAction& applied);
+    void showAction(int seat, const AppliedAction& applied);
 
     void closeStreet(const ShowList& showCards);
     void runOutBoard();

@@ -55,9 +55,9 @@ public:
 
     /// Answer: `processPlayerAction` for the user's seat.
     virtual void askUsersAction(Chips chipsRequired, Chips minimalBet) = 0;
-    /// An action has been applied. Answer: NEXT_PLAYER.
+    /// An action has been applied; `tableWord` is what the seat's box calls it. Answer: NEXT_PLAYER.
     virtual void showPlayersDecisionRequest(int seat, DecisionType action, Chips chipAmount,
-                                            const HouseBetDataVO& houseObj) = 0;
+                                            const HouseBetDataVO& houseObj, DecisionType tableWord) = 0;
     /// The user is about to fold.
     virtual void checkForBigLaydown() = 0;
 

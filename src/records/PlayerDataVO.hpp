@@ -96,5 +96,6 @@ struct PlayerDataVO {
 };
 
 using PlayerList = std::vector<std::shared_ptr<PlayerDataVO>>;
+using ConstPlayerList = std::vector<std::shared_ptr<const PlayerDataVO>>;
 
 } // namespace boxcar

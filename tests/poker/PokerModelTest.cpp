@@ -203,6 +203,27 @@ TEST_F(Betting, TheSmallestRaiseIsTheLargestStepSoFar) {
     EXPECT_THAT(save().memory[0].total, FieldsAre(0, 0, 0, 0, 1, 1));
 }
 
+TEST_F(Betting, TheTableCallsTheFirstBetOfAStreetABet) {
+    start(makeGame({200, 200, 30}, 0, 0));
+    act(0, RAISE, 20);
+    act(1, CALL, 16);
+    act(2, CHECK, 12);
+    engine->nextState();
+    act(1, CHECK);
+    act(2, RAISE, 10);
+    act(0, RAISE, 20);
+    act(1, CALL, 20);
+    engine->nextState();
+    act(1, RAISE, 0);
+    act(0, RAISE, 8);
+
+    EXPECT_THAT(takeCalls(), ElementsAre("0 raise 20", "1 call 16", "2 check 12", "flop", "1 check 0", "2 allin 10",
+                                         "0 raise 20", "1 call 20", "turn", "1 raise 0", "0 raise 8"));
+    EXPECT_THAT(view->tableWords, ElementsAre(RAISE, CALL, CALL, CHECK, ALL_IN, RAISE, CALL, BET, RAISE))
+        << "the big blind is the bet before the flop, a check that pays is a call, an all-in opens a street as "
+           "itself, and a raise of nothing is still the first";
+}
+
 TEST_F(Betting, AShortBigBlindIsStillCalledInFull) {
     start(makeGame({200, 200, 5}, 0, 0));
     nextPlayer();

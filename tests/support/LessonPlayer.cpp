@@ -83,7 +83,7 @@ void LessonPlayer::playUntil(const std::function<bool()>& condition) {
 
 LessonPlayer::Move LessonPlayer::taughtMove() const {
     const auto turn =
-        std::dynamic_pointer_cast<PokerHudDisableTutorialStepDataVO>(proxy<TutorialProxy>().getCurrentStep());
+        std::dynamic_pointer_cast<const PokerHudDisableTutorialStepDataVO>(proxy<TutorialProxy>().getCurrentStep());
     if (!turn || turn->activeButtonId.empty())
         return freePlay();
     if (turn->activeButtonId == ControlledTriggerList::CALL)

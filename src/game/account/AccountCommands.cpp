@@ -92,9 +92,6 @@ void ChangeCurrentAccountCMD::execute(const Notification& notification) {
     });
 
     // Only now, so that a failed write leaves the accounts in memory as the file has them.
-    if (previous)
-        previous->isActive = false;
-    next->isActive = true;
     accounts.setCurrentAccount(next->id);
     sendNotification(LOAD_GAME);
     sendNotification(SET_STARTUP_OPTIONS);

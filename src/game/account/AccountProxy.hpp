@@ -22,19 +22,26 @@ public:
     void reset() { _data.accountDic.clear(); }
 
     /// Null when there is none.
-    Ptr<AccountDataVO> getAccountById(int accountId) const;
+    Ptr<const AccountDataVO> getAccountById(int accountId) const;
     /// In the order of their ids.
-    std::vector<Ptr<AccountDataVO>> getAllAccounts() const;
+    std::vector<Ptr<const AccountDataVO>> getAllAccounts() const;
     /// Replaces an account of the same id.
     void addNewAccount(const Ptr<AccountDataVO>& account) { _data.accountDic[account->id] = account; }
     void removeAccount(int accountId);
 
-    void setCurrentAccount(int accountId) { _data.currentAccount = getAccountById(accountId); }
+    /// Makes the account current, and the only one marked active.
+    void setCurrentAccount(int accountId);
     /// Null until the first account exists.
-    Ptr<AccountDataVO> getCurrentAccount() const { return _data.currentAccount; }
+    Ptr<const AccountDataVO> getCurrentAccount() const { return _data.currentAccount; }
+    /// Whether the current account is played for the first time, which it is then no longer.
+    bool takeFirstTime() { return _data.currentAccount && std::exchange(_data.currentAccount->firstTime, false); }
+    /// The current account, if any, remembers a sign-in to the games service, or an attempt at one.
+    void noteGamesServiceSignIn(bool succeeded);
     bool isProDifficulty() const { return require(_data.currentAccount).difficulty; }
 
 private:
+    Ptr<AccountDataVO> findAccount(int accountId) const;
+
     AccountProxyDataVO _data;
 };
 

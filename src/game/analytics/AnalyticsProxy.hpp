@@ -14,7 +14,7 @@ public:
     AnalyticsProxy() : Proxy(NAME) {}
 
     void init(Ptr<AnalyticsProxyDataVO> data) { _data = std::move(data); }
-    const Ptr<AnalyticsProxyDataVO>& proxyData() const { return _data; }
+    Ptr<const AnalyticsProxyDataVO> proxyData() const { return _data; }
 
     std::string testGroupName() const override;
     double getSession() const override { return data().session; }
@@ -35,7 +35,8 @@ public:
     void setCoalmineTravelEventSent() { data().coalmineTravelEventSent = true; }
 
 private:
-    AnalyticsProxyDataVO& data() const { return require(_data); }
+    const AnalyticsProxyDataVO& data() const { return require(_data); }
+    AnalyticsProxyDataVO& data() { return require(_data); }
 
     Ptr<AnalyticsProxyDataVO> _data = std::make_shared<AnalyticsProxyDataVO>();
     std::string _lastFlowEventSent;

@@ -15,7 +15,7 @@ public:
     CurrencyProxy() : Proxy(NAME) {}
 
     void init(Ptr<CurrencyProxyDataVO> data) { _data = std::move(data); }
-    const Ptr<CurrencyProxyDataVO>& proxyData() const { return _data; }
+    Ptr<const CurrencyProxyDataVO> proxyData() const { return _data; }
 
     void addCash(int cash);
     /// A payment is announced at once as well.

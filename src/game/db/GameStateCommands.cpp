@@ -21,19 +21,25 @@
 namespace boxcar {
 namespace {
 
+/// The stored state takes copies: a proxy's record changes only through its proxy.
+template <class Record>
+Ptr<Record> copyOf(const Ptr<const Record>& record) {
+    return record ? std::make_shared<Record>(*record) : nullptr;
+}
+
 GameStateDataVO collectFromProxies() {
     GameStateDataVO state;
-    state.currencyProxyData = proxy<CurrencyProxy>().proxyData();
-    state.hatProxyData = proxy<HatProxy>().proxyData();
-    state.trophyProxyData = proxy<TrophyProxy>().proxyData();
-    state.screenProxyData = proxy<ScreenProxy>().proxyData();
+    state.currencyProxyData = copyOf(proxy<CurrencyProxy>().proxyData());
+    state.hatProxyData = copyOf(proxy<HatProxy>().proxyData());
+    state.trophyProxyData = copyOf(proxy<TrophyProxy>().proxyData());
+    state.screenProxyData = copyOf(proxy<ScreenProxy>().proxyData());
     state.pokerSaveData = proxy<PokerGameProxy>().getPokerGameSaveData();
-    state.rewardProxyData = proxy<RewardProxy>().proxyData();
-    state.scoreProxyData = proxy<ScoreProxy>().proxyData();
-    state.statisticsProxyData = proxy<StatisticsProxy>().proxyData();
-    state.tutorialProxyData = proxy<TutorialProxy>().proxyData();
+    state.rewardProxyData = copyOf(proxy<RewardProxy>().proxyData());
+    state.scoreProxyData = copyOf(proxy<ScoreProxy>().proxyData());
+    state.statisticsProxyData = copyOf(proxy<StatisticsProxy>().proxyData());
+    state.tutorialProxyData = copyOf(proxy<TutorialProxy>().proxyData());
     state.tipShowState = proxy<TipProxy>().proxyData().showState;
-    state.randomTournamentProxyData = proxy<RandomTournamentProxy>().proxyData();
+    state.randomTournamentProxyData = copyOf(proxy<RandomTournamentProxy>().proxyData());
     return state;
 }
 

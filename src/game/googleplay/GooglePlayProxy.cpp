@@ -70,13 +70,11 @@ void GooglePlayProxy::setLoggedIn(bool isLoggedIn) {
 }
 
 void GooglePlayProxy::noteSignInAttempt() {
-    if (const auto account = proxy<AccountProxy>().getCurrentAccount())
-        account->googleAttemptedToSignInEarlier = true;
+    proxy<AccountProxy>().noteGamesServiceSignIn(false);
 }
 
 void GooglePlayProxy::noteSignIn() {
-    if (const auto account = proxy<AccountProxy>().getCurrentAccount())
-        account->googleSignedInEarlier = true;
+    proxy<AccountProxy>().noteGamesServiceSignIn(true);
 }
 
 GamesServiceHost::SignInHistory GooglePlayProxy::signInHistory() const {

@@ -16,7 +16,7 @@ public:
 
     void onRegister() override;
     void init(Ptr<GooglePlayProxyDataVO> data);
-    const Ptr<GooglePlayProxyDataVO>& proxyData() const { return _data; }
+    Ptr<const GooglePlayProxyDataVO> proxyData() const { return _data; }
 
     void setAchievements(std::vector<Achievement> list) override { _achievements = std::move(list); }
     /// The record as it was last loaded, or null.

@@ -17,7 +17,7 @@ public:
     /// Takes the record and rebuilds its list from the embedded one, keeping what is owned. A new record gets the
     /// gender's starting hat, and so does one that wears a hat which the list lacks.
     void init(Ptr<HatProxyDataVO> data, PlayerGenderType gender);
-    const Ptr<HatProxyDataVO>& proxyData() const { return _data; }
+    Ptr<const HatProxyDataVO> proxyData() const { return _data; }
 
     const std::vector<HatDataVO>& getHats() const { return _data->hatList; }
     std::vector<HatDataVO> getMyHats() const;

@@ -33,9 +33,11 @@ public:
     /// Puts every character that the texts use on the clipboard, for checking a font against them.
     void traceAllCharacters() const;
 
-    const Ptr<LanguageProxyDataVO>& proxyData() const { return _data; }
+    Ptr<const LanguageProxyDataVO> proxyData() const { return _data; }
 
 private:
+    // The install record stores this very record, so that it is saved as it changes.
+    friend class ApplicationDataProxy;
     Ptr<LanguageProxyDataVO> _data = std::make_shared<LanguageProxyDataVO>();
     bool _isInitialized = false;
 };

@@ -18,6 +18,9 @@ inline constexpr std::string_view GAME_SPEED = "gameSpeed";
 inline constexpr std::string_view TIPS = "tips";
 } // namespace OptionTypes
 
+/// The steps above 0 of a volume control.
+inline constexpr int MAX_VOLUME_LEVEL = 4;
+
 /// A request to change one option. The body of `OPTION_CHANGED` is one of these, or an `OptionParamList`:
 ///
 ///     sendNotification(OPTION_CHANGED, create<BooleanOptionParamVO>(OptionTypes::TIPS, false));

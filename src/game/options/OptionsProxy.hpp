@@ -11,14 +11,13 @@ namespace boxcar {
 class OptionsProxy : public Proxy {
 public:
     static constexpr std::string_view NAME = "optionsProxy";
-    /// The steps above 0 of a volume control.
-    static constexpr int MAX_LEVEL = 4;
+    static constexpr int MAX_LEVEL = MAX_VOLUME_LEVEL;
 
     OptionsProxy() : Proxy(NAME) {}
 
     /// Shares the record with the install record, which stores it.
     void init(Ptr<OptionsProxyDataVO> data) { _data = std::move(data); }
-    const Ptr<OptionsProxyDataVO>& proxyData() const { return _data; }
+    Ptr<const OptionsProxyDataVO> proxyData() const { return _data; }
 
     void setOption(const BaseOptionsParamVO& option);
 
@@ -43,6 +42,8 @@ public:
     static bool validateSpeed(PokerGameSpeed value, bool throwError = true);
 
 private:
+    // The install record stores this very record, so that it is saved as it changes.
+    friend class ApplicationDataProxy;
     Ptr<OptionsProxyDataVO> _data = std::make_shared<OptionsProxyDataVO>();
 };
 

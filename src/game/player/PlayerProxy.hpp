@@ -40,7 +40,10 @@ public:
 
     void addCurrentPlayer(const Ptr<PlayerDataVO>& player);
     /// The user's player: null before the first load of a game state, and a new record after each.
-    Ptr<PlayerDataVO> getCurrentPlayer() const { return _data.currentPlayer; }
+    Ptr<const PlayerDataVO> getCurrentPlayer() const { return _data.currentPlayer; }
+    /// The same record, for a game to seat: games write the seat, the chips and the standing into it, as they do into
+    /// the opponents' of `getPlayerById`.
+    Ptr<PlayerDataVO> seatCurrentPlayer() { return _data.currentPlayer; }
     void updateHat(int hatId) { require(_data.currentPlayer).hatId = hatId; }
 
     QuickPokerPermitsDataVO getQuickPokerPermits() const { return {}; }

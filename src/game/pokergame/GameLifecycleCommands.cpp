@@ -41,7 +41,7 @@ PlayerList seatTutorialPlayers() {
     auto opponent = TUTORIAL_OPPONENTS.begin();
     for (int seat = 0; seat < TUTORIAL_SEATS; ++seat) {
         const bool isUser = seat == GameConfig::CASH_GAME_USER_SEAT_NUMBER;
-        people.push_back(isUser ? players.getCurrentPlayer()
+        people.push_back(isUser ? players.seatCurrentPlayer()
                                 : players.getPlayerById(players.getPlayerIdByCity(*opponent++, TownId::AMARILLO)));
         auto& person = require(people.back());
         person.seat = seat;
@@ -132,7 +132,7 @@ void FinishPokerGameCMD::execute(const Notification&) {
         return sendNotification(FINISH_QUICK_POKER_GAME);
 
     poker.markReadyToLeaveRoom();
-    if (const auto finish = finishNotificationOf(require(state.currentGame).type); !finish.empty())
+    if (const auto finish = finishNotificationOf(require(poker.getPokerGameData()).type); !finish.empty())
         sendNotification(finish);
     sendNotification(POKER_TROPHIES_FINISHED);
 }
@@ -159,7 +159,7 @@ void ShowPokerFinishMessageCMD::execute(const Notification&) {
 
 void LeaveTableNowCMD::execute(const Notification&) {
     auto& poker = proxy<PokerGameProxy>();
-    if (!poker.proxyData().userGameData)
+    if (!poker.getUserGameData())
         return Logger::log(Logger::WARNING_LOG, this,
                            "LeaveTableNowCMD needs pokerGame.proxyData.userGameData to exist.");
 
@@ -187,9 +187,7 @@ void HandlePokerGameCrashCMD::execute(const Notification&) {
     poker.clearCurrentPokerGame();
     poker.dropSaveDataForLoad();
 
-    auto& screens = require(proxy<ScreenProxy>().proxyData());
-    screens.currentScreen = screens.lastClosedScreen = ScreenNames::MAIN_MENU;
-    screens.prevScreen = ScreenNames::POKER_ROOM;
+    proxy<ScreenProxy>().returnToMainMenuFromRoom();
     proxy<CurrencyProxy>().addCash(game->buyIn);
     proxy<CurrencyProxy>().addWildCard(game->buyInWildCard);
     Logger::log(Logger::CHECKPOINT_LOG, this,

@@ -18,49 +18,6 @@ namespace {
 
 using namespace NotificationList;
 
-/// A state that holds until the player has been ranked by it.
-bool awaitsRanking(PlayerState state) {
-    return state == PlayerState::DECIDED_TO_LEAVE || state == PlayerState::CHEAT_AND_WIN;
-}
-
-/// Brings the records of the seated players up to date, and returns them in seat order.
-PlayerList refreshSeatedPlayers(const poker::PokerSave& save, const Logger::Caller& caller) {
-    const auto& round = save.round();
-    PlayerList players;
-    std::string trail;
-    for (std::size_t seat = 0; seat < save.players.size(); ++seat) {
-        trail += "i" + std::to_string(seat);
-        const auto& model = save.players[seat];
-        if (!model)
-            continue;
-        const auto& player = model->getPlayerData();
-        if (!player || !round.isDealtIn(player->seat)) {
-            Logger::log(Logger::WARNING_LOG, caller, "ERROR!!! EMPTY PLAYERSPLAYING " + trail);
-            continue;
-        }
-        player->bet = round.stakeOf(player->seat);
-        player->chipAmount = model->chipAmount;
-        if (!awaitsRanking(player->state))
-            player->state = round.isPlaying(player->seat) ? PlayerState::PLAYING : PlayerState::FOLDED;
-        players.push_back(player);
-    }
-    return players;
-}
-
-/// Equal stacks keep their order. A user who cheats keeps the rank that was claimed.
-void rankByChips(PlayerList players, const Ptr<PlayerDataVO>& user) {
-    std::ranges::stable_sort(players, std::greater(), &PlayerDataVO::totalChips);
-    if (user && user->state == PlayerState::CHEAT_AND_WIN && std::erase(players, user) > 0)
-        players.insert(players.begin() + std::clamp(user->rank - 1, 0, static_cast<int>(players.size())), user);
-
-    int rank = 0;
-    for (const auto& player : players) {
-        player->rank = ++rank;
-        if (awaitsRanking(player->state))
-            player->state = PlayerState::NONE;
-    }
-}
-
 } // namespace
 
 void StartNewPokerRoundCMD::execute(const Notification& notification) {
@@ -76,23 +33,7 @@ void StartNewPokerRoundCMD::execute(const Notification& notification) {
 }
 
 void UpdatePokerChipsCMD::execute(const Notification&) {
-    const auto& poker = proxy<PokerGameProxy>();
-    const auto& state = poker.proxyData();
-    if (!state.pokerModel || !state.pokerModel->pokerSave().roundObj)
-        return;
-
-    auto players = refreshSeatedPlayers(state.pokerModel->pokerSave(), this);
-    if (state.currentRound)
-        for (const auto& player : state.currentRound->otherTablePlayers) {
-            if (!player)
-                Logger::log(Logger::COMMAND_LOG, this, "ERROR EMPTY PLAYERDATAVO");
-            else if (std::ranges::count(players, player) == 0)
-                players.push_back(player);
-        }
-
-    rankByChips(players, state.userGameData);
-    if (const auto user = poker.getUserData(); user && poker.checkUserIsBusted())
-        user->rank = static_cast<int>(players.size()) + 1;
+    proxy<PokerGameProxy>().updatePlayerStandings(this);
 }
 
 std::string ReportViewFinishCMD::logMessage(const Notification& notification) const {

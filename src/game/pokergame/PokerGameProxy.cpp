@@ -64,16 +64,16 @@ void PokerGameProxy::init() {
 
 void PokerGameProxy::initPokerModel(const Ptr<PokerGameSaveDataVO>& pokerGameSave) {
     const bool holdsHand = pokerGameSave && pokerGameSave->pokerSave && pokerGameSave->pokerSave->roundObj;
-    _data.pokerModel = create<poker::PokerModel>(require(_data.currentGame), std::make_shared<PokerGameHost>(),
-                                                 holdsHand ? pokerGameSave->pokerSave : nullptr);
-    _data.pokerModel->view = share(&getPokerView());
-    ClassRegistration::registerClass(_data.pokerModel.get());
-    _data.userGameData = getUserData();
+    _pokerModel = create<poker::PokerModel>(require(_currentGame), std::make_shared<PokerGameHost>(),
+                                            holdsHand ? pokerGameSave->pokerSave : nullptr);
+    _pokerModel->view = share(&getPokerView());
+    ClassRegistration::registerClass(_pokerModel.get());
+    _userGameData = findUser();
     _data.finishedGameData.reset();
 }
 
 poker::PokerModel& PokerGameProxy::getPokerModel() const {
-    return require(_data.pokerModel);
+    return require(_pokerModel);
 }
 
 poker::PokerModelConf PokerGameProxy::getPokerModelConf() {
@@ -85,14 +85,14 @@ AIViewProxy& PokerGameProxy::getPokerView() const {
 }
 
 void PokerGameProxy::setCurrentGame(Ptr<PokerGameDataVO> game) {
-    _data.currentGame = std::move(game);
+    _currentGame = std::move(game);
     _data.isUserDecideToLeaveTable = _data.userJustDecidedToLeaveTheTableNow = false;
 }
 
 void PokerGameProxy::startRound(Ptr<PokerRoundDataVO> round) {
-    _data.currentRound = std::move(round);
+    _currentRound = std::move(round);
     _data.isRoundSkipped = false;
-    auto& others = _data.currentRound->otherTablePlayers;
+    auto& others = _currentRound->otherTablePlayers;
     others.clear();
     for (const auto& table : getPokerModel().getOtherTables())
         std::ranges::remove_copy(table.players, std::back_inserter(others), Ptr<PlayerDataVO>());
@@ -100,34 +100,41 @@ void PokerGameProxy::startRound(Ptr<PokerRoundDataVO> round) {
 
 void PokerGameProxy::leaveTableNow() {
     _data.userJustDecidedToLeaveTheTableNow = true;
-    const auto& user = _data.userGameData;
+    const auto& user = _userGameData;
     if (!user)
         return;
     user->state = PlayerState::DECIDED_TO_LEAVE;
-    if (const auto& round = _data.currentRound)
+    if (const auto& round = _currentRound)
         user->rank = static_cast<int>(round->filledSeats.size() + round->otherTablePlayers.size());
 }
 
 void PokerGameProxy::addDealerCardToRoundData(const CardDataVO& cardData) {
-    require(_data.currentRound).dealerCardList.push_back(cardData);
+    require(_currentRound).dealerCardList.push_back(cardData);
 }
 
-PlayerList PokerGameProxy::getPlayerListFromCurrentGame() const {
-    return _data.currentGame ? _data.currentGame->participatingPeople : PlayerList();
+ConstPlayerList PokerGameProxy::getPlayerListFromCurrentGame() const {
+    return _currentGame
+               ? ConstPlayerList(_currentGame->participatingPeople.begin(), _currentGame->participatingPeople.end())
+               : ConstPlayerList();
 }
 
-Ptr<PlayerDataVO> PokerGameProxy::getUserData() const {
-    for (const auto& player : getPlayerListFromCurrentGame())
-        if (player && player->type == PlayerType::USER)
-            return player;
+Ptr<PlayerDataVO> PokerGameProxy::findUser() const {
+    if (_currentGame)
+        for (const auto& player : _currentGame->participatingPeople)
+            if (player && player->type == PlayerType::USER)
+                return player;
     return nullptr;
+}
+
+Ptr<const PlayerDataVO> PokerGameProxy::getUserData() const {
+    return findUser();
 }
 
 int PokerGameProxy::getUserSeat() const {
     return getPokerModel().userIsAtSeat();
 }
 
-Ptr<PlayerDataVO> PokerGameProxy::getPlayerFromSeat(int seatId) const {
+Ptr<const PlayerDataVO> PokerGameProxy::getPlayerFromSeat(int seatId) const {
     for (const auto& player : getPokerModel().players())
         if (player && player->playerData && player->playerData->seat == seatId)
             return player->playerData;
@@ -148,9 +155,9 @@ bool PokerGameProxy::isPlayerInList(const std::vector<PokerGameWinnerDataVO>& li
 }
 
 PokerPlayerCards PokerGameProxy::getPlayerCardsBySeatId(int seatId) const {
-    if (!_data.pokerModel)
+    if (!_pokerModel)
         Logger::log(Logger::WARNING_LOG, this, "getPlayerCardsBySeatId #1 missing player.");
-    else if (const auto cards = _data.pokerModel->getPlayerCards(seatId); cards.size() == 2)
+    else if (const auto cards = _pokerModel->getPlayerCards(seatId); cards.size() == 2)
         return {cards[0], cards[1]};
     Logger::log(Logger::WARNING_LOG, this, "getPlayerCardsBySeatId #2 missing playercards.");
     return {};
@@ -182,9 +189,9 @@ void PokerGameProxy::showHideCardsResult(bool showResult) {
 }
 
 const poker::RoundObj* PokerGameProxy::hand() const {
-    if (!_data.currentGame || !_data.pokerModel)
+    if (!_currentGame || !_pokerModel)
         return nullptr;
-    const auto& round = _data.pokerModel->pokerSave().roundObj;
+    const auto& round = _pokerModel->pokerSave().roundObj;
     return round ? &*round : nullptr;
 }
 
@@ -222,8 +229,8 @@ bool PokerGameProxy::areSeatCardsOpen(int seatId) const {
 }
 
 std::optional<PlayerCheatDataVO> PokerGameProxy::getPlayerCheatDataBySeatId(int seatId) const {
-    if (_data.currentGame)
-        for (const auto& peek : _data.currentGame->cheatUsedPlayerDatas)
+    if (_currentGame)
+        for (const auto& peek : _currentGame->cheatUsedPlayerDatas)
             if (peek.seatId == seatId)
                 return peek;
     return std::nullopt;
@@ -231,27 +238,27 @@ std::optional<PlayerCheatDataVO> PokerGameProxy::getPlayerCheatDataBySeatId(int 
 
 int PokerGameProxy::getOpenedCardCountWithCheat() const {
     int opened = 0;
-    if (_data.currentGame)
-        for (const auto& peek : _data.currentGame->cheatUsedPlayerDatas)
+    if (_currentGame)
+        for (const auto& peek : _currentGame->cheatUsedPlayerDatas)
             opened += peek.openedCardCount;
     return opened;
 }
 
 bool PokerGameProxy::isGameFromScenario() const {
-    return _data.currentGame && !_data.isQuickPokerModeOn && _data.currentGame->type != PokerGameTypes::TUTORIAL_GAME;
+    return _currentGame && !_data.isQuickPokerModeOn && _currentGame->type != PokerGameTypes::TUTORIAL_GAME;
 }
 
 Ptr<PokerGameSaveDataVO> PokerGameProxy::getPokerGameSaveData() {
     if (isGameFromScenario())
-        _data.saveDataForLoad = std::make_shared<PokerGameSaveDataVO>(
-            PokerGameSaveDataVO{_data.currentGame, _data.currentRound, getPokerModel().sharedPokerSave()});
-    else if (_data.currentGame)
+        _saveDataForLoad = std::make_shared<PokerGameSaveDataVO>(
+            PokerGameSaveDataVO{_currentGame, _currentRound, getPokerModel().sharedPokerSave()});
+    else if (_currentGame)
         return nullptr;
-    return _data.saveDataForLoad;
+    return _saveDataForLoad;
 }
 
 void PokerGameProxy::setSaveDataForLoad(Ptr<PokerGameSaveDataVO> saveData, bool isDifficult) {
-    _data.saveDataForLoad = std::move(saveData);
+    _saveDataForLoad = std::move(saveData);
     _isDifficult = isDifficult;
 }
 

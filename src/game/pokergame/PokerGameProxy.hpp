@@ -3,6 +3,7 @@
 #include "game/pokergame/PokerGameProxyDataVO.hpp"
 #include "game/pokergame/ai/PokerRoundCompleteDataVO.hpp"
 #include "game/pokergame/lasthand/LastHandDataVO.hpp"
+#include "log/Logger.hpp"
 #include "platform/mvc/Proxy.hpp"
 #include "records/Street.hpp"
 
@@ -30,6 +31,7 @@ public:
     void init();
     /// Builds the engine of the current game, from the save if that holds a hand.
     void initPokerModel(const Ptr<PokerGameSaveDataVO>& pokerGameSave = nullptr);
+    bool hasPokerModel() const { return _pokerModel != nullptr; }
     poker::PokerModel& getPokerModel() const;
     static poker::PokerModelConf getPokerModelConf();
     AIViewProxy& getPokerView() const;
@@ -52,24 +54,38 @@ public:
     void skipRound() { _data.isRoundSkipped = true; }
 
     /// Null without a game.
-    Ptr<PokerGameDataVO> getPokerGameData() const { return _data.currentGame; }
+    Ptr<const PokerGameDataVO> getPokerGameData() const { return _currentGame; }
     /// Null before the run's first hand.
-    Ptr<PokerRoundDataVO> getRoundData() const { return _data.currentRound; }
-    Ptr<PokerRoundDataVO> getCurrentRoundData() const { return getRoundData(); }
+    Ptr<const PokerRoundDataVO> getRoundData() const { return _currentRound; }
+    Ptr<const PokerRoundDataVO> getCurrentRoundData() const { return getRoundData(); }
     void addDealerCardToRoundData(const CardDataVO& cardData);
-    void clearCurrentPokerGame() { _data.currentGame = nullptr; }
-    PlayerList getPlayerListFromCurrentGame() const;
-    int getTotalPlayerOfCurrentGame() const { return _data.currentGame ? _data.currentGame->totalPlayer : 0; }
+    void clearCurrentPokerGame() { _currentGame = nullptr; }
+    ConstPlayerList getPlayerListFromCurrentGame() const;
+    int getTotalPlayerOfCurrentGame() const { return _currentGame ? _currentGame->totalPlayer : 0; }
     int getCurrentPlayerCountOfCurrentGame() const { return getTotalPlayerOfCurrentGame(); }
-    Ptr<PlayerDataVO> getDealerData() const { return require(_data.currentGame).dealer; }
+    Ptr<const PlayerDataVO> getDealerData() const { return require(_currentGame).dealer; }
     /// Null in a game without the user.
-    Ptr<PlayerDataVO> getUserData() const;
+    Ptr<const PlayerDataVO> getUserData() const;
+    /// The user's record as the current engine was built; null before, and in a game without the user.
+    Ptr<const PlayerDataVO> getUserGameData() const { return _userGameData; }
+
+    // The players' records
+
+    /// Brings the seated players' chips, bets and states up to date from the engine, and ranks everybody in the game
+    /// by chips. A busted user comes last. `caller` signs the warnings about a record that is missing.
+    void updatePlayerStandings(const Logger::Caller& caller);
+    /// The players of the other tables follow the seated ones, in the order of their tables.
+    void rankOtherTablesBehindThisOne();
+    /// The user wins the game on the spot, and takes first place.
+    void letUserCheatAndWin();
+    /// A new hand has no peeked cards.
+    void forgetPeeks() { require(_currentGame).cheatUsedPlayerDatas.clear(); }
 
     // Seats
 
     int getUserSeat() const;
     /// Null for an empty seat, and for the dealer's.
-    Ptr<PlayerDataVO> getPlayerFromSeat(int seatId) const;
+    Ptr<const PlayerDataVO> getPlayerFromSeat(int seatId) const;
     /// The user's stack as the engine counts it; throws once the user is busted.
     Chips getUserChipAmount() const;
     /// Whether the user's seat is empty or somebody else's.
@@ -117,7 +133,8 @@ public:
     Ptr<PokerGameSaveDataVO> getPokerGameSaveData();
     void setSaveDataForLoad(Ptr<PokerGameSaveDataVO> saveData, bool isDifficult);
     /// The game can no longer be loaded.
-    void dropSaveDataForLoad() { _data.saveDataForLoad = nullptr; }
+    void dropSaveDataForLoad() { _saveDataForLoad = nullptr; }
+    Ptr<const PokerGameSaveDataVO> getSaveDataForLoad() const { return _saveDataForLoad; }
     const std::optional<PokerGameFinishDataVO>& getFinishedPokerData() const { return _data.finishedGameData; }
     void setFinishedPokerData(PokerGameFinishDataVO finish) { _data.finishedGameData = std::move(finish); }
     void resetFinishedPokerData() { _data.finishedGameData.reset(); }
@@ -159,11 +176,22 @@ public:
     static Chips getCashPriceAmount(Chips buyIn, int totalPlayer) { return buyIn * totalPlayer; }
 
 private:
+    Ptr<PlayerDataVO> findUser() const;
     /// The engine's hand; null without a game, and before its first deal.
     const poker::RoundObj* hand() const;
     Chips buyIn(Chips least, Chips most) const { return _isDifficult ? most : (least + most) / 2; }
 
     PokerGameProxyDataVO _data;
+    // Every lesson replaces the game, its dealer and its engine while the room stays, so callers ask for them each
+    // time.
+    Ptr<poker::PokerModel> _pokerModel;
+    Ptr<PokerGameDataVO> _currentGame;
+    /// The hand in progress, or the last one started.
+    Ptr<PokerRoundDataVO> _currentRound;
+    /// The user's record in the current game, as the engine was built.
+    Ptr<PlayerDataVO> _userGameData;
+    /// The account's saved game, or the last save made.
+    Ptr<PokerGameSaveDataVO> _saveDataForLoad;
     bool _isDifficult = false;
 };
 

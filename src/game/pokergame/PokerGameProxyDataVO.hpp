@@ -16,17 +16,13 @@ namespace poker {
 class PokerModel;
 }
 
-/// The state of poker play. Every lesson replaces the game, its dealer and its engine while the room stays, so ask
-/// for them each time.
+/// The flags and tables of poker play. The records of the game, its hand and its engine are the proxy's own, and
+/// reach others only to read.
 struct PokerGameProxyDataVO {
     static constexpr std::string_view ALIAS = "PokerGameProxyDataVO";
 
     /// Null until the proxy is initialised.
     Global* aiGlobal = nullptr;
-    Ptr<poker::PokerModel> pokerModel;
-    Ptr<PokerGameDataVO> currentGame;
-    /// The hand in progress, or the last one started.
-    Ptr<PokerRoundDataVO> currentRound;
     /// The user has chosen to fold and skip: the rest of this hand runs without delays.
     bool isRoundSkipped = false;
     /// From level 1.
@@ -34,15 +30,11 @@ struct PokerGameProxyDataVO {
     WildCardGameSpecs wildCardGameSpecs;
     /// A quick game is neither saved nor charged.
     bool isQuickPokerModeOn = false;
-    /// The user's record in the current game.
-    Ptr<PlayerDataVO> userGameData;
     std::optional<PokerGameFinishDataVO> finishedGameData;
     /// The user leaves when the next hand starts.
     bool isUserDecideToLeaveTable = false;
     /// The user left in the middle of the game.
     bool userJustDecidedToLeaveTheTableNow = false;
-    /// The account's saved game, or the last save made.
-    Ptr<PokerGameSaveDataVO> saveDataForLoad;
     /// The game is over, and its finish message is due when the trophies are done.
     bool isReadyToLeaveRoom = false;
     /// False while a lesson's script, not the engine, decides what happens next.

@@ -16,7 +16,7 @@ public:
     /// Rebuilds the table, takes nothing but the progress from `data`, and renews the daily rewards on a new day.
     void init(const Ptr<RewardProxyDataVO>& data = nullptr);
     /// The same record for the whole run.
-    const Ptr<RewardProxyDataVO>& proxyData() const { return _data; }
+    Ptr<const RewardProxyDataVO> proxyData() const { return _data; }
 
     /// Null for an id that is not in the table.
     RewardDataVO* getReward(std::string_view rewardId) const;

@@ -14,7 +14,7 @@ public:
 
     /// Adopts the record of a loaded game state.
     void init(Ptr<ScoreProxyDataVO> data) { _data = std::move(data); }
-    const Ptr<ScoreProxyDataVO>& proxyData() const { return _data; }
+    Ptr<const ScoreProxyDataVO> proxyData() const { return _data; }
 
     /// Adds to the score.
     void setScore(int point) { require(_data).score += point; }

@@ -26,7 +26,13 @@ public:
     bool getForce() const { return _data->force; }
     bool isCurrentScreenTheMainMenu() const { return _data->currentScreen == ScreenNames::MAIN_MENU; }
 
-    const Ptr<ScreenProxyDataVO>& proxyData() const { return _data; }
+    /// A game that crashed leaves the account in the main menu, as if it had come from the room.
+    void returnToMainMenuFromRoom() {
+        _data->currentScreen = _data->lastClosedScreen = ScreenNames::MAIN_MENU;
+        _data->prevScreen = ScreenNames::POKER_ROOM;
+    }
+
+    Ptr<const ScreenProxyDataVO> proxyData() const { return _data; }
 
 private:
     Ptr<ScreenProxyDataVO> _data = std::make_shared<ScreenProxyDataVO>();

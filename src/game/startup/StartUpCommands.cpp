@@ -36,8 +36,7 @@ void StartGameCMD::execute(const Notification&) {
 }
 
 void CheckForFirstPlayCMD::execute(const Notification&) {
-    const auto account = proxy<AccountProxy>().getCurrentAccount();
-    if (account && std::exchange(account->firstTime, false))
+    if (proxy<AccountProxy>().takeFirstTime())
         APIManager::instance().reportAction(APIActionList::APP_FIRST_RUN);
 }
 

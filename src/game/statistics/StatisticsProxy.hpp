@@ -13,7 +13,7 @@ public:
     StatisticsProxy() : Proxy(NAME) {}
 
     void init(Ptr<StatisticsProxyDataVO> data) { _data = std::move(data); }
-    const Ptr<StatisticsProxyDataVO>& proxyData() const { return _data; }
+    Ptr<const StatisticsProxyDataVO> proxyData() const { return _data; }
 
     void increaseTournamentPlayedCount() { ++_data->playedTournamentCount; }
     void increaseTournamentWonCount() { ++_data->wonTournamentCount; }

@@ -77,13 +77,13 @@ void ApplicationDataProxy::save() {
 }
 
 void ApplicationDataProxy::requestOptionsSave() {
-    data().optionsData = proxy<OptionsProxy>().proxyData();
-    data().languageData = proxy<LanguageProxy>().proxyData();
+    data().optionsData = proxy<OptionsProxy>()._data;
+    data().languageData = proxy<LanguageProxy>()._data;
     save();
 }
 
 void ApplicationDataProxy::saveChangedOptions() {
-    const auto& options = proxy<OptionsProxy>().proxyData();
+    const auto& options = proxy<OptionsProxy>()._data;
     if (!_data || *options == _storedOptions)
         return;
     _data->optionsData = options;

@@ -49,10 +49,11 @@ public:
     void setAgeLockTimeout(double secondsSinceEpoch);
 
     /// Null before `init`.
-    const Ptr<ApplicationDataVO>& proxyData() const { return _data; }
+    Ptr<const ApplicationDataVO> proxyData() const { return _data; }
 
 private:
-    ApplicationDataVO& data() const { return require(_data); }
+    const ApplicationDataVO& data() const { return require(_data); }
+    ApplicationDataVO& data() { return require(_data); }
     /// Takes the record from the database, and tells whether there is one.
     bool read();
     void save();

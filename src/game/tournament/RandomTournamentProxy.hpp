@@ -15,7 +15,7 @@ public:
 
     /// Adopts the record of a loaded game state.
     void init(Ptr<RandomTournamentProxyDataVO> data) { _data = std::move(data); }
-    const Ptr<RandomTournamentProxyDataVO>& proxyData() const { return _data; }
+    Ptr<const RandomTournamentProxyDataVO> proxyData() const { return _data; }
 
     /// Whether the planned tournament is running now. Once it is over, its reminder is forgotten.
     bool checkRandomTournamentIsReady();

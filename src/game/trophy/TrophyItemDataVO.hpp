@@ -60,5 +60,6 @@ struct TrophyItemDataVO {
 using TrophyMap = std::map<int, Ptr<TrophyItemDataVO>>;
 /// The body of `TROPHY_GAIN`.
 using TrophyList = std::vector<Ptr<TrophyItemDataVO>>;
+using ConstTrophyList = std::vector<Ptr<const TrophyItemDataVO>>;
 
 } // namespace boxcar

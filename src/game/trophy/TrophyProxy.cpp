@@ -1,6 +1,7 @@
 #include "game/trophy/TrophyProxy.hpp"
 
 #include "api/main/APIManager.hpp"
+#include "base/Random.hpp"
 #include "game/NotificationList.hpp"
 #include "game/options/OptionsProxy.hpp"
 #include "game/pokergame/PokerGameProxy.hpp"
@@ -77,7 +78,7 @@ void TrophyProxy::check() {
     for (const auto& [id, observer] : observers) {
         if (!observer->check())
             continue;
-        const auto trophy = getTrophyById(id);
+        const auto trophy = findTrophy(id);
         if (count(require(trophy))) {
             gained.push_back(trophy);
             announceRise(id);
@@ -112,16 +113,36 @@ void TrophyProxy::announceRise(int trophyId) {
     sendNotification(NotificationList::REMOVE_CURRENT_AD);
 }
 
-Ptr<TrophyItemDataVO> TrophyProxy::getTrophyById(int id) const {
+Ptr<const TrophyItemDataVO> TrophyProxy::getTrophyById(int id) const {
+    return findTrophy(id);
+}
+
+Ptr<TrophyItemDataVO> TrophyProxy::findTrophy(int id) const {
     const auto found = _data->trophyItemDic.find(id);
     return found == _data->trophyItemDic.end() ? nullptr : found->second;
 }
 
-TrophyList TrophyProxy::getAllTrophies() const {
-    TrophyList trophies;
+ConstTrophyList TrophyProxy::getAllTrophies() const {
+    ConstTrophyList trophies;
     for (const auto& [id, trophy] : _data->trophyItemDic)
         trophies.push_back(trophy);
     return trophies;
+}
+
+TrophyList TrophyProxy::grantRandomTrophies(int draws, int ranks, Random& random) {
+    TrophyList all;
+    for (const auto& [id, trophy] : _data->trophyItemDic)
+        all.push_back(trophy);
+    TrophyList gained;
+    for (int draw = 0; draw < draws && !all.empty(); ++draw) {
+        const auto& trophy = all[static_cast<std::size_t>(random.below(static_cast<int>(all.size())))];
+        if (trophy->type == TrophyType::SPECIAL)
+            continue;
+        trophy->rank = 1 + random.below(ranks);
+        trophy->progressCount = trophy->progressValues.at(static_cast<std::size_t>(trophy->rank - 1)) + 1;
+        gained.push_back(trophy);
+    }
+    return gained;
 }
 
 int TrophyProxy::getTrophyRank(int progress, std::vector<int>& values) {

@@ -6,6 +6,8 @@
 
 namespace boxcar {
 
+class Random;
+
 /// The body of `SET_ACHIEVEMENT_DATA_FROM_TROPHY`.
 struct TrophyProgressParamVO {
     int trophyId = 0;
@@ -23,7 +25,7 @@ public:
 
     /// Adopts the record of a loaded game state, gives a new account its trophies, and starts fresh observers.
     void init(Ptr<TrophyProxyDataVO> data);
-    const Ptr<TrophyProxyDataVO>& proxyData() const { return _data; }
+    Ptr<const TrophyProxyDataVO> proxyData() const { return _data; }
 
     void enableTrophies() { _disableTrophySystem = false; }
     /// `update` and `check` do nothing from now on.
@@ -39,8 +41,11 @@ public:
     void check();
 
     /// Null for an unknown id.
-    Ptr<TrophyItemDataVO> getTrophyById(int id) const;
-    TrophyList getAllTrophies() const;
+    Ptr<const TrophyItemDataVO> getTrophyById(int id) const;
+    ConstTrophyList getAllTrophies() const;
+    /// The debug bar's gift: `draws` trophies drawn at random, but the special ones, each at a rank up to `ranks`
+    /// and just past its threshold. Returns those given, as `TROPHY_GAIN` carries them.
+    TrophyList grantRandomTrophies(int draws, int ranks, Random& random);
 
     std::vector<int> getUnseenTrophyList() const { return require(_data).unseenTrophyList; }
     void resetUnseenTrophyList() { require(_data).unseenTrophyList.clear(); }
@@ -49,6 +54,7 @@ public:
     static int getTrophyRank(int progress, std::vector<int>& values);
 
 private:
+    Ptr<TrophyItemDataVO> findTrophy(int id) const;
     /// Returns whether the trophy rose in rank.
     bool count(TrophyItemDataVO& trophy);
     void announceRise(int trophyId);

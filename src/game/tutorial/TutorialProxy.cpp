@@ -24,14 +24,23 @@ Ptr<TutorialDataVO> TutorialProxy::getTutorial(std::string_view tutorialId) cons
 }
 
 void TutorialProxy::activateTutorial(std::string_view tutorialId) {
-    _activeTutorial = getTutorial(tutorialId);
+    const auto found = _tutorials.find(tutorialId);
+    _activeTutorial = found == _tutorials.end() ? nullptr : found->second;
     _currentStepNumber = 0;
 }
 
-Ptr<TutorialStepDataVO> TutorialProxy::getCurrentStep() const {
+Ptr<const TutorialStepDataVO> TutorialProxy::getCurrentStep() const {
+    return currentStep();
+}
+
+Ptr<TutorialStepDataVO> TutorialProxy::currentStep() const {
     if (!_activeTutorial || _currentStepNumber >= std::ssize(_activeTutorial->steps))
         return nullptr;
     return _activeTutorial->steps[_currentStepNumber];
+}
+
+void TutorialProxy::keepScriptedBet(Chips amount) {
+    require(dynamic_cast<NpcDesicionTutorialStepDataVO*>(currentStep().get()), "a scripted move").betAmount = amount;
 }
 
 void TutorialProxy::startTutorial() {
@@ -46,7 +55,7 @@ void TutorialProxy::executeStep() {
     if (!_activeTutorial)
         return Logger::log(Logger::WARNING_LOG, this, "There is no active tutorial");
     sendNotification(TUTORIAL_STEP_STARTED);
-    const auto step = getCurrentStep();
+    const auto step = currentStep();
     sendNotification(require(step).actionName, step);
 }
 

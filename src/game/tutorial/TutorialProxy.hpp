@@ -16,7 +16,7 @@ public:
 
     /// Adopts the progress of a loaded game state; a chapter that is being played goes on.
     void init(Ptr<TutorialProxyDataVO> data) { _data = std::move(data); }
-    const Ptr<TutorialProxyDataVO>& proxyData() const { return _data; }
+    Ptr<const TutorialProxyDataVO> proxyData() const { return _data; }
 
     /// Replaces a chapter of the same id.
     void addTutorial(std::string_view tutorialId, const Ptr<TutorialDataVO>& tutorial);
@@ -26,12 +26,15 @@ public:
     /// Makes the chapter ready for its starter. An unknown id leaves none active.
     void activateTutorial(std::string_view tutorialId);
     /// Null while no chapter is being played.
-    Ptr<TutorialDataVO> getActiveTutorial() const { return _activeTutorial; }
+    Ptr<const TutorialDataVO> getActiveTutorial() const { return _activeTutorial; }
     bool isCurrentTutorialStarted() const { return _isStarted; }
     /// Counts from 0; -1 without an active chapter.
     int getCurrentStepNumber() const { return _activeTutorial ? _currentStepNumber : -1; }
     /// Null without an active chapter.
-    Ptr<TutorialStepDataVO> getCurrentStep() const;
+    Ptr<const TutorialStepDataVO> getCurrentStep() const;
+    /// The amount that the current step, a scripted opponent's move, sends. Its record keeps it for later plays of the
+    /// chapter.
+    void keepScriptedBet(Chips amount);
 
     // A step may end while its action is still being delivered, so these four nest: each ends with its last send.
     void startTutorial();
@@ -51,6 +54,8 @@ public:
     void setChapterFinished(std::string_view chapter);
 
 private:
+    Ptr<TutorialStepDataVO> currentStep() const;
+
     Ptr<TutorialProxyDataVO> _data = std::make_shared<TutorialProxyDataVO>();
     std::map<std::string, Ptr<TutorialDataVO>, std::less<>> _tutorials;
     Ptr<TutorialDataVO> _activeTutorial;

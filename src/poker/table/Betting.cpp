@@ -81,6 +81,11 @@ void updateHighestBet(RoundObj& round, int seat) {
     ++round.playersPlaying[seat]->timesRaised;
 }
 
+/// Before the flop the big blind is the bet. A raise of nothing still counts: whoever follows it raises.
+bool hasBet(const TurnObj& turn) {
+    return turn.highestBet > 0 || turn.playersRaised > 0;
+}
+
 void noteAnswerToUsersAllIn(RoundObj& round, int seat) {
     if (round.allin && round.allin->state == round.state && std::ranges::count(round.allin->players, seat) == 0)
         round.allin->players.push_back(seat);
@@ -133,10 +138,19 @@ PlayerAction simplify(PlayerAction action) {
     return action;
 }
 
-PlayerAction applyAction(PokerSave& save, int seat, PlayerAction action) {
+DecisionType tableWord(const PlayerAction& applied, bool streetHadBet) {
+    if (applied.action == RAISE && !streetHadBet)
+        return BET;
+    if (applied.action == CHECK && applied.total() > 0)
+        return CALL;
+    return applied.action;
+}
+
+AppliedAction applyAction(PokerSave& save, int seat, PlayerAction action) {
     action = fitToTable(save, seat, std::move(action));
     auto& round = save.round();
     auto& turn = round.turnObj;
+    const bool streetHadBet = hasBet(turn);
     auto& entry = turn.actions_array[seat];
     entry.action = action.action;
     entry.lastHouseValueBetted = action.houseObj.value;
@@ -156,7 +170,7 @@ PlayerAction applyAction(PokerSave& save, int seat, PlayerAction action) {
     entry.asked = true;
     turn.activePerson = getNextPlayerIndex(round, seat);
     action.action = *entry.action;
-    return action;
+    return {action, tableWord(action, streetHadBet)};
 }
 
 double drawDecisionDelay(Street street, DecisionType action, double pokerTimeScale, Random& random) {

@@ -13,6 +13,14 @@ struct PlayerAction {
     Chips total() const { return addChips + houseObj.value; }
 };
 
+/// An action as the engine booked it, and what the table calls it.
+struct AppliedAction {
+    /// Fold, check, call or raise, or ALL_IN when it left the seat without chips.
+    PlayerAction action;
+    /// The word of the seat's box (`tableWord`).
+    DecisionType tableWord = DecisionType::CHECK;
+};
+
 /// Opens the betting of a street.
 void initTurn(RoundObj& round, int activePerson, Chips highestBet = 0, int highestBetOwner = 0);
 
@@ -29,9 +37,13 @@ Chips chipsShortOfHighestBet(const TurnObj& turn, int seat);
 /// The action as a fold, check, call or raise, before the table is looked at.
 PlayerAction simplify(PlayerAction action);
 
+/// What the table calls an action as applied, on a street that had a bet before it or not. The first bet of a street
+/// is a BET, though the engine books it as a raise. A check that pays, as a lesson's script may make it, is a CALL, and
+/// so is a call that stakes houses alone, though the bridge reports a call of no chips as a check.
+DecisionType tableWord(const PlayerAction& applied, bool streetHadBet);
+
 /// Makes a simplified action fit the seat's stack and the highest bet, books it and passes the turn on.
-/// Returns it as applied: as ALL_IN when it leaves the seat without chips.
-PlayerAction applyAction(PokerSave& save, int seat, PlayerAction action);
+AppliedAction applyAction(PokerSave& save, int seat, PlayerAction action);
 
 /// How long an opponent seems to think, in milliseconds.
 double drawDecisionDelay(Street street, DecisionType action, double pokerTimeScale, Random& random);

@@ -22,6 +22,8 @@ AskResult checkIfPlayerShouldBeAsked(const RoundObj& round, int seat) {
         return AskResult::ASK;
     if (ableToBet == 1)
         return AskResult::ALL_IN_END;
+    // The big blind's option: a seat that matches the highest bet without having acted, as the big blind does
+    // before the flop when everybody has called, still gets its turn, to check or to raise.
     return action.asked ? AskResult::NEXT_STATE : AskResult::ASK;
 }
 

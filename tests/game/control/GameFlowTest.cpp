@@ -254,14 +254,14 @@ TEST_F(GameFlowTest, LeavingAfterTheHandEndsThisGameAndNotTheNext) {
 TEST_F(GameFlowTest, TheNextLessonSilencesTheOldEngineAndAReloadDoesNotDisturbTheHand) {
     startLesson(ACES);
     sendNotification(PROCESS_USER_ACTION, ProcessUserActionParamVO{RAISE, 50, 3});
-    const std::weak_ptr oldEngine = state().pokerModel;
+    const auto oldEngine = game().getPokerModel().weak_from_this();
     startLesson(KINGS);
     runTableClock(60);
     EXPECT_TRUE(oldEngine.expired());
     EXPECT_EQ(count(PLAYER_MADE_DECISION), 0);
 
     sendNotification(LOAD_GAME);
-    ASSERT_NE(proxy<PlayerProxy>().getCurrentPlayer(), state().userGameData);
+    ASSERT_NE(proxy<PlayerProxy>().getCurrentPlayer(), game().getUserGameData());
     playHeadsUp(30);
     EXPECT_EQ(game().getPlayerFromSeat(USER)->chipAmount, 70);
     EXPECT_FALSE(game().checkUserIsBusted());
@@ -340,7 +340,7 @@ TEST_F(GameFlowTest, OnlyAScenarioGameIsSavedAndItComesBackWithTheStreetsCallers
 
     startLesson(ACES);
     EXPECT_EQ(game().getPokerGameSaveData(), nullptr);
-    EXPECT_EQ(state().saveDataForLoad, save);
+    EXPECT_EQ(game().getSaveDataForLoad(), save);
 }
 
 TEST_F(GameFlowTest, ATournamentRanksAllTablesAndEndsByItsOwnNotification) {
@@ -349,8 +349,7 @@ TEST_F(GameFlowTest, ATournamentRanksAllTablesAndEndsByItsOwnNotification) {
     EXPECT_EQ(game().getRoundData()->otherTablePlayers.size(), 5u);
     EXPECT_EQ(game().getUserData()->rank, 10);
 
-    game().getUserData()->rank = 1;
-    game().getUserData()->state = PlayerState::CHEAT_AND_WIN;
+    game().letUserCheatAndWin();
     sendNotification(UPDATE_POKER_CHIPS);
     EXPECT_THAT(bySeat(&PlayerDataVO::rank), ElementsAre(7, 8, 1, 9, 10, 2, 3, 4, 5, 6));
 
@@ -359,7 +358,7 @@ TEST_F(GameFlowTest, ATournamentRanksAllTablesAndEndsByItsOwnNotification) {
     sendNotification(FINISH_POKER_GAME);
     EXPECT_THAT(takeSent(), ElementsAre(FINISH_POKER_GAME, FINISH_TOURNAMENT_GAME, POKER_TROPHIES_FINISHED,
                                         SHOW_POKER_FINISH_MESSAGE));
-    EXPECT_EQ(state().saveDataForLoad, nullptr);
+    EXPECT_EQ(game().getSaveDataForLoad(), nullptr);
 
     game().setQuickPokerModeOn(true);
     sendNotification(FINISH_POKER_GAME);

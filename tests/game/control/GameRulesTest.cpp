@@ -4,6 +4,7 @@
 #include "game/texas/TexasProxy.hpp"
 #include "game/tournament/RandomTournamentProxy.hpp"
 #include "game/town/townlist/TownId.hpp"
+#include "support/Arrange.hpp"
 
 #include <ctime>
 #include <set>
@@ -77,7 +78,7 @@ TEST_F(GameRulesTest, CardBacksAreDrawnFromNineUnlessTheTownHasItsOwn) {
 TEST_F(GameRulesTest, APeekCountsOnceACardIsOpen) {
     EXPECT_FALSE(game().areSeatCardsOpen(1));
     sendNotification(CREATE_TUTORIAL_GAME, ACES);
-    game().getPokerGameData()->cheatUsedPlayerDatas = {{0, 0}, {1, 2}, {3, 1}};
+    arrange(game().getPokerGameData())->cheatUsedPlayerDatas = {{0, 0}, {1, 2}, {3, 1}};
     EXPECT_FALSE(game().areSeatCardsOpen(0));
     EXPECT_TRUE(game().areSeatCardsOpen(3));
     EXPECT_FALSE(game().areSeatCardsOpen(4));
@@ -123,7 +124,7 @@ TEST_F(GameRulesTest, TheMapKnowsItsTownsAndTheDaysBetweenThem) {
 
 TEST_F(GameRulesTest, TheWeeklyTournamentRunsForOneDay) {
     auto& weekly = proxy<RandomTournamentProxy>();
-    auto& record = *weekly.proxyData();
+    auto& record = *arrange(weekly.proxyData());
     EXPECT_FALSE(weekly.checkRandomTournamentIsReady());
 
     for (const auto& [daysAgo, isRunning, keepsReminder] :

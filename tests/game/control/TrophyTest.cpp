@@ -4,6 +4,7 @@
 #include "game/trophy/TrophyProxy.hpp"
 #include "game/trophy/item/GameTrophies.hpp"
 #include "game/trophy/item/HandTrophies.hpp"
+#include "support/Arrange.hpp"
 
 namespace boxcar::test {
 namespace {
@@ -120,13 +121,14 @@ TEST_F(TrophyTest, ANewAccountGetsTheTableOnceAndKeepsItsProgress) {
     EXPECT_EQ(trophies().getTrophyById(1)->position, (Point{-30, 251}));
     EXPECT_EQ(TrophyProxy::getTrophyItemDic().at(Bluffing::ID)->rank, 0);
 
-    trophies().proxyData()->trophyItemDic[99] = std::make_shared<TrophyItemDataVO>(TrophyItemDataVO{.id = 99});
-    trophies().init(trophies().proxyData());
+    const auto record = arrange(trophies().proxyData());
+    record->trophyItemDic[99] = std::make_shared<TrophyItemDataVO>(TrophyItemDataVO{.id = 99});
+    trophies().init(record);
     EXPECT_THAT(earned(), IsEmpty()) << "an unknown trophy is not watched";
 }
 
 TEST_F(TrophyTest, ARiseInRankIsAnnouncedAndTheCountGoesOnPastTheTop) {
-    const auto trophy = trophies().getTrophyById(Bluffing::ID);
+    const auto trophy = arrange(trophies().getTrophyById(Bluffing::ID));
     trophy->progressValues = {3, 1, 4};
     Ids ranks, gains;
     for (int time = 0; time < 5; ++time) {

@@ -77,8 +77,10 @@ TEST_F(ViewBridgeTest, OnlyTheLastWinnerScoresByHandAndByBusts) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
-        game().getRoundData()->playerCardList[USER] = {cards(each.hole)[0], cards(each.hole)[1]};
-        game().getRoundData()->dealerCardList = cards(each.board);
+        auto hand = std::make_shared<PokerRoundDataVO>(*game().getRoundData());
+        hand->playerCardList[USER] = {cards(each.hole)[0], cards(each.hole)[1]};
+        hand->dealerCardList = cards(each.board);
+        game().startRound(hand);
         poker::HandResult result{.leavers = std::vector<poker::Leaver>(each.busted), .mainWinners = each.best};
         for (const int seat : each.paid)
             result.payees.push_back({.id = seat});
@@ -109,10 +111,11 @@ TEST_F(ViewBridgeTest, EveryRequestToTheUserIsSavedAMomentLaterUnlessTheRoomIsLe
 }
 
 TEST_F(ViewBridgeTest, ADecisionIsFollowedByTheChipsAndDroppedForAnEmptySeat) {
-    game().getPokerView().showPlayersDecisionRequest(7, DecisionType::CALL, 8, {});
+    game().getPokerView().showPlayersDecisionRequest(7, DecisionType::CALL, 8, {}, DecisionType::CALL);
     EXPECT_THAT(takeSent(), IsEmpty());
-    game().getPokerView().showPlayersDecisionRequest(3, DecisionType::CALL, 8, {});
-    EXPECT_EQ(last<DecisionDataVO>(PLAYER_MADE_DECISION).action, DecisionType::CALL);
+    game().getPokerView().showPlayersDecisionRequest(3, DecisionType::RAISE, 8, {}, DecisionType::BET);
+    EXPECT_EQ(last<DecisionDataVO>(PLAYER_MADE_DECISION).action, DecisionType::RAISE);
+    EXPECT_EQ(last<DecisionDataVO>(PLAYER_MADE_DECISION).tableWord, DecisionType::BET) << "the engine's word, as it is";
     EXPECT_THAT(takeSent(), ElementsAre(PLAYER_MADE_DECISION, UPDATE_POKER_CHIPS));
 }
 

@@ -58,7 +58,8 @@ TEST_F(DebugBar, OffersTrophiesLossesAndAnyNotification) {
         tap("trophy");
     for (const auto& trophy : proxy<TrophyProxy>().getAllTrophies()) {
         EXPECT_EQ(trophy->rank == 0, trophy->type == TrophyType::SPECIAL) << trophy->name;
-        EXPECT_GE(TrophyProxy::getTrophyRank(trophy->progressCount, trophy->progressValues), trophy->rank);
+        auto thresholds = trophy->progressValues;
+        EXPECT_GE(TrophyProxy::getTrophyRank(trophy->progressCount, thresholds), trophy->rank);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "game/view/ui/screen/roompoker/TutorialPokerRoomHud.hpp"
 #include "game/view/ui/theme/UIHelper.hpp"
 #include "game/view/ui/theme/tutorial/TriggererEvent.hpp"
+#include "support/Arrange.hpp"
 #include "support/Cards.hpp"
 #include "support/GameDriver.hpp"
 
@@ -134,7 +135,7 @@ private:
             chapter->fixedCards->playerCards.push_back({cards(hole)[0], cards(hole)[1]});
         proxy<TutorialProxy>().addTutorial("controlBar", chapter);
         sendNotification(CREATE_TUTORIAL_GAME, "controlBar");
-        game().getPokerGameData()->type = setUp.type;
+        arrange(game().getPokerGameData())->type = setUp.type;
     }
 };
 

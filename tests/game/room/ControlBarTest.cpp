@@ -12,6 +12,7 @@
 #include "game/view/ui/screen/roompoker/element/PokerGameEndMessage.hpp"
 #include "platform/controls/Slider.hpp"
 #include "platform/text/TextField.hpp"
+#include "support/Arrange.hpp"
 
 namespace boxcar::test {
 namespace {
@@ -82,8 +83,8 @@ TEST(ControlBar, EachButtonSendsOneActionAndHidesTheBar) {
 
 TEST(ControlBar, SliderStepsCoarselyFrom100AndSnapsToAllIn) {
     ControlBarDriver driver;
-    driver.game().getUserData()->chipAmount = 208;
-    sendNotification(CREATE_POKER_GAME, driver.game().getPokerGameData());
+    arrange(driver.game().getUserData())->chipAmount = 208;
+    sendNotification(CREATE_POKER_GAME, arrange(driver.game().getPokerGameData()));
     driver.deal();
     driver.ask(12);
     EXPECT_EQ(betAmount(driver), 20);
@@ -232,7 +233,7 @@ TEST(ControlBar, HousesWidenTheSliderAndGoOutWithTheBet) {
     HouseList houses;
     for (const Chips value : {30, 40, 50})
         houses.push_back(std::make_shared<PokerPlayerHouseDataVO>(value));
-    driver.game().getUserData()->house = houses;
+    arrange(driver.game().getUserData())->house = houses;
     driver.deal();
     driver.ask(0);
     const auto icons = driver.findAll<HouseIcon>();

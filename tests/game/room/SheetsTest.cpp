@@ -8,6 +8,7 @@
 #include "game/view/ui/screen/roompoker/popup/LastHand.hpp"
 #include "game/view/ui/screen/roompoker/popup/Overview.hpp"
 #include "platform/text/TextField.hpp"
+#include "support/Arrange.hpp"
 #include "support/Looks.hpp"
 
 namespace boxcar::test {
@@ -110,8 +111,8 @@ TEST(OverviewSheet, IsFilledOnceAndOnlyOpensDuringAHand) {
 TEST(OverviewSheet, TournamentListsTheTopEightAndCyclesThePrizes) {
     ControlBarDriver driver({.type = PokerGameTypes::TOURNAMENT});
     driver.deal();
-    driver.game().getPokerGameData()->totalPlayer = 16;
-    auto& others = driver.game().getRoundData()->otherTablePlayers;
+    arrange(driver.game().getPokerGameData())->totalPlayer = 16;
+    auto& others = arrange(driver.game().getRoundData())->otherTablePlayers;
     for (const Chips chips : {150, 1'250'000, 120, 900, 500})
         others.push_back(std::make_shared<PlayerDataVO>(PlayerDataVO{
             .name = "Player with " + std::to_string(chips), .hatId = 7, .chipAmount = chips, .tableNumber = 2}));

@@ -14,6 +14,7 @@
 #include "game/view/ui/screen/roompoker/element/PokerPlayer.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/display/MovieClip.hpp"
+#include "support/Arrange.hpp"
 
 namespace boxcar::test {
 namespace {
@@ -200,10 +201,10 @@ TEST_F(TableElementsTest, ANewcomerKeepsTheSeatOfAPlayerWhoIsRemovedLater) {
 }
 
 TEST_F(TableElementsTest, ATournamentStartsByItselfAndFillsAnEmptySeatBetweenHands) {
-    auto& setup = *game().getPokerGameData();
+    auto& setup = *arrange(game().getPokerGameData());
     setup.type = PokerGameTypes::TOURNAMENT;
     setup.newPlayersWarningMessage = "Fresh blood";
-    const auto latecomer = game().getPlayerFromSeat(4);
+    const auto latecomer = arrange(game().getPlayerFromSeat(4));
     engine().sharedPokerSave()->removePlayerAtSeat(4);
     engine().sharedPokerSave()->startPlayerAmount = 20;
     game().letLessonDecide(false);
@@ -223,8 +224,8 @@ TEST_F(TableElementsTest, ATournamentStartsByItselfAndFillsAnEmptySeatBetweenHan
 
 TEST_F(TableElementsTest, AHouseCountsInTheBetButNotInThePot) {
     const auto house = std::make_shared<PokerPlayerHouseDataVO>(PokerPlayerHouseDataVO{.value = 500});
-    game().getPokerGameData()->type = PokerGameTypes::CASH_GAME;
-    game().getPlayerFromSeat(3)->house = {house, std::make_shared<PokerPlayerHouseDataVO>(*house)};
+    arrange(game().getPokerGameData())->type = PokerGameTypes::CASH_GAME;
+    arrange(game().getPlayerFromSeat(3))->house = {house, std::make_shared<PokerPlayerHouseDataVO>(*house)};
     enterRoom();
     sendNotification(START_POKER_GAME);
     wait(3);
@@ -250,7 +251,7 @@ TEST_F(TableElementsTest, AStoredHandIsLaidOutAsItStood) {
     opponent(3, DecisionType::ALL_IN, 200);
     opponent(4, DecisionType::FOLD);
     dealStreet();
-    game().getPokerGameData()->cheatUsedPlayerDatas = {{.seatId = 3, .openedCardCount = 1}};
+    arrange(game().getPokerGameData())->cheatUsedPlayerDatas = {{.seatId = 3, .openedCardCount = 1}};
 
     enterRoom();
     game().getPokerView().startPokerGameFromSave(engine().pokerSave());

@@ -4,6 +4,7 @@
 #include "game/saves/SavesFixture.hpp"
 #include "game/score/ScoreProxy.hpp"
 #include "lang/LanguageManager.hpp"
+#include "support/Arrange.hpp"
 
 namespace boxcar::test {
 namespace {
@@ -102,8 +103,9 @@ TEST_F(AccountsTest, OpponentsFollowFromTheirIds) {
 
 TEST_F(AccountsTest, NamesComeFromTheListsOfTheCurrentLanguage) {
     auto& language = proxy<LanguageProxy>();
-    language.proxyData()->languageDic.at(language.getCurrentLanguageName()).data = std::make_shared<BaseLanguage>(
-        std::string_view(R"({"maleNames": "Al||Bo|Cy", "femaleNames": "Di|Em", "lastNames": "V|W|X|Y|Z"})"));
+    arrange(language.proxyData())->languageDic.at(language.getCurrentLanguageName()).data =
+        std::make_shared<BaseLanguage>(
+            std::string_view(R"({"maleNames": "Al||Bo|Cy", "femaleNames": "Di|Em", "lastNames": "V|W|X|Y|Z"})"));
 
     EXPECT_EQ(proxy<PlayerProxy>().generateName(52), "Bo X");
     EXPECT_EQ(proxy<PlayerProxy>().generateName(45), "Em Z");

@@ -10,6 +10,7 @@
 #include "game/view/ui/screen/interactive/InteractiveInformation.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
 #include "lang/LanguageManager.hpp"
+#include "support/Arrange.hpp"
 
 #include <csignal>
 #include <cstring>
@@ -30,7 +31,7 @@ public:
 
     DamagedFile() {
         createAccount();
-        proxy<TutorialProxy>().proxyData()->completedTutorials = {"basics"};
+        arrange(proxy<TutorialProxy>().proxyData())->completedTutorials = {"basics"};
         sendNotification(SAVE_GAME);
         proxy<OptionsProxy>().setMusicVolume(1);
         proxy<ApplicationDataProxy>().requestOptionsSave();

@@ -11,6 +11,7 @@
 #include "game/view/med/popup/InteractiveInformationParams.hpp"
 #include "game/view/med/popup/PopupQueueParamVO.hpp"
 #include "lang/LanguageManager.hpp"
+#include "support/Arrange.hpp"
 
 namespace boxcar::test {
 namespace {
@@ -156,7 +157,7 @@ TEST_F(ProfileTest, AHatIsPaidForOnceAndOnlyWithEnoughChips) {
     for (const Step& step :
          {Step{"a chip short", 34, 269, 33, 269}, Step{"just enough", 34, 270, 34, 0}, Step{"owned", 33, 0, 33, 0},
           Step{"owned too", 34, 500, 34, 500}, Step{"a woman's hat", 80, 900, 34, 900}}) {
-        _currency.proxyData()->totalCash = step.cashBefore;
+        arrange(_currency.proxyData())->totalCash = step.cashBefore;
         sendNotification(UPDATE_HAT, HatDataVO{.id = step.asked});
         EXPECT_EQ(proxy<PlayerProxy>().getCurrentPlayer()->hatId, step.worn) << step.what;
         EXPECT_EQ(_currency.getTotalCash(), step.cashAfter) << step.what;

@@ -17,6 +17,7 @@
 #include "game/trophy/TrophyProxy.hpp"
 #include "game/tutorial/TutorialProxy.hpp"
 #include "platform/storage/AmfDocument.hpp"
+#include "support/Arrange.hpp"
 
 namespace boxcar::test {
 namespace {
@@ -30,8 +31,8 @@ protected:
     static void makeProgress() {
         sendNotification(UPDATE_HAT, HatDataVO{.id = 34});
         sendNotification(GIVE_REWARD, RewardId::NEW_ACCOUNT);
-        proxy<TutorialProxy>().proxyData()->completedTutorials = {"tactics", "basics"};
-        proxy<TrophyProxy>().getAllTrophies().front()->progressCount = 3;
+        arrange(proxy<TutorialProxy>().proxyData())->completedTutorials = {"tactics", "basics"};
+        arrange(proxy<TrophyProxy>().getAllTrophies().front())->progressCount = 3;
         proxy<StatisticsProxy>().increaseCashGamePlayedCount();
         proxy<TipProxy>().init(0x105);
         proxy<RandomTournamentProxy>().activateRandomTournament(4);
@@ -101,7 +102,7 @@ TEST_F(SaveGameTest, AHandInProgressIsStoredUnlessItIsALesson) {
     sendNotification(SAVE_GAME);
     EXPECT_EQ(database().getGameState(1)->pokerSaveData, nullptr);
 
-    proxy<PokerGameProxy>().getPokerGameData()->type = PokerGameTypes::CASH_GAME;
+    arrange(proxy<PokerGameProxy>().getPokerGameData())->type = PokerGameTypes::CASH_GAME;
     sendNotification(SAVE_GAME);
     const auto blob = stored<Bytes>("gamestate", "accounts");
     const auto [state, damage] = StoredRecord<GameStateDataVO>::fromBlob(blob);

@@ -4,6 +4,7 @@
 #include "game/NotificationList.hpp"
 #include "game/account/AccountProxy.hpp"
 #include "game/db/DBConnectorProxy.hpp"
+#include "support/Arrange.hpp"
 #include "support/GameDriver.hpp"
 
 #include <gmock/gmock.h>
@@ -27,7 +28,7 @@ protected:
 
     GameDriver& game() { return require(_game); }
     static DBConnectorProxy& database() { return proxy<DBConnectorProxy>(); }
-    static AccountDataVO& account() { return require(proxy<AccountProxy>().getCurrentAccount()); }
+    static AccountDataVO& account() { return require(arrange(proxy<AccountProxy>().getCurrentAccount())); }
 
     static void createAccount(const CreateAccountParamVO& request = {.name = "Ann"}) {
         sendNotification(CREATE_ACCOUNT, request);

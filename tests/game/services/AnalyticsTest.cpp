@@ -4,6 +4,7 @@
 #include "game/StatusInfo.hpp"
 #include "game/analytics/AnalyticsProxy.hpp"
 #include "game/system/ApplicationDataProxy.hpp"
+#include "support/Arrange.hpp"
 
 namespace boxcar::test {
 
@@ -56,7 +57,7 @@ TEST_F(Analytics, FlowEventsNeedTheSwitchAndCarryTheSession) {
     auto& record = proxy<AnalyticsProxy>();
     record.setUseFlowEvents();
     for (const auto& [session, sent] : {std::pair{9, "009 9"}, {10, "010 10"}, {99, "099 99"}, {100, "100+ 100"}}) {
-        record.proxyData()->session = session;
+        arrange(record.proxyData())->session = session;
         EXPECT_EQ(track({"Flow:a:b"}), Texts{std::string("design Flow:a:b:session_") + sent});
     }
     EXPECT_EQ(record.lastFlowEventSent(), "Flow|a|b");

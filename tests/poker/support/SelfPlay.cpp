@@ -71,7 +71,7 @@ public:
         goOn();
     }
 
-    void showPlayersDecisionRequest(int, DecisionType, Chips chipAmount, const HouseBetDataVO&) override {
+    void showPlayersDecisionRequest(int, DecisionType, Chips chipAmount, const HouseBetDataVO&, DecisionType) override {
         check(chipAmount >= 0, "no action takes chips back");
         check(++_actions < MAX_ACTIONS_PER_HAND, "every hand ends");
         goOn();

@@ -29,7 +29,9 @@ struct RecordingView final : SilentView {
         note(std::string(toText(state)));
     }
 
-    void showPlayersDecisionRequest(int seat, DecisionType action, Chips chipAmount, const HouseBetDataVO&) override {
+    void showPlayersDecisionRequest(int seat, DecisionType action, Chips chipAmount, const HouseBetDataVO&,
+                                    DecisionType tableWord) override {
+        tableWords.push_back(tableWord);
         note(std::to_string(seat) + " " + std::string(toText(action)), chipAmount);
     }
 
@@ -46,6 +48,8 @@ struct RecordingView final : SilentView {
     }
 
     std::vector<std::string> calls;
+    /// What the table calls each action shown.
+    std::vector<DecisionType> tableWords;
     std::function<void(const std::string& line)> onCall;
     poker::NewRound round;
     poker::HandResult result;

@@ -57,7 +57,7 @@ public:
     void showActivePlayer(int) override {}
     void hideActivePlayer() override {}
     void askUsersAction(Chips, Chips) override {}
-    void showPlayersDecisionRequest(int, DecisionType, Chips, const HouseBetDataVO&) override {}
+    void showPlayersDecisionRequest(int, DecisionType, Chips, const HouseBetDataVO&, DecisionType) override {}
     void checkForBigLaydown() override {}
     void askShowHideCards() override {}
     void showWinner(const poker::HandResult&) override {}

@@ -116,7 +116,7 @@ void AIViewProxy::showNewRound(const poker::NewRound& round) {
                           .roundNumber = round.roundNumber,
                           .filledSeats = round.filledSeats,
                           .relevantBet = round.relevantBet,
-                          .playerDealing = game.getPokerModel().pokerSave().playerDealing};
+                          .playerDealing = game.getPokerModel().dealerSeat()};
     for (const int seat : round.filledSeats)
         hand.playerCardList[seat] = game.getPlayerCardsBySeatId(seat);
     sendNotification(ROUND_STARTED, std::move(hand));
@@ -142,7 +142,7 @@ void AIViewProxy::doDelayedSaveAfterAskUserAction() {
 }
 
 void AIViewProxy::showPlayersDecisionRequest(int seat, DecisionType action, Chips chipAmount,
-                                             const HouseBetDataVO& houseObj) {
+                                             const HouseBetDataVO& houseObj, DecisionType tableWord) {
     const auto player = proxy<PokerGameProxy>().getPlayerFromSeat(seat);
     if (!player)
         return;
@@ -156,7 +156,8 @@ void AIViewProxy::showPlayersDecisionRequest(int seat, DecisionType action, Chip
                                                           .action = isCheck ? DecisionType::CHECK : action,
                                                           .chipAmount = chipAmount,
                                                           .houseObj = houseObj,
-                                                          .fromAI = true});
+                                                          .fromAI = true,
+                                                          .tableWord = tableWord});
     sendNotification(UPDATE_POKER_CHIPS);
 }
 

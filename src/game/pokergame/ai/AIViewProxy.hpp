@@ -33,8 +33,8 @@ public:
     /// `ASKED_USER_ACTION` with a `UserActionDataVO`, and a save a moment later.
     void askUsersAction(Chips chipsRequired, Chips minimalBet) override;
     /// `PLAYER_MADE_DECISION` with a `DecisionDataVO`.
-    void showPlayersDecisionRequest(int seat, DecisionType action, Chips chipAmount,
-                                    const HouseBetDataVO& houseObj) override;
+    void showPlayersDecisionRequest(int seat, DecisionType action, Chips chipAmount, const HouseBetDataVO& houseObj,
+                                    DecisionType tableWord) override;
     void checkForBigLaydown() override;
 
     void askShowHideCards() override;

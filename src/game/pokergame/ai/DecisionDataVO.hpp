@@ -20,6 +20,8 @@ struct DecisionDataVO {
     HouseBetDataVO houseObj;
     /// The engine reported it, the user's own actions included, and waits for `REPORT_VIEW_FINISH`.
     bool fromAI = false;
+    /// What the seat's box calls it, decided by the engine (`poker::tableWord`); for a blind, the blind.
+    DecisionType tableWord = DecisionType::FOLD;
 };
 
 } // namespace boxcar

@@ -17,8 +17,8 @@ namespace {
 using namespace NotificationList;
 
 template <class Step>
-Step& currentStep() {
-    return require(dynamic_cast<Step*>(proxy<TutorialProxy>().getCurrentStep().get()), "current step");
+const Step& currentStep() {
+    return require(dynamic_cast<const Step*>(proxy<TutorialProxy>().getCurrentStep().get()), "current step");
 }
 
 Chips costOf(const NpcDesicionTutorialStepDataVO& move, const poker::TurnObj& turn) {
@@ -47,8 +47,8 @@ void gateControls(const PokerHudDisableTutorialStepDataVO& turn) {
 } // namespace
 
 void NpcDesicionTutorialStepCMD::execute(const Notification&) {
-    auto& move = currentStep<NpcDesicionTutorialStepDataVO>();
-    move.betAmount = costOf(move, proxy<PokerGameProxy>().getPokerModel().pokerSave().round().turnObj);
+    const auto& move = currentStep<NpcDesicionTutorialStepDataVO>();
+    proxy<TutorialProxy>().keepScriptedBet(costOf(move, proxy<PokerGameProxy>().getPokerModel().currentTurn()));
     sendNotification(
         PROCESS_USER_ACTION,
         ProcessUserActionParamVO{.action = move.desicion, .chipAmount = move.betAmount, .seat = move.seatId});

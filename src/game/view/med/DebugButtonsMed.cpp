@@ -19,27 +19,16 @@ constexpr int TROPHY_RANKS = 3;
 constexpr int CHIPS_LOST = 500;
 
 void winPoker() {
-    const auto user = proxy<PokerGameProxy>().proxyData().userGameData;
-    if (!user)
+    auto& game = proxy<PokerGameProxy>();
+    if (!game.getUserGameData())
         return;
-    user->rank = 1;
-    user->state = PlayerState::CHEAT_AND_WIN;
+    game.letUserCheatAndWin();
     sendNotification(NotificationList::FINISH_POKER_GAME);
 }
 
 void gainTrophies() {
-    Random& random = Runtime::instance().random();
-    const TrophyList all = proxy<TrophyProxy>().getAllTrophies();
-    TrophyList gained;
-    for (int draw = 0; draw < TROPHY_DRAWS && !all.empty(); ++draw) {
-        const auto& trophy = all[static_cast<std::size_t>(random.below(static_cast<int>(all.size())))];
-        if (trophy->type == TrophyType::SPECIAL)
-            continue;
-        trophy->rank = 1 + random.below(TROPHY_RANKS);
-        trophy->progressCount = trophy->progressValues.at(static_cast<std::size_t>(trophy->rank - 1)) + 1;
-        gained.push_back(trophy);
-    }
-    sendNotification(NotificationList::TROPHY_GAIN, gained);
+    sendNotification(NotificationList::TROPHY_GAIN, proxy<TrophyProxy>().grantRandomTrophies(
+                                                        TROPHY_DRAWS, TROPHY_RANKS, Runtime::instance().random()));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ Ptr<HandInfo> HandInfoMed::medData() const {
 
 void HandInfoMed::toggle() {
     const auto& game = proxy<PokerGameProxy>();
-    if (!game.proxyData().pokerModel || !game.getPlayerCardDataExists())
+    if (!game.hasPokerModel() || !game.getPlayerCardDataExists())
         return;
     if (!viewComponent())
         buildView<HandInfo>();

@@ -14,8 +14,9 @@ namespace {
 
 constexpr std::array PRIZE_KEYS{"playerList_1stPlayerWins", "playerList_2ndPlayerWins", "playerList_3rdPlayerWins"};
 
-bool hasPrizes(const PokerGameProxyDataVO& poker) {
-    return poker.currentGame && poker.currentGame->type == PokerGameTypes::TOURNAMENT && !poker.isQuickPokerModeOn;
+bool hasPrizes(const PokerGameProxy& poker) {
+    const auto game = poker.getPokerGameData();
+    return game && game->type == PokerGameTypes::TOURNAMENT && !poker.proxyData().isQuickPokerModeOn;
 }
 
 } // namespace
@@ -38,7 +39,7 @@ Ptr<Overview> OverviewMed::medData() const {
 void OverviewMed::toggle() {
     init();
     initPlayers();
-    if (hasPrizes(proxy<PokerGameProxy>().proxyData()))
+    if (hasPrizes(proxy<PokerGameProxy>()))
         initializeAnimations();
     AbstractPopupMed::toggle();
 }
@@ -55,23 +56,20 @@ void OverviewMed::initListeners() {
 }
 
 void OverviewMed::initPlayers() {
-    const auto& game = proxy<PokerGameProxy>();
+    auto& game = proxy<PokerGameProxy>();
     const auto round = game.getRoundData();
     if (!round)
         return;
 
-    PlayerList players;
+    game.rankOtherTablesBehindThisOne();
+    ConstPlayerList players;
     for (const int seat : round->filledSeats)
         players.push_back(game.getPlayerFromSeat(seat));
-    for (const auto& player : round->otherTablePlayers) {
-        players.push_back(player);
-        if (player)
-            player->rank = static_cast<int>(players.size());
-    }
+    players.insert(players.end(), round->otherTablePlayers.begin(), round->otherTablePlayers.end());
     draw(std::move(players));
 }
 
-void OverviewMed::draw(PlayerList players) {
+void OverviewMed::draw(ConstPlayerList players) {
     if (_isDrawed)
         return;
     std::erase_if(players, [](const auto& player) { return !player || player->type == PlayerType::DEALER; });

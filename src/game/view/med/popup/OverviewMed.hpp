@@ -22,7 +22,7 @@ public:
     void dispose() override;
 
     /// Fills the sheet, without opening it, unless it has been filled already.
-    void draw(PlayerList players);
+    void draw(ConstPlayerList players);
 
 private:
     void init();

@@ -46,7 +46,7 @@ bool isRoundSkipped() {
 
 } // namespace
 
-PokerPlayerMed::PokerPlayerMed(Ptr<PlayerDataVO> player)
+PokerPlayerMed::PokerPlayerMed(Ptr<const PlayerDataVO> player)
     : Mediator(nameOf(require(player).id)), _player(std::move(player)),
       _swayRandom(Runtime::instance().random().below(std::numeric_limits<int>::max())) {
     if (_player->type == PlayerType::DEALER)

@@ -29,7 +29,7 @@ public:
         {NotificationList::DEBUG_STEAMY_BOOST, PokerPlayerStates::DID_BIG_IRRITATION_INCREASE},
     };
 
-    explicit PokerPlayerMed(Ptr<PlayerDataVO> player);
+    explicit PokerPlayerMed(Ptr<const PlayerDataVO> player);
 
     /// Creates the figure, and has it sway now and then for as long as the mediator is registered.
     void init();
@@ -51,7 +51,7 @@ private:
     void showResult(const PokerRoundCompleteDataVO& result);
     void swayAfter(double seconds, std::optional<double> homeX);
 
-    Ptr<PlayerDataVO> _player;
+    Ptr<const PlayerDataVO> _player;
     Ptr<PokerPlayer> _figure;
     /// The last decision of this seat came from the engine, which waits for an answer.
     bool _isEngineWaiting = false;

@@ -25,8 +25,7 @@ constexpr double WINNER_CAPTION_DELAY_MS = 260;
 
 /// How many different hands there are to compare; 1 when everybody else has folded.
 std::size_t rankingLength(const PokerGameProxy& game) {
-    const auto& round = game.getPokerModel().pokerSave().roundObj;
-    return round ? round->turnObj.winner.groups.size() : 0;
+    return game.getPokerModel().rankedHandCount();
 }
 
 // The more there is to see, the longer the table stays as it is.
@@ -148,7 +147,7 @@ void PokerRoomScreenMed::checkTableReadyForNextRound() {
     }
 }
 
-void PokerRoomScreenMed::addNextOpponent(const Ptr<PlayerDataVO>& player) {
+void PokerRoomScreenMed::addNextOpponent(const Ptr<const PlayerDataVO>& player) {
     sendNotification(SHOW_POKER_GAME_MESSAGE,
                      PokerGameMessageData{.message = require(game().getPokerGameData()).newPlayersWarningMessage,
                                           .color = std::string(PokerGameMessageData::GREEN)});

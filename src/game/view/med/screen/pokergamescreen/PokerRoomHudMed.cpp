@@ -201,7 +201,7 @@ void PokerRoomHudMed::exitToMainMenu() {
 // The course of the game
 
 void PokerRoomHudMed::showUserHouses() {
-    if (const auto& user = pokerGame().proxyData().userGameData)
+    if (const auto user = pokerGame().getUserGameData())
         _hud->setUserHouses(user->house);
 }
 

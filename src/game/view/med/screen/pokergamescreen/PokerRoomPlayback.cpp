@@ -59,7 +59,8 @@ void setDealerCards(const PokerGameProxy& game, const std::vector<CardDataVO>& c
 void postBlind(DecisionType blind, int seat, Chips chips) {
     sendNotification(
         PLAYER_MADE_DECISION,
-        DecisionDataVO{.playerIndex = seat, .action = blind, .originalAction = blind, .chipAmount = chips});
+        DecisionDataVO{
+            .playerIndex = seat, .action = blind, .originalAction = blind, .chipAmount = chips, .tableWord = blind});
 }
 
 bool hasClosedOpponent(const PokerGameProxy& game) {
@@ -92,7 +93,7 @@ void PokerRoomScreenMed::startHand(const PokerRoundDataVO& round) {
     _isTableCleaned = _isBustedPlayersRemoved = false;
     hud().unlockConsumeButton();
     unlockRoomHud();
-    require(game().getPokerGameData()).cheatUsedPlayerDatas.clear();
+    game().forgetPeeks();
 }
 
 void PokerRoomScreenMed::showDecision(DecisionDataVO& decision) {
@@ -101,8 +102,8 @@ void PokerRoomScreenMed::showDecision(DecisionDataVO& decision) {
         announce(decision.action, require(game().getPlayerFromSeat(seat)));
 
     // Changed in the body itself: the seat's figure hears it next, and moves accordingly.
-    if (std::ranges::count(game().getPokerModel().pokerSave().round().playersAllIn_array, seat) > 0)
-        decision.action = DecisionType::ALL_IN;
+    if (game().getPokerModel().isAllIn(seat))
+        decision.action = decision.tableWord = DecisionType::ALL_IN;
 
     if (decision.action == DecisionType::FOLD) {
         scene().cards().playFoldCardAnimation(seat, seat == game().getUserSeat());
@@ -116,7 +117,7 @@ void PokerRoomScreenMed::showDecision(DecisionDataVO& decision) {
 void PokerRoomScreenMed::showBet(const DecisionDataVO& decision) {
     const auto keys = static_cast<int>(hud().getHouseSelector().getKeys().size());
     scene().increaseChipAmountBySeatId(decision.chipAmount + decision.houseObj.value, decision.playerIndex,
-                                       decision.action, keys);
+                                       decision.tableWord, keys);
     scene().pot().increasePotValue(decision.chipAmount);
     updateTableKeys();
     if (decision.chipAmount > 0 && !game().proxyData().isRoundSkipped)
@@ -130,7 +131,7 @@ void PokerRoomScreenMed::dealStreet(const DealerActionDataVO& street) {
         sendNotification(PLAY_DEALER_SOUND, SoundManagerDataVO{.soundName = toText(street.state)});
         playEffect(SoundNames::FOLD);
     }
-    scene().seats().startStreet();
+    scene().seats().colorizeBetFieldsLow();
 }
 
 void PokerRoomScreenMed::restoreHand(const PokerTableStateDataVO& state) {

@@ -217,7 +217,7 @@ void PokerRoomScreenMed::initializeSaloon() {
     }
 }
 
-Ptr<PokerPlayer> PokerRoomScreenMed::addFigure(const Ptr<PlayerDataVO>& player) {
+Ptr<PokerPlayer> PokerRoomScreenMed::addFigure(const Ptr<const PlayerDataVO>& player) {
     const auto playerMed = create<PokerPlayerMed>(player);
     registerRelatedMediator(playerMed);
     playerMed->init();
@@ -230,7 +230,7 @@ Ptr<PokerCard> PokerRoomScreenMed::addCardSlot(int seat, int order) {
     return slot->cardDisplay();
 }
 
-void PokerRoomScreenMed::addPokerPlayerView(const Ptr<PlayerDataVO>& player) {
+void PokerRoomScreenMed::addPokerPlayerView(const Ptr<const PlayerDataVO>& player) {
     scene().addPokerPlayer(addFigure(player), player->seat,
                            PokerPlayerState::offsetAt(game().getPokerGameData().get(), player->seat));
 }

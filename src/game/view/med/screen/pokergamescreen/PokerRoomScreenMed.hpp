@@ -66,9 +66,9 @@ private:
     void listenToScreen();
     void startPoker();
     void initializeSaloon();
-    Ptr<PokerPlayer> addFigure(const Ptr<PlayerDataVO>& player);
+    Ptr<PokerPlayer> addFigure(const Ptr<const PlayerDataVO>& player);
     Ptr<PokerCard> addCardSlot(int seat, int order);
-    void addPokerPlayerView(const Ptr<PlayerDataVO>& player);
+    void addPokerPlayerView(const Ptr<const PlayerDataVO>& player);
     void closeRoom();
 
     // A hand, up to its last bet: PokerRoomPlayback.cpp
@@ -88,7 +88,7 @@ private:
     void seatNewcomers();
     void removeBustedPlayers(const PokerRoundCompleteDataVO& result);
     void checkTableReadyForNextRound();
-    void addNextOpponent(const Ptr<PlayerDataVO>& player);
+    void addNextOpponent(const Ptr<const PlayerDataVO>& player);
 
     /// Null until the first hand has ended.
     Ptr<PokerRoundCompleteDataVO> _lastCompletedRoundData;

@@ -10,7 +10,7 @@ namespace boxcar {
 struct PokerStateParamVO {
     /// On the stage.
     Point hitBox;
-    Ptr<PlayerDataVO> playerData;
+    Ptr<const PlayerDataVO> playerData;
 };
 
 } // namespace boxcar

@@ -1,7 +1,7 @@
 #include "game/view/ui/screen/mainmenu/Options.hpp"
 
 #include "game/asset/AssetProxy.hpp"
-#include "game/options/OptionsProxy.hpp"
+#include "game/options/OptionParams.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/controls/Slider.hpp"
@@ -81,7 +81,7 @@ void Options::addVolumeRow(std::string_view event, int step, double middle) {
     slider->setTrack(createImage("MM_slider_empty"), createImage("MM_slider_full"));
     slider->setThumb(createImage("MM_slider_button"), THUMB_TOUCH_WIDTH);
     slider->setWidth(SLIDER_WIDTH);
-    slider->setRange(0, OptionsProxy::MAX_LEVEL);
+    slider->setRange(0, MAX_VOLUME_LEVEL);
     slider->setStep(1);
     slider->setValue(step);
     placeInRow(*slider, CONTROL_LEFT, middle);

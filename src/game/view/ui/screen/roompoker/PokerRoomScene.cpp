@@ -66,7 +66,7 @@ void PokerRoomScene::addPokerPlayer(const Ptr<PokerPlayer>& display, int seat, P
 void PokerRoomScene::increaseChipAmountBySeatId(Chips amount, int seat, DecisionType action, int keys) {
     if (const auto field = _seats.betField(seat))
         field->setAmount(field->getAmount() + amount);
-    _seats.colorizeAsActed(seat, action, amount);
+    _seats.colorizeAsActed(seat, action);
 
     if (raisesTheStakes(action)) {
         _seats.colorizeBetFieldsLow(seat);

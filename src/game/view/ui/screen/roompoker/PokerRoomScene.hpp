@@ -40,7 +40,8 @@ public:
     /// `boxOffset` places the player's info box.
     void addPokerPlayer(const Ptr<PokerPlayer>& display, int seat, Point boxOffset);
 
-    /// Shows any decision but a fold. `keys` counts the houses that go with it.
+    /// Shows any decision but a fold, by the word the table calls it (`DecisionDataVO::tableWord`). `keys` counts the
+    /// houses that go with it.
     void increaseChipAmountBySeatId(Chips amount, int seat, DecisionType action, int keys = 0);
 
     /// Sends the pile to the winners and every card back to the dealer, then reports `TABLE_CLEANED`.

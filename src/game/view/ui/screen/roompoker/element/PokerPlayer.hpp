@@ -23,10 +23,10 @@ public:
     /// The figure was tapped; the data is the `Point` on the stage.
     static constexpr std::string_view HIT_BOX_OPEN = "hitboxopen";
 
-    explicit PokerPlayer(Ptr<PlayerDataVO> playerData) : _playerData(std::move(playerData)) {}
+    explicit PokerPlayer(Ptr<const PlayerDataVO> playerData) : _playerData(std::move(playerData)) {}
 
     /// Null once the figure is disposed.
-    const Ptr<PlayerDataVO>& getPlayerData() const { return _playerData; }
+    const Ptr<const PlayerDataVO>& getPlayerData() const { return _playerData; }
 
     /// Replaces the move under way, which then reports no end. TAP goes on until it is replaced.
     /// The dealer only deals and collects.
@@ -59,7 +59,7 @@ private:
     void finishAnimation();
     void addEffect(const Ptr<Sprite>& effect, int depth);
 
-    Ptr<PlayerDataVO> _playerData;
+    Ptr<const PlayerDataVO> _playerData;
     bool _isAnimationPlaying = false;
     Ptr<PlayerArms> _arms;
     Ptr<Sprite> _hat;

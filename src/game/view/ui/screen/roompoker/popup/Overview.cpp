@@ -50,7 +50,7 @@ void Overview::onCreate() {
     fitSheetToStage(*this);
 }
 
-void Overview::drawList(const PlayerList& players, std::string_view town, int playersAtStart) {
+void Overview::drawList(const ConstPlayerList& players, std::string_view town, int playersAtStart) {
     disposeAndReset(_textContainer);
     _textContainer = add<Sprite>();
     drawHeading(town);

@@ -12,7 +12,7 @@ public:
     static constexpr Color USER_TEXT_COLOR = 0x0F55A0;
 
     /// `players` are all who are left in the game, the leader first; `town` is where the game is played.
-    void drawList(const PlayerList& players, std::string_view town, int playersAtStart);
+    void drawList(const ConstPlayerList& players, std::string_view town, int playersAtStart);
 
     /// Ignored once the registry is closed.
     void registerSlidingMessage(std::string text);

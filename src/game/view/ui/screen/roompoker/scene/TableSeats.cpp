@@ -93,7 +93,7 @@ void TableSeats::addPokerPlayer(const Ptr<PokerPlayer>& display, int seat, Point
     parts.infoBox->setPosition(pointOf(place));
 }
 
-Ptr<PlayerDataVO> TableSeats::removePokerPlayer(int seat, int playerId, bool force) {
+Ptr<const PlayerDataVO> TableSeats::removePokerPlayer(int seat, int playerId, bool force) {
     auto player = figure(seat) ? figure(seat)->getPlayerData() : nullptr;
     if (!player || (!force && player->id != playerId))
         return nullptr;
@@ -123,20 +123,10 @@ void TableSeats::colorize(int seat, void (PokerGameBetField::*paint)(), StateCol
         box->updateStateAndColor(color, word);
 }
 
-std::string_view TableSeats::wordFor(DecisionType action, Chips amount) {
-    using enum DecisionType;
-    const bool opensTheStreet = !_hasStreetBet;
-    if (action == RAISE || action == BET || action == ALL_IN || action == BIG_BLIND)
-        _hasStreetBet = true;
-    if (action == RAISE && opensTheStreet)
-        return "PlayerStateBet";
-    if (action == CHECK && amount > 0)
-        return toText(CALL);
-    return toText(action);
-}
-
-void TableSeats::colorizeAsActed(int seat, DecisionType action, Chips amount) {
-    colorize(seat, &PokerGameBetField::colorizeIncreaseBet, StateColor::GREEN, wordFor(action, amount));
+void TableSeats::colorizeAsActed(int seat, DecisionType word) {
+    // A bet has a word of its own on the box; the fallback for its action id names the control bar's button.
+    const std::string_view text = word == DecisionType::BET ? "PlayerStateBet" : toText(word);
+    colorize(seat, &PokerGameBetField::colorizeIncreaseBet, StateColor::GREEN, text);
 }
 
 void TableSeats::colorizeBetfieldAsCall(int seat) {
@@ -160,11 +150,6 @@ void TableSeats::colorizeBetFieldsLow(int exceptSeat) {
         if (seat.infoBox)
             seat.infoBox->updateStateAndColor();
     }
-}
-
-void TableSeats::startStreet() {
-    _hasStreetBet = false;
-    colorizeBetFieldsLow();
 }
 
 void TableSeats::showWinnersInPlayerInfoPopup(const std::vector<int>& seats) {

@@ -32,21 +32,18 @@ public:
     /// Takes the place of whoever sits there.
     void addPokerPlayer(const Ptr<PokerPlayer>& display, int seat, Point boxOffset);
     /// Ends the figure and its info box, and returns its record. Unless forced, it leaves another player alone.
-    Ptr<PlayerDataVO> removePokerPlayer(int seat, int playerId, bool force = false);
+    Ptr<const PlayerDataVO> removePokerPlayer(int seat, int playerId, bool force = false);
 
     void addHouseKeyStacks(int seat);
     void updateKeys(int seat, int amount);
 
     // Colours. A fold, an all-in and a win lock theirs for the rest of the hand.
-    /// The box names the move as the lessons do: the first bet of a street is a bet, also where the engine reports a
-    /// raise, and a check that put chips in is a call.
-    void colorizeAsActed(int seat, DecisionType action, Chips amount = 0);
+    /// `word` is the engine's name for the move (`DecisionDataVO::tableWord`).
+    void colorizeAsActed(int seat, DecisionType word);
     void colorizeBetfieldAsCall(int seat);
     void colorizeBetfieldAsFold(int seat);
     void colorizeBetfieldAsAllIn(int seat);
     void colorizeBetFieldsLow(int exceptSeat = NO_SEAT);
-    /// A new street has no bet yet. Before the flop the big blind is one.
-    void startStreet();
     void showWinnersInPlayerInfoPopup(const std::vector<int>& seats);
     void resetAllPlayerState();
 
@@ -77,13 +74,10 @@ private:
     const Seat& at(int seat) const;
     void colorize(int seat, void (PokerGameBetField::*paint)(), PokerPlayerState::StateColor color,
                   std::string_view word);
-    std::string_view wordFor(DecisionType action, Chips amount);
 
     Table& _table;
     std::map<int, Seat> _seats;
     std::string _languageName;
-    /// A hand restored in the middle of a street may have a bet already.
-    bool _hasStreetBet = true;
 };
 
 } // namespace boxcar
