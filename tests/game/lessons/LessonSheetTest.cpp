@@ -5,6 +5,7 @@
 #include "game/view/med/screen/pokergamescreen/PokerCardMed.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomHud.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomScene.hpp"
+#include "game/view/ui/screen/roompoker/element/ControlButton.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerCard.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerGameBetField.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerPlayer.hpp"
@@ -12,6 +13,7 @@
 #include "platform/display/Image.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/text/TextField.hpp"
+#include "platform/text/Unicode.hpp"
 
 #include <fstream>
 
@@ -63,6 +65,7 @@ const std::map<std::string_view, std::vector<Slot>> NAMED_CARDS = {
     {"3.04", {board(1), board(2), board(3)}},
     {"3.07", {board(4)}},
     {"3.09", {board(5), mine(1), mine(2), board(1), board(4)}},
+    {"3.10", {board(1), board(2), board(3), board(4), board(5)}},
     {"4.01", {mine(1), mine(2)}},
     {"4.02", {board(1), board(2)}},
 };
@@ -374,6 +377,31 @@ TEST_P(LessonSheet, NoBubbleCoversWhatItsStepNeeds) {
     for (game.student.playToEnd(); LessonPlayer::isNextLessonOffered(); game.student.playToEnd())
         game.student.next();
     EXPECT_EQ(bubbles, 47);
+}
+
+TEST(LessonSheetAllIn, TheTacticsBubblesAfterAnAllInOnTheTurnSpeakOfThatTable) {
+    LessonGame game;
+    game.student.bet = LessonPlayer::Move::ALL_IN;
+    std::ofstream sheet("lesson-sheet-tactics-all-in.txt");
+    std::map<std::string, std::string> shown;
+    game.student.onBubble = [&](const LessonPlayer::Bubble& bubble) {
+        game.wait(1);
+        game.saveScreenshot("lesson-all-in-" + bubble.name);
+        shown[bubble.name] = bubble.view.params().message;
+        if (bubble.name == "3.11") {
+            SCOPED_TRACE(bubble.name);
+            // Nothing is left to bet, and the button reads ALL IN, as the text says it then does.
+            EXPECT_EQ(game.student.table.stacks().at(USER), 0);
+            const auto& bet = dynamic_cast<const ControlButton&>(*game.find(Tags::RAISE));
+            EXPECT_EQ(bet.text(), toUpperCase(translate("pokerTermAllin")));
+            EXPECT_TRUE(bet.isEnabled());
+            expectNothingNeededCovered(bubble.name, bubble.view, game);
+        }
+        writeRow(sheet, bubble.name, bubble.view, game);
+    };
+    game.student.choose(TutorialId::TACTICS);
+    game.student.playToEnd();
+    EXPECT_EQ(shown["3.11"], translate("Txt_HelpChap3Text11"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, LessonSheet,

@@ -48,8 +48,9 @@ constexpr double POT_CLEARANCE = PotBox::WIDTH + 12;
 /// How far down the stage the pot's plate ends: a bubble without a point stays below it.
 constexpr double UNDER_THE_POT = 0.64;
 /// The player's own cards at the top of the table, from the middle of the stage and down to their lower edge, with
-/// room for the bubble's shadow; in design units.
-constexpr double OWN_CARDS_LEFT = 40, OWN_CARDS_RIGHT = 56, OWN_CARDS_BOTTOM = 185;
+/// room for the bubble's shadow; in design units. On the right a bubble may hide the corner sign of the right card,
+/// whose rank and large sign stay in view.
+constexpr double OWN_CARDS_LEFT = 40, OWN_CARDS_RIGHT = 34, OWN_CARDS_BOTTOM = 185;
 /// The speed button in the corner, and room beside it.
 constexpr double CORNER_CLEARANCE = 62;
 
