@@ -6,6 +6,7 @@
 #include "game/view/ui/screen/roompoker/element/PokerCard.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerGameBetField.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerPlayer.hpp"
+#include "game/view/ui/theme/tutorial/PointingTutorialArrow.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Texture.hpp"
 
@@ -37,20 +38,17 @@ std::optional<Rect> subjectOf(const std::string& bubble, const Driver& game) {
     const auto named = [&](std::string_view name) { return require(game.find(name), name).stageBounds(); };
     const TableSeats& seats = TablePlayer::scene().seats();
     // clang-format off
-    if (isAmong("1.07 1.15 1.18 1.20 2.03 2.06 2.08 3.03 3.04 3.06 4.01")) return named(Tags::CALL);
-    if (isAmong("1.11 3.08"))           return named(Tags::RAISE);
-    if (isAmong("2.12 3.11 4.03"))      return named(Tags::BET_SCROLLER);
+    if (isAmong("1.07 1.15 1.20 2.03 2.06 2.08 3.03 3.04 4.01")) return named(Tags::CALL);
+    if (isAmong("1.11 2.12 3.08 3.11 4.03")) return named(Tags::RAISE);
     if (isAmong("2.02 3.10"))           return named(Tags::HAND_INFO);
     if (isAmong("1.04 3.02"))           return named("mark_dealer");
     if (isAmong("2.10"))                return card(DEALER, 0);
     if (isAmong("1.09 1.10 2.05"))      return card(DEALER, 1);
     if (isAmong("1.14 3.07"))           return card(DEALER, 3);
     if (isAmong("1.19 2.09 3.09 3.12")) return card(DEALER, 4);
-    if (isAmong("3.05 4.02"))           return seats.betField(4)->stageBounds();
+    if (isAmong("1.18 3.05 3.06 4.02")) return seats.betField(4)->stageBounds();
     if (isAmong("3.13"))                return card(0, 1).united(card(0, 2));
     if (isAmong("1.06"))                return hatAt(2, game);
-    if (isAmong("1.12"))                return hatAt(3, game);
-    if (isAmong("2.04"))                return hatAt(1, game);
     // clang-format on
     return std::nullopt;
 }
@@ -130,7 +128,9 @@ TEST(Bubble, OneWithoutAButtonLetsTouchesThroughToTheControlBeneath) {
     LessonGame game;
     game.student.choose(TutorialId::BLUFF);
     game.student.playTo("4.03");
-    const Rect covered = game.find(Tags::RAISE)->stageBounds().intersected(LessonPlayer::shownBubble()->panelBounds());
+    // The arrow touches the edge of the button that it points at.
+    const Rect covered =
+        game.find(Tags::RAISE)->stageBounds().intersected(game.find<PointingTutorialArrow>()->stageBounds());
     ASSERT_FALSE(covered.isEmpty());
     game.clearNotifications();
     game.tapAt(covered.center());

@@ -5,14 +5,17 @@
 #include "game/view/med/screen/pokergamescreen/PokerCardMed.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomHud.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomScene.hpp"
+#include "game/view/ui/screen/roompoker/element/ControlButton.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerCard.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerGameBetField.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerPlayer.hpp"
 #include "game/view/ui/theme/tutorial/PointingTutorialArrow.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Texture.hpp"
 #include "platform/text/TextField.hpp"
+#include "platform/text/Unicode.hpp"
 
 #include <fstream>
-#include <set>
 
 namespace boxcar::test {
 namespace {
@@ -23,8 +26,6 @@ constexpr int USER = 2, DEALER = 5;
 constexpr int SEATS = 5;
 /// Long frames keep 42 times five lessons cheap.
 constexpr double LONG_FRAME = 0.25;
-/// The corner of a card face that tells its rank and suit, in heights of the rank.
-constexpr double SUIT_BELOW_RANK = 1.5;
 /// In design units.
 constexpr double SHADOW_RIM = 3;
 
@@ -64,25 +65,17 @@ const std::map<std::string_view, std::vector<Slot>> NAMED_CARDS = {
     {"3.04", {board(1), board(2), board(3)}},
     {"3.07", {board(4)}},
     {"3.09", {board(5), mine(1), mine(2), board(1), board(4)}},
+    {"3.10", {board(1), board(2), board(3), board(4), board(5)}},
     {"4.01", {mine(1), mine(2)}},
     {"4.02", {board(1), board(2)}},
 };
 
 /// The seats that a bubble speaks of, by their cards, bet or word: their box, chips and face-up cards must show.
 const std::map<std::string_view, std::vector<int>> SPOKEN_SEATS = {
-    {"1.12", {3}}, {"1.21", {4}}, {"2.04", {1}}, {"2.06", {1}}, {"2.08", {1}},
-    {"2.13", {1}}, {"3.05", {4}}, {"3.06", {4}}, {"3.13", {0}}, {"4.02", {4}},
+    {"1.12", {3}}, {"1.14", {4}}, {"1.18", {4}}, {"1.21", {4}}, {"2.04", {1}}, {"2.06", {1}}, {"2.08", {1}},
+    {"2.13", {1}}, {"3.05", {4}}, {"3.06", {4}}, {"3.12", {0, 4}}, {"3.13", {0}}, {"4.02", {4}},
 };
 // clang-format on
-
-/// What bubbles still cover, at one screen shape or more: the folding seat's chips beside the edge of its bubble, where
-/// its text runs to three lines; and the bettor's box and chips under the price bubble, which points down at CALL and
-/// so can stand only right of the pot, where that seat sits. Each entry is a fault to mend; the test fails when one
-/// grows.
-const std::map<std::string_view, std::set<std::string_view>> STILL_COVERED = {
-    {"1.12", {"seat 3's chips"}},
-    {"3.06", {"seat 4's box", "seat 4's chips"}},
-};
 
 const std::string_view ACTION_BUTTONS[] = {Tags::FOLD, Tags::FOLD_SKIP, Tags::CALL, Tags::RAISE, Tags::BET_SCROLLER};
 
@@ -99,11 +92,14 @@ std::string slotName(Slot slot) {
     return "seat " + std::to_string(slot.seat) + " card " + std::to_string(slot.order);
 }
 
-/// Something on the table that a bubble may point at or cover.
+/// Something on the table that a bubble may point at or cover, by what is drawn of it.
 struct Landmark {
     std::string name;
     Rect bounds;
 };
+
+/// Where the suit signs stand on a card's face, in units of its art: small in the corner, large in the middle.
+constexpr Rect CORNER_SUIT{54, 16, 14, 15}, MIDDLE_SUIT{23, 55, 41, 44};
 
 /// What stands on the table at one moment of a lesson, as the player sees it.
 class TableMoment {
@@ -116,29 +112,38 @@ public:
             addCard({DEALER, order});
         const auto& seats = TablePlayer::scene().seats();
         for (int seat = 0; seat < SEATS; ++seat) {
-            add("seat " + std::to_string(seat) + "'s box", seats.infoBox(seat));
-            add("seat " + std::to_string(seat) + "'s chips", seats.betField(seat));
-            add("seat " + std::to_string(seat) + "'s figure", seats.figure(seat));
+            const std::string prefix = "seat " + std::to_string(seat);
+            if (const auto box = seats.infoBox(seat))
+                addTexts(prefix + "'s box", *box);
+            add(prefix + "'s chips", seats.betField(seat));
+            add(prefix + "'s figure", seats.figure(seat));
         }
-        for (const auto tag : ACTION_BUTTONS)
-            add(std::string(tag), game.find(tag));
+        for (const auto tag : ACTION_BUTTONS) {
+            const auto button = game.find(tag);
+            add(std::string(tag), button);
+            if (button && button->isVisible())
+                addTexts(std::string(tag) + "'s caption", *button);
+        }
         add(std::string(Tags::HAND_INFO), game.find(Tags::HAND_INFO));
         add(std::string(Tags::OVERVIEW), game.find(Tags::OVERVIEW));
         add("the speed button", game.find(PokerRoomHud::SPEED_BUTTON_NAME));
         add("the dealer button", game.find("mark_dealer"));
-        if (const auto amount = textIn(TablePlayer::scene().pot()))
-            _landmarks.push_back({"the pot's amount", *amount});
+        addTexts("the pot's amount", TablePlayer::scene().pot());
     }
 
-    const Landmark* find(std::string_view name) const {
-        const auto found = std::ranges::find(_landmarks, name, &Landmark::name);
-        return found == _landmarks.end() ? nullptr : &*found;
+    /// Every part of that name: a text may be drawn in pieces.
+    std::vector<Landmark> all(std::string_view name) const {
+        std::vector<Landmark> found;
+        for (const auto& landmark : _landmarks)
+            if (landmark.name == name)
+                found.push_back(landmark);
+        return found;
     }
 
     std::vector<std::string> namesTouching(const Rect& area) const {
         std::vector<std::string> names;
         for (const auto& [name, bounds] : _landmarks)
-            if (!bounds.intersected(area).isEmpty())
+            if (!bounds.intersected(area).isEmpty() && std::ranges::find(names, name) == names.end())
                 names.push_back(name);
         return names;
     }
@@ -146,29 +151,33 @@ public:
     std::vector<std::string> namesAt(Point point) const {
         std::vector<std::string> names;
         for (const auto& [name, bounds] : _landmarks)
-            if (bounds.contains(point))
+            if (bounds.contains(point) && std::ranges::find(names, name) == names.end())
                 names.push_back(name);
         return names;
     }
 
-    /// What shows of a seat: its box, its chips and the corners of its face-up cards, named `seat N's box`, `seat N's
-    /// chips` and `seat N's cards`.
+    /// What shows of a seat: the texts of its box, its chips and the marks of its face-up cards.
     std::vector<Landmark> partsOfSeat(int seat) const {
         const std::string prefix = "seat " + std::to_string(seat);
-        std::vector<Landmark> parts;
-        for (const char* const part : {"'s box", "'s chips"})
-            if (const auto* landmark = find(prefix + part))
-                parts.push_back(*landmark);
-        for (const Slot slot : {Slot{seat, 1}, Slot{seat, 2}})
-            if (const auto corner = cornerOf(slot))
-                parts.push_back({prefix + "'s cards", *corner});
+        auto parts = all(prefix + "'s box");
+        for (auto& chips : all(prefix + "'s chips"))
+            parts.push_back(std::move(chips));
         return parts;
     }
 
-    /// Where the rank and the suit stand in the card's corner, when it shows its face.
-    std::optional<Rect> cornerOf(Slot slot) const {
-        const auto found = _corners.find(slotName(slot));
-        return found == _corners.end() ? std::nullopt : std::optional(found->second);
+    /// The rank on a face-up card, and its suit: the small sign in the corner and the large one in the middle.
+    struct Marks {
+        Rect rank, cornerSuit, middleSuit;
+        /// A player reads the card by its rank and either sign.
+        bool areHiddenBy(const Rect& area) const {
+            const auto hides = [&](const Rect& mark) { return !mark.intersected(area).isEmpty(); };
+            return hides(rank) || (hides(cornerSuit) && hides(middleSuit));
+        }
+    };
+
+    std::optional<Marks> marksOf(Slot slot) const {
+        const auto found = _marks.find(slotName(slot));
+        return found == _marks.end() ? std::nullopt : std::optional(found->second);
     }
 
     void write(std::ostream& out) const {
@@ -190,12 +199,21 @@ private:
             _landmarks.push_back({std::move(name), object->stageBounds()});
     }
 
-    std::optional<Rect> textIn(const DisplayObject& object) const {
+    /// Each text inside the object, where its lines are drawn.
+    std::vector<Rect> textsIn(const DisplayObject& object) const {
+        std::vector<Rect> texts;
         const auto* const holder = dynamic_cast<const Sprite*>(&object);
+        if (!holder || !object.isVisible())
+            return texts;
         for (const auto& field : _game.findAll<TextField>())
-            if (holder && holder->contains(field.get()))
-                return field->stageTransform().apply(field->textBounds());
-        return std::nullopt;
+            if (holder->contains(field.get()) && !field->text().empty())
+                texts.push_back(field->stageTransform().apply(field->textBounds()));
+        return texts;
+    }
+
+    void addTexts(const std::string& name, const DisplayObject& object) {
+        for (const auto& bounds : textsIn(object))
+            _landmarks.push_back({name, bounds});
     }
 
     void addCard(Slot slot) {
@@ -207,16 +225,34 @@ private:
             return;
         auto& line = _cards[slot.seat];
         line += (line.empty() ? "" : " ") + cardName(*card);
-        _landmarks.push_back({slotName(slot) + " (" + cardName(*card) + ")", card->stageBounds()});
-        if (const auto rank = textIn(*card); rank && !card->cardClosed())
-            // The suit stands under the rank.
-            _corners[slotName(slot)] = {rank->x, rank->y, rank->width, rank->height * SUIT_BELOW_RANK};
+        const std::string label = slotName(slot) + " (" + cardName(*card) + ")";
+        _landmarks.push_back({label, card->stageBounds()});
+        if (card->cardClosed())
+            return;
+        const auto ranks = textsIn(*card);
+        const auto images = _game.findAll<Image>();
+        const auto face = std::ranges::find_if(images, [&](const Ptr<Image>& image) {
+            return card->contains(image.get()) && image->texture()->name().starts_with("card_bg_");
+        });
+        if (ranks.empty() || face == images.end())
+            return;
+        const Image& art = **face;
+        const auto onFace = [&](const Rect& inArt) {
+            const double x = art.width() / art.scaleX() / PokerCard::ART_SIZE.width;
+            const double y = art.height() / art.scaleY() / PokerCard::ART_SIZE.height;
+            return art.stageTransform().apply(Rect{inArt.x * x, inArt.y * y, inArt.width * x, inArt.height * y});
+        };
+        const Marks marks{ranks.front(), onFace(CORNER_SUIT), onFace(MIDDLE_SUIT)};
+        _marks[slotName(slot)] = marks;
+        for (const auto& [part, bounds] :
+             {std::pair{" rank", marks.rank}, {" corner suit", marks.cornerSuit}, {" middle suit", marks.middleSuit}})
+            _landmarks.push_back({label + part, bounds});
     }
 
     const LessonGame& _game;
     std::vector<Landmark> _landmarks;
     std::map<int, std::string> _cards{{0, ""}, {1, ""}, {2, ""}, {3, ""}, {4, ""}, {DEALER, ""}};
-    std::map<std::string, Rect> _corners;
+    std::map<std::string, Marks> _marks;
 };
 
 /// The action controls that the lesson asks the user for next; all of them where it hands over the table.
@@ -249,36 +285,50 @@ std::vector<Landmark> partsOf(const TutorialPopup& bubble, const LessonGame& gam
 
 void expectNothingNeededCovered(const std::string& name, const TutorialPopup& bubble, const LessonGame& game) {
     const TableMoment table(game);
+    // Whatever a step asks for, the pot's amount, the speed button and every caption stay in view.
     std::vector<std::string> needed{"the pot's amount", "the speed button"};
+    // The panel stays off the buttons that the step does not ask for; an arrow may touch any button's edge, never its
+    // caption.
+    std::vector<std::string> notAsked;
     const auto asked = askedControls();
-    for (const auto tag : ACTION_BUTTONS)
+    for (const auto tag : ACTION_BUTTONS) {
+        needed.push_back(std::string(tag) + "'s caption");
         if (std::ranges::find(asked, tag) == asked.end())
-            needed.emplace_back(tag);
-    const auto isStillCovered = [&](std::string_view landmark) {
-        const auto found = STILL_COVERED.find(name);
-        return found != STILL_COVERED.end() && found->second.contains(landmark);
-    };
+            notAsked.emplace_back(tag);
+    }
+    std::vector<int> seats;
+    if (const auto spoken = SPOKEN_SEATS.find(name); spoken != SPOKEN_SEATS.end())
+        seats = spoken->second;
+    for (const int seat : seats)
+        for (const auto& part : table.partsOfSeat(seat))
+            if (std::ranges::find(needed, part.name) == needed.end())
+                needed.push_back(part.name);
+    // The user's own cards, those the bubble names and those of the seats it speaks of.
+    std::vector<Slot> cards{mine(1), mine(2)};
+    if (const auto named = NAMED_CARDS.find(name); named != NAMED_CARDS.end())
+        cards.insert(cards.end(), named->second.begin(), named->second.end());
+    for (const int seat : seats)
+        for (const int order : {1, 2})
+            if (table.marksOf({seat, order}))
+                cards.push_back({seat, order});
+
     for (const auto& [part, area] : partsOf(bubble, game)) {
-        for (const auto& each : needed)
-            if (const auto* landmark = table.find(each); landmark && !isStillCovered(each)) {
-                EXPECT_TRUE(landmark->bounds.intersected(area).isEmpty()) << part << " covers " << each;
+        auto neededHere = needed;
+        if (part == "the bubble")
+            neededHere.insert(neededHere.end(), notAsked.begin(), notAsked.end());
+        for (const auto& each : neededHere)
+            for (const auto& landmark : table.all(each)) {
+                EXPECT_TRUE(landmark.bounds.intersected(area).isEmpty()) << part << " covers " << each;
             }
-        if (const auto named = NAMED_CARDS.find(name); named != NAMED_CARDS.end())
-            for (const Slot slot : named->second) {
-                if (isStillCovered(slotName(slot)))
-                    continue;
-                const auto corner = table.cornerOf(slot);
-                EXPECT_TRUE(corner) << slotName(slot) << " does not show its face";
-                if (corner) {
-                    EXPECT_TRUE(corner->intersected(area).isEmpty()) << part << " hides " << slotName(slot);
-                }
+        for (const Slot slot : cards) {
+            const auto marks = table.marksOf(slot);
+            if (slot.seat != USER || NAMED_CARDS.contains(name)) {
+                EXPECT_TRUE(marks) << slotName(slot) << " does not show its face";
             }
-        if (const auto spoken = SPOKEN_SEATS.find(name); spoken != SPOKEN_SEATS.end())
-            for (const int seat : spoken->second)
-                for (const auto& [seatPart, bounds] : table.partsOfSeat(seat))
-                    if (!isStillCovered(seatPart)) {
-                        EXPECT_TRUE(bounds.intersected(area).isEmpty()) << part << " covers " << seatPart;
-                    }
+            if (marks) {
+                EXPECT_FALSE(marks->areHiddenBy(area)) << part << " hides the rank or suit of " << slotName(slot);
+            }
+        }
     }
 }
 
@@ -327,6 +377,31 @@ TEST_P(LessonSheet, NoBubbleCoversWhatItsStepNeeds) {
     for (game.student.playToEnd(); LessonPlayer::isNextLessonOffered(); game.student.playToEnd())
         game.student.next();
     EXPECT_EQ(bubbles, 47);
+}
+
+TEST(LessonSheetAllIn, TheTacticsBubblesAfterAnAllInOnTheTurnSpeakOfThatTable) {
+    LessonGame game;
+    game.student.bet = LessonPlayer::Move::ALL_IN;
+    std::ofstream sheet("lesson-sheet-tactics-all-in.txt");
+    std::map<std::string, std::string> shown;
+    game.student.onBubble = [&](const LessonPlayer::Bubble& bubble) {
+        game.wait(1);
+        game.saveScreenshot("lesson-all-in-" + bubble.name);
+        shown[bubble.name] = bubble.view.params().message;
+        if (bubble.name == "3.11") {
+            SCOPED_TRACE(bubble.name);
+            // Nothing is left to bet, and the button reads ALL IN, as the text says it then does.
+            EXPECT_EQ(game.student.table.stacks().at(USER), 0);
+            const auto& bet = dynamic_cast<const ControlButton&>(*game.find(Tags::RAISE));
+            EXPECT_EQ(bet.text(), toUpperCase(translate("pokerTermAllin")));
+            EXPECT_TRUE(bet.isEnabled());
+            expectNothingNeededCovered(bubble.name, bubble.view, game);
+        }
+        writeRow(sheet, bubble.name, bubble.view, game);
+    };
+    game.student.choose(TutorialId::TACTICS);
+    game.student.playToEnd();
+    EXPECT_EQ(shown["3.11"], translate("Txt_HelpChap3Text11"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, LessonSheet,

@@ -1,6 +1,7 @@
 #include "LessonGame.hpp"
 #include "api/main/APIManager.hpp"
 #include "game/StatusInfo.hpp"
+#include "game/pokergame/PokerGameMessageData.hpp"
 #include "game/pokergame/PokerGameProxy.hpp"
 #include "game/view/med/ControlledTriggerList.hpp"
 #include "game/view/med/StopTutorialButtonMed.hpp"
@@ -88,8 +89,10 @@ TEST_F(Lessons, EachLeadsToTheNextAndTheLastEndsAfterThreeHands) {
     // The tiles say the same, but only the button at the bottom has it for its label.
     const auto buttons = findAll<Button>();
     tap(**std::ranges::find(buttons, "LEARN", &Button::label));
-    for (const auto& outcome : SCRIPTED) {
+    for (int chapter = 1; const auto& outcome : SCRIPTED) {
         playAndExpect(outcome);
+        // The offer tells how this chapter's hand ended.
+        EXPECT_TRUE(shows(translate("Txt_HelpChap" + std::to_string(chapter++) + "RepeatText")));
         clearNotifications();
         student.next();
     }
@@ -162,6 +165,31 @@ TEST(RealDeal, EndsAndCountsWhateverTheUserDoes) {
         if (!proxy<PokerGameProxy>().checkUserIsBusted()) {
             EXPECT_EQ(game.countOf(ROUND_COMPLETED), 3) << seed;
         }
+    }
+}
+
+TEST(RealDeal, LostAllInOnTheFirstHandEndsOnAMessageThatFitsABust) {
+    for (std::uint64_t seed = 1;; ++seed) {
+        ASSERT_LT(seed, 40U) << "no deal lost all in";
+        LessonGame game({.seed = seed});
+        game.student.freePlay = [] { return Move::ALL_IN; };
+        std::vector<std::string> messages;
+        game.onNotification = [&](const Notification& note) {
+            if (note.name == SHOW_POKER_GAME_MESSAGE)
+                messages.push_back(note.body.as<PokerGameMessageData>().message);
+        };
+        game.student.choose(REAL_DEAL);
+        game.student.playToEnd();
+        if (!proxy<PokerGameProxy>().checkUserIsBusted() || game.countOf(ROUND_COMPLETED) != 1)
+            continue;
+        SCOPED_TRACE(seed);
+        game.saveScreenshot("real-deal-busted");
+        // The one finish message, the same after a win, is the last word.
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back(), translate("completeTutorialMessage"));
+        EXPECT_TRUE(game.shows(toUpperCase(translate("completeTutorialMessage"))));
+        EXPECT_THAT(game.completed(), ElementsAre(REAL_DEAL));
+        return;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/view/ui/screen/services/AchievementsPanel.hpp"
 #include "game/view/ui/screen/services/Notice.hpp"
 #include "game/view/ui/screen/splash/UpsellScreen.hpp"
+#include "lang/LanguageManager.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/services/Deployment.hpp"
 
@@ -36,8 +37,8 @@ TEST_F(Splash, EachHalfOpensItsStoreAndTheBarNone) {
     Deployment::instance().set("kot2StoreLink", "https://example.org/single");
     Deployment::instance().set("kot3StoreLink", "https://example.org/multi");
     listenFor({});
-    tapAt(find("Multiplayer")->stageBounds().center());
-    tapAt(find("Single player")->stageBounds().center());
+    tapAt(find(translate("multiPlayer"))->stageBounds().center());
+    tapAt(find(translate("singlePlayer"))->stageBounds().center());
     tapAt(find("Loading...")->stageBounds().center());
     EXPECT_THAT(runtime().openedLinks(), ElementsAre("https://example.org/multi", "https://example.org/single"));
     EXPECT_THAT(takeActions(), ElementsAre("Upsell:Click:KOT3:GP", "Upsell:Click:KOT2:GP"));
@@ -98,7 +99,7 @@ TEST_F(MainMenu, PlayLeadsToTheUpsellScreenAndBack) {
 
 TEST_F(MainMenu, TheUpsellScreenLeadsBackToAFreshTable) {
     tap(MainMenuScreen::START_GAME);
-    tap("Play poker");
+    tap(translate("playPoker"));
     clearNotifications();
     tap(UpsellScene::BACK_BUTTON);
     EXPECT_THAT(takeSent({START_TUTORIAL, CREATE_TUTORIAL_GAME, CHANGE_SCREEN, OPEN_TUTORIAL_SELECTION_POPUP}),

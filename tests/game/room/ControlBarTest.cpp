@@ -203,7 +203,7 @@ TEST(ControlBar, MessagesGoAfterFiveSecondsOrOnATap) {
                                                                    .color = std::string(PokerGameMessageData::GREEN),
                                                                    .clickToRemove = true});
     driver.wait(6);
-    EXPECT_TRUE(driver.shows("WELL PLAYED"));
+    EXPECT_TRUE(driver.shows("WIN OR LOSE"));
     driver.saveScreenshot("hud-message");
     driver.tapAt({799, 1});
     EXPECT_FALSE(driver.find<PokerGameEndMessage>());

@@ -17,6 +17,8 @@ constexpr std::string_view CALL_BUTTON = ControlledTriggerList::CALL;
 constexpr std::string_view RAISE_BUTTON = ControlledTriggerList::RAISE;
 constexpr std::string_view ALL_BUTTONS;
 constexpr bool WITH_SLIDER = true;
+/// The top of the chips in front of seat 4.
+constexpr Point BETTOR_ON_THE_RIGHT{492, 284};
 
 } // namespace
 
@@ -68,7 +70,8 @@ BasicsTutorial::BasicsTutorial() {
         pokerHudDisable(RAISE_BUTTON),
         closeCurrentTutorialPopup(),
         npcDesicion(3, FOLD),
-        openPopupStepWithPoint(say(12), {590, 150}, ARROW_RIGHT),
+        // Without an arrow: beside the folding seat, the bubble would lie on its chips or on the user's cards.
+        openPopupStep(say(12)),
         npcDesicion(4, CALL),
         npcDesicion(0, CALL),
         npcDesicion(1, CALL),
@@ -82,7 +85,8 @@ BasicsTutorial::BasicsTutorial() {
         npcDesicion(4, RAISE),
         npcDesicion(0, CALL),
         npcDesicion(1, CALL),
-        pointToCallButton(say(18)),
+        // Over the call button the bubble would hide the bettor, who sits right of the pot.
+        pointAtBetToCall(say(18), BETTOR_ON_THE_RIGHT),
         pokerHudDisable(CALL_BUTTON),
         closeCurrentTutorialPopup(),
 
@@ -134,7 +138,8 @@ CardCombinationsTutorial::CardCombinationsTutorial() {
 
         dealerState(), // flop
         npcDesicion(1, RAISE),
-        openPopupStepWithPoint(say(4), {200, 75}, ARROW_LEFT),
+        // Without an arrow: beside the bettor, the bubble would lie on the user's cards or on the bettor's own.
+        openPopupStep(say(4)),
         pointTableCards(say(5), 3),
         pointToCallButton(say(6)),
         pokerHudDisable(CALL_BUTTON),
@@ -207,7 +212,7 @@ TacticTutorial::TacticTutorial() {
         openPopupStepWithPoint(say(5), {500, 330}, ARROW_UP),
         npcDesicion(0, CALL),
         npcDesicion(1, CALL),
-        pointToCallButton(say(6)),
+        pointAtBetToCall(say(6), BETTOR_ON_THE_RIGHT),
         pokerHudDisable(CALL_BUTTON),
         closeCurrentTutorialPopup(),
         npcDesicion(3, CALL),

@@ -86,7 +86,8 @@ Step openPopupStepWithPoint(const BubbleKeys& keys, Point point, ArrowDirection 
 }
 
 Step pointTableCards(const BubbleKeys& keys, int cardNumber) {
-    const double x = cardNumber == 4 ? 430 : cardNumber == 5 ? 460 : 380;
+    // The turn's arrow rises at the card's right side, past the pot's amount beneath the board.
+    const double x = cardNumber == 4 ? 442 : cardNumber == 5 ? 460 : 380;
     return pointer(keys, fromMiddle({x, 300}), ArrowDirection::ARROW_UP, ClosedBy::ANY_TOUCH);
 }
 
@@ -107,9 +108,13 @@ Step pointToBetButton(const BubbleKeys& keys) {
 }
 
 Step pointToBetBar(const BubbleKeys& keys) {
-    // At the amount, under the bet button that the step asks for: further left the arrow would lie across FOLD & SKIP
-    // and read as "tap it". Just above the slider, so that the bubble stays clear of the other buttons.
-    return pointAtControlBar(keys, 565, 52);
+    // At the top edge of the bet button, the slider lit beneath it: any arrow that reached the slider would cross the
+    // caption of a button, which long captions fill, and from beside it the bubble would be a narrow column.
+    return pointToBetButton(keys);
+}
+
+Step pointAtBetToCall(const BubbleKeys& keys, Point bet) {
+    return pointer(keys, fromMiddle(bet), ArrowDirection::ARROW_DOWN, ClosedBy::SCRIPT);
 }
 
 Step pointHandInfoWithRanking(const BubbleKeys& keys) {

@@ -49,6 +49,9 @@ Step pointCurrentHandInfo(const BubbleKeys& keys);
 Step pointToCallButton(const BubbleKeys& keys);
 Step pointToBetButton(const BubbleKeys& keys);
 Step pointToBetBar(const BubbleKeys& keys);
+/// Points down at the bet that the user is to call, a spot of the table as for `openPopupStepWithPoint`: where a bubble
+/// over the call button would hide the bettor.
+Step pointAtBetToCall(const BubbleKeys& keys, Point bet);
 /// Waits until the hand ranking is opened.
 Step pointHandInfoWithRanking(const BubbleKeys& keys);
 

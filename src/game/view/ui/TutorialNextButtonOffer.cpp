@@ -11,8 +11,9 @@ constexpr double BUTTON_GAP = 20;
 } // namespace
 
 void TutorialNextButtonOffer::init() {
-    setParams({.header = translate("Txt_HelpChap1RepeatTitle"),
-               .message = translate("Txt_HelpChap1RepeatText"),
+    const std::string keys = "Txt_HelpChap" + std::to_string(_chapter);
+    setParams({.header = translate(keys + "RepeatTitle"),
+               .message = translate(keys + "RepeatText"),
                .isTappingOnOKRequired = true,
                .isButtonRequested = true});
     TutorialPopup::init();

@@ -47,6 +47,10 @@ constexpr double EDGE_GAP = 3;
 constexpr double POT_CLEARANCE = PotBox::WIDTH + 12;
 /// How far down the stage the pot's plate ends: a bubble without a point stays below it.
 constexpr double UNDER_THE_POT = 0.64;
+/// The player's own cards at the top of the table, from the middle of the stage and down to their lower edge, with
+/// room for the bubble's shadow; in design units. On the right a bubble may hide the corner sign of the right card,
+/// whose rank and large sign stay in view.
+constexpr double OWN_CARDS_LEFT = 40, OWN_CARDS_RIGHT = 34, OWN_CARDS_BOTTOM = 185;
 /// The speed button in the corner, and room beside it.
 constexpr double CORNER_CLEARANCE = 62;
 
@@ -141,9 +145,21 @@ Rect TutorialPopup::allowedArea() const {
         const double corner = CORNER_CLEARANCE * AssetProxy::CONTENT_SCALING();
         return area.inflated(-corner, 0);
     }
+    const double middle = Stage::current().stageWidth() / 2;
+    if (isSideways(_tutorialParams.direction) && _target.y < OWN_CARDS_BOTTOM * AssetProxy::CONTENT_SCALING()) {
+        // A bubble between its target and the player's own cards stops short of them, and wraps narrower to do so,
+        // where there is room for a column of text.
+        const double room = 2 * MIN_TEXT_WIDTH * AssetProxy::CONTENT_SCALING();
+        const double left = middle - OWN_CARDS_LEFT * AssetProxy::CONTENT_SCALING();
+        const double right = middle + OWN_CARDS_RIGHT * AssetProxy::CONTENT_SCALING();
+        if (_tutorialParams.direction == ArrowDirection::ARROW_RIGHT && _target.x - right >= room)
+            return {right, area.y, area.right() - right, area.height};
+        if (_tutorialParams.direction == ArrowDirection::ARROW_LEFT && left - _target.x >= room)
+            return {area.x, area.y, left - area.x, area.height};
+        return area;
+    }
     if (_tutorialParams.direction != ArrowDirection::ARROW_DOWN)
         return area;
-    const double middle = Stage::current().stageWidth() / 2;
     const double half = POT_CLEARANCE / 2 * AssetProxy::CONTENT_SCALING();
     if (_target.x >= middle + half)
         return {middle + half, area.y, area.right() - middle - half, area.height};

@@ -3,6 +3,8 @@
 #include "game/NotificationList.hpp"
 #include "game/screen/ScreenNames.hpp"
 #include "game/screen/ScreenProxy.hpp"
+#include "game/tutorial/TutorialId.hpp"
+#include "game/tutorial/TutorialProxy.hpp"
 #include "game/view/med/popup/PopupQueueParamVO.hpp"
 #include "game/view/ui/TutorialNextButtonOffer.hpp"
 #include "platform/display/Touch.hpp"
@@ -12,13 +14,25 @@ namespace boxcar {
 
 using namespace NotificationList;
 
+namespace {
+
+/// The chapter just played, by its number in the text keys: the one before the chapter offered next.
+int playedChapter() {
+    const auto& chapters = TutorialId::ALL;
+    const auto next = std::ranges::find(chapters, proxy<TutorialProxy>().getNextTutorialId());
+    const auto number = static_cast<int>(std::distance(chapters.begin(), next));
+    return next == chapters.end() || number == 0 ? 1 : number;
+}
+
+} // namespace
+
 TutorialPopupMed::TutorialPopupMed() : AbstractPopupMed(NAME, create<AbstractPopupContentManager>()) {
     ignoreTaps();
     _popupContentManager->setIsModal(false);
 
     handle(ADD_TUTORIAL_POPUP_ON_QUEUE, enqueue);
     handle(SHOW_TUTORIAL_POPUP, [this](const Notification& note) { showBubble(note.body.as<TutorialPopupDataVO>()); });
-    handle(ASK_FOR_ANOTHER_TUTORIAL_SUBJECT, [this] { show(create<TutorialNextButtonOffer>()); });
+    handle(ASK_FOR_ANOTHER_TUTORIAL_SUBJECT, [this] { show(create<TutorialNextButtonOffer>(playedChapter())); });
     handle(CLOSE_CURRENT_TUTORIAL_POPUP, [this] { close(); });
     handle(CHANGE_SCREEN, [this] { close(); });
 }
