@@ -18,7 +18,7 @@ void TutorialProxy::addTutorial(std::string_view tutorialId, const Ptr<TutorialD
     _tutorials[tutorial->id] = tutorial;
 }
 
-Ptr<TutorialDataVO> TutorialProxy::getTutorial(std::string_view tutorialId) const {
+Ptr<const TutorialDataVO> TutorialProxy::getTutorial(std::string_view tutorialId) const {
     const auto found = _tutorials.find(tutorialId);
     return found == _tutorials.end() ? nullptr : found->second;
 }

@@ -21,7 +21,7 @@ public:
     /// Replaces a chapter of the same id.
     void addTutorial(std::string_view tutorialId, const Ptr<TutorialDataVO>& tutorial);
     /// Null for an unknown id.
-    Ptr<TutorialDataVO> getTutorial(std::string_view tutorialId) const;
+    Ptr<const TutorialDataVO> getTutorial(std::string_view tutorialId) const;
 
     /// Makes the chapter ready for its starter. An unknown id leaves none active.
     void activateTutorial(std::string_view tutorialId);

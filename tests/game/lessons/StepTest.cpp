@@ -3,6 +3,7 @@
 #include "game/view/med/ControlledTriggerList.hpp"
 #include "game/view/ui/screen/roompoker/popup/HandInfo.hpp"
 #include "game/view/ui/theme/tutorial/PointingTutorialArrow.hpp"
+#include "support/Arrange.hpp"
 
 namespace boxcar::test {
 namespace {
@@ -16,7 +17,7 @@ protected:
     static constexpr ChapterKeys say{1};
 
     void run(std::vector<Step> steps) {
-        tutorials().getTutorial(TutorialId::CARD_COMBINATIONS)->steps = std::move(steps);
+        arrange(tutorials().getTutorial(TutorialId::CARD_COMBINATIONS))->steps = std::move(steps);
         student.choose(TutorialId::CARD_COMBINATIONS);
     }
 };
