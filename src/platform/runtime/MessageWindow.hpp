@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace boxcar {
+
+/// Shows a plain window with a message and an OK button, outside the game's own window, and waits until it is closed.
+/// Tells whether it could be shown: without a desktop it cannot.
+bool showErrorWindow(const std::string& title, const std::string& message);
+
+} // namespace boxcar
