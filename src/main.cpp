@@ -63,8 +63,10 @@ int main(int argc, char** argv) {
         return play(commandLine->options);
     } catch (const std::exception& error) {
         std::cerr << app.name << " cannot start: " << error.what() << '\n';
-        if (failureNotice)
+        if (failureNotice) {
+            std::cerr << failureNotice->title << ": " << failureNotice->message << '\n';
             showErrorWindow(failureNotice->title, failureNotice->message);
+        }
         return EXIT_FAILURE;
     }
 }
