@@ -25,7 +25,8 @@ struct Obstacle {
     /// Prepares the save folder, and returns what to put before the game's command line.
     std::function<std::vector<std::string>(const fs::path& folder)> place;
     const char* key;
-    const char* placeholder;
+    /// Whether the message names the save file rather than its folder.
+    bool isFileNamed;
 };
 
 std::vector<std::string> folderInTheWay(const fs::path& folder) {
@@ -54,9 +55,9 @@ std::vector<std::string> fullDisk(const fs::path& folder) {
 }
 
 const Obstacle OBSTACLES[] = {
-    {"FolderInTheWay", folderInTheWay, "desktop_cannotStartInTheWay", "[path]"},
-    {"ReadOnlyFolder", readOnlyFolder, "desktop_cannotStartNoPermission", "[folder]"},
-    {"FullDisk", fullDisk, "desktop_cannotStartDiskFull", "[folder]"},
+    {"FolderInTheWay", folderInTheWay, "desktop_cannotStartInTheWay", true},
+    {"ReadOnlyFolder", readOnlyFolder, "desktop_cannotStartNoPermission", false},
+    {"FullDisk", fullDisk, "desktop_cannotStartDiskFull", false},
 };
 
 struct Language {
@@ -108,11 +109,8 @@ TEST_P(FailureWindowTest, SaysInThePlayersLanguageWhyTheGameCannotStartAndChange
 
     EXPECT_THAT(game.output(),
                 HasSubstr("cannot start: cannot use the save file " + (folder / GameConfig::DATABASE_NAME).string()));
-    const fs::path named =
-        obstacle.placeholder == std::string_view("[path]") ? folder / GameConfig::DATABASE_NAME : folder;
-    std::string message = texts.text(obstacle.key);
-    message.replace(message.find(obstacle.placeholder), std::string_view(obstacle.placeholder).size(), named.string());
-    EXPECT_THAT(game.output(), HasSubstr(title + ": " + message));
+    const fs::path named = obstacle.isFileNamed ? folder / GameConfig::DATABASE_NAME : folder;
+    EXPECT_THAT(game.output(), HasSubstr(title + ": " + texts.text(obstacle.key) + "\n" + named.string()));
 
     desktop.close(window);
     EXPECT_EQ(game.exitCode(), EXIT_FAILURE);

@@ -40,10 +40,6 @@ const std::map<std::string_view, TextList> PLACEHOLDERS = {
     {"Txt_Tip_WinHouses_Message", {"[house_base]", "[key_table]"}},
     {"desktop_saveDamagedReset", {"[parts]"}},
     {"desktop_saveDamagedCopy", {"[folder]", "[file]"}},
-    {"desktop_cannotStartInTheWay", {"[path]"}},
-    {"desktop_cannotStartNoPermission", {"[folder]"}},
-    {"desktop_cannotStartDiskFull", {"[folder]"}},
-    {"desktop_cannotStartOther", {"[folder]"}},
 };
 
 /// The other lists, the challengers' names, hold two texts each.
