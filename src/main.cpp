@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         std::cerr << app.name << " cannot start: " << error.what() << '\n';
         if (failureNotice) {
             std::cerr << failureNotice->title << ": " << failureNotice->message << '\n';
-            showErrorWindow(failureNotice->title, failureNotice->message);
+            showErrorWindow(failureNotice->title, failureNotice->message, failureNotice->plainMessage);
         }
         return EXIT_FAILURE;
     }

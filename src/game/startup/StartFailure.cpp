@@ -2,14 +2,10 @@
 
 #include "game/db/SaveFolderError.hpp"
 #include "game/lang/LanguageProxy.hpp"
-#include "lang/LanguageManager.hpp"
 
 namespace boxcar {
 
 StartFailureNotice describeStartFailure(const SaveFolderError& error) {
-    // No save can be read, so the language is the device's.
-    auto& texts = LanguageManager::instance();
-    texts.setLangXML(std::make_shared<BaseLanguage>(LanguageProxy::textsOf(LanguageProxy::languageToUse(nullptr))));
     using enum SaveFolderError::Cause;
     const auto [key, place] = [&]() -> std::pair<std::string_view, std::filesystem::path> {
         switch (error.cause()) {
@@ -20,9 +16,13 @@ StartFailureNotice describeStartFailure(const SaveFolderError& error) {
         }
         return {"desktop_cannotStartOther", error.folder()};
     }();
-    // The path on a line of its own, where a long one breaks least.
-    const std::string message = texts.translate(key) + "\n" + place.string();
-    return {texts.translate("desktop_cannotStartTitle"), message};
+    // No save can be read, so the language is the device's. The path stands on a line of its own, where a long one
+    // breaks least.
+    const BaseLanguage texts = LanguageProxy::textsOf(LanguageProxy::languageToUse(nullptr));
+    const BaseLanguage english = LanguageProxy::textsOf(LanguageList::ENGLISH);
+    return {.title = texts.text("desktop_cannotStartTitle"),
+            .message = texts.text(key) + "\n" + place.string(),
+            .plainMessage = english.text(key) + "\n" + place.string()};
 }
 
 } // namespace boxcar

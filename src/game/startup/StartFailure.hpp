@@ -10,6 +10,8 @@ class SaveFolderError;
 struct StartFailureNotice {
     std::string title;
     std::string message;
+    /// The message in English, for a window that cannot draw every script.
+    std::string plainMessage;
 };
 
 /// In the words and the language of the device's player; it needs the runtime.

@@ -1,6 +1,7 @@
 #include "platform/runtime/MessageWindow.hpp"
 
 #include <SDL.h>
+#include <algorithm>
 
 namespace boxcar {
 
@@ -49,8 +50,10 @@ std::string wrapped(const std::string& text) {
 
 } // namespace
 
-bool showErrorWindow(const std::string& title, const std::string& message) {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped(message).c_str(), nullptr) == 0;
+bool showErrorWindow(const std::string& title, const std::string& message, const std::string& plainMessage) {
+    const bool isPlain = std::ranges::all_of(message, [](char byte) { return (byte & 0x80) == 0; });
+    const std::string shown = isPlain ? message : message + "\n\n" + plainMessage;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped(shown).c_str(), nullptr) == 0;
 }
 
 } // namespace boxcar
