@@ -38,8 +38,13 @@ std::vector<std::string> readOnlyFolder(const fs::path& folder) {
     fs::create_directories(folder);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    // Permissions bind the superuser only inside a user namespace of its own.
-    return geteuid() == 0 ? std::vector<std::string>{"unshare", "--user"} : std::vector<std::string>{};
+    if (geteuid() != 0)
+        return {};
+    // Permissions bind the superuser only inside a user namespace of its own, or as another user where there is none.
+    if (std::system("unshare --user true 2>/dev/null") == 0)
+        return {"unshare", "--user"};
+    fs::permissions(folder.parent_path(), fs::perms::others_exec | fs::perms::others_read, fs::perm_options::add);
+    return {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
 }
 
 /// A damaged save on a disk too full for its copy.

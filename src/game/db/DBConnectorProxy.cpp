@@ -142,16 +142,23 @@ void DBConnectorProxy::createFile(const std::optional<SaveDamage>& untold) {
     const std::filesystem::path fresh = _data.dbFile.string() + ".fresh";
     for (const auto& stale : {fresh, std::filesystem::path(fresh.string() + "-journal")})
         std::filesystem::remove(stale);
-    {
-        SqlConnection file(fresh, SqlConnection::Mode::CREATE);
-        file.transaction([&] {
-            for (const Statement statement : {CREATE_APPLICATION_TABLE, CREATE_ACCOUNTS_TABLE, CREATE_DIAMOND_TABLE})
-                file.execute(statement);
-            if (untold)
-                writeUntoldDamage(file, *untold);
-        });
+    try {
+        {
+            SqlConnection file(fresh, SqlConnection::Mode::CREATE);
+            file.transaction([&] {
+                for (const Statement statement :
+                     {CREATE_APPLICATION_TABLE, CREATE_ACCOUNTS_TABLE, CREATE_DIAMOND_TABLE})
+                    file.execute(statement);
+                if (untold)
+                    writeUntoldDamage(file, *untold);
+            });
+        }
+        std::filesystem::rename(fresh, _data.dbFile);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(fresh, ignored);
+        throw;
     }
-    std::filesystem::rename(fresh, _data.dbFile);
 }
 
 void DBConnectorProxy::replaceDamagedFile(const std::optional<std::string>& what) {
