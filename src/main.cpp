@@ -1,7 +1,10 @@
 #include "game/GameRunner.hpp"
+#include "game/db/SaveFolderError.hpp"
+#include "game/startup/StartFailure.hpp"
 #include "log/Logger.hpp"
 #include "platform/runtime/CommandLine.hpp"
 #include "platform/runtime/Files.hpp"
+#include "platform/runtime/MessageWindow.hpp"
 #include "platform/runtime/Window.hpp"
 
 #include <iostream>
@@ -11,6 +14,10 @@ namespace {
 using namespace boxcar;
 
 constexpr int EXIT_BAD_USAGE = 2;
+
+/// What to show of a start that has failed, once the game's window has gone; nothing when there is no desktop to show
+/// it on.
+std::optional<StartFailureNotice> failureNotice;
 
 void showIcon(Window& window) {
     try {
@@ -24,7 +31,12 @@ int play(const RuntimeOptions& options) {
     const auto runtime = create<Runtime>(options);
     Logger::setSink([](std::string_view line) { std::cerr << std::string(line) + '\n'; });
     showIcon(runtime->window());
-    create<GameRunner>();
+    try {
+        create<GameRunner>();
+    } catch (const SaveFolderError& error) {
+        failureNotice = describeStartFailure(error);
+        throw;
+    }
     return runtime->run();
 }
 
@@ -51,6 +63,10 @@ int main(int argc, char** argv) {
         return play(commandLine->options);
     } catch (const std::exception& error) {
         std::cerr << app.name << " cannot start: " << error.what() << '\n';
+        if (failureNotice) {
+            std::cerr << failureNotice->title << ": " << failureNotice->message << '\n';
+            showErrorWindow(failureNotice->title, failureNotice->message, failureNotice->plainMessage);
+        }
         return EXIT_FAILURE;
     }
 }

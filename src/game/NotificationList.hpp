@@ -417,6 +417,8 @@ inline constexpr std::string_view INTERSTITIAL_AD_CLOSED = "interstitialAdClosed
 inline constexpr std::string_view CLOUD_SESSION_RETRIEVAL_COMPLETE = "sessionRetrievalComplete";
 inline constexpr std::string_view CLOUD_SESSION_RETRIEVAL_ERROR = "sessionRetrievalError";
 inline constexpr std::string_view CLOUD_AUTO_BACKUP = "cloudAutoBackup";
+/// The player has closed the notice of a damaged save file.
+inline constexpr std::string_view SAVE_DAMAGE_TOLD = "saveDamageTold";
 inline constexpr std::string_view CLOUD_BACKUP_STARTED = "cloudBackupStarted";
 inline constexpr std::string_view CLOUD_BACKUP_CLOSED = "cloudBackupClosed";
 inline constexpr std::string_view TAP_GOOGLE_PLAY_BUTTON = "tapGooglePlay";

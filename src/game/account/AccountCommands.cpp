@@ -6,7 +6,6 @@
 #include "game/account/AccountProxy.hpp"
 #include "game/api/AccountDetailsParamVO.hpp"
 #include "game/db/DBConnectorProxy.hpp"
-#include "game/lang/LanguageProxy.hpp"
 #include "game/startup/StartUpActionList.hpp"
 #include "lang/LanguageManager.hpp"
 #include "log/Logger.hpp"
@@ -21,26 +20,12 @@ void makeCurrent(const AccountDataVO& account) {
     sendNotification(CHANGE_CURRENT_ACCOUNT, ChangeCurrentAccountParamVO{account.id});
 }
 
-/// Names an account rebuilt from an unreadable record as the main menu names a new one. The language is chosen by
-/// now, though its table is not yet the one that lookups read.
-void nameRebuiltAccounts(const std::vector<Ptr<AccountDataVO>>& stored) {
-    auto& database = proxy<DBConnectorProxy>();
-    const auto& texts = require(require(proxy<LanguageProxy>().getCurrentLanguage()).data);
-    for (const int id : database.takeUnnamedAccounts())
-        for (const auto& account : stored)
-            if (account->id == id) {
-                account->name = texts.text(account->defaultNameKey());
-                database.updateAccount(*account);
-            }
-}
-
 } // namespace
 
 void LoadAllAccountsCMD::execute(const Notification&) {
     auto& accounts = proxy<AccountProxy>();
     accounts.reset();
     const auto stored = proxy<DBConnectorProxy>().getAllAccounts().value();
-    nameRebuiltAccounts(stored);
     if (stored.empty())
         return sendNotification(CONFIRM_START_UP_ACTION, StartUpActionList::USER_CREATION);
 

@@ -9,12 +9,16 @@
 #include "game/db/GameStateDataVO.hpp"
 #include "game/db/StoredRecord.hpp"
 #include "game/hatshop/HatProxy.hpp"
+#include "game/lang/LanguageProxy.hpp"
+#include "game/system/ApplicationDataProxy.hpp"
 #include "game/system/ApplicationDataVO.hpp"
 #include "log/Logger.hpp"
 #include "platform/runtime/Files.hpp"
 #include "platform/runtime/Runtime.hpp"
 
+#include <cerrno>
 #include <charconv>
+#include <system_error>
 
 namespace boxcar {
 namespace {
@@ -54,6 +58,42 @@ Ptr<AccountDataVO> rebuiltAccount() {
     return std::make_shared<AccountDataVO>(AccountDataVO{.difficulty = CreateAccountParamVO().proDifficulty});
 }
 
+std::filesystem::path copyAside(const std::filesystem::path& file, const std::string& what) {
+    const auto copy = unusedDamagedPath(file);
+    if (const std::error_code error = copyWhole(file, copy))
+        throw std::system_error(error, "the damaged file cannot be copied aside (" + what + ")");
+    return copy;
+}
+
+int systemErrorOf(const std::exception& error) {
+    if (const auto* const sql = dynamic_cast<const SqlError*>(&error))
+        return sql->systemError();
+    if (const auto* const system = dynamic_cast<const std::system_error*>(&error))
+        return system->code().value();
+    return 0;
+}
+
+SaveFolderError::Cause causeOf(const std::filesystem::path& file, int systemError) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored))
+        return SaveFolderError::Cause::FOLDER_IN_THE_WAY;
+    switch (systemError) {
+    case EACCES:
+    case EPERM:
+    case EROFS: return SaveFolderError::Cause::NO_PERMISSION;
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return SaveFolderError::Cause::DISK_FULL;
+    default: return SaveFolderError::Cause::OTHER;
+    }
+}
+
+void writeUntoldDamage(SqlConnection& file, const SaveDamage& damage) {
+    file.execute(CREATE_UNTOLD_DAMAGE_TABLE);
+    file.execute(CLEAR_UNTOLD_DAMAGE);
+    file.execute(INSERT_UNTOLD_DAMAGE, {{"@areas", std::int64_t{damage.areas}}, {"@copy", damage.copy.string()}});
+}
+
 } // namespace
 
 void DBConnectorProxy::init() {
@@ -62,46 +102,105 @@ void DBConnectorProxy::init() {
     _data.dbFile = Runtime::instance().storageDirectory() / GameConfig::DATABASE_NAME;
     try {
         try {
-            connect();
+            open();
         } catch (const SqlError& error) {
             if (error.cause() == SqlError::Cause::ACCESS)
                 throw;
-            replaceCorruptFile(error);
+            replaceDamagedFile(error.what());
         }
     } catch (const std::runtime_error& error) {
         _data.connection = nullptr;
         Logger::log(Logger::WARNING_LOG, this, "error database connection", "onConnectionError");
-        throw std::runtime_error("cannot use the save file " + _data.dbFile.string() + ": " + error.what());
+        throw SaveFolderError(causeOf(_data.dbFile, systemErrorOf(error)), _data.dbFile,
+                              "cannot use the save file " + _data.dbFile.string() + ": " + error.what());
     }
+}
+
+void DBConnectorProxy::open() {
+    std::error_code error;
+    const auto status = std::filesystem::status(_data.dbFile, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        createFile(std::nullopt);
+    else if (is_regular_file(status) && std::filesystem::file_size(_data.dbFile, error) == 0 && !error)
+        return replaceDamagedFile(std::nullopt);
+    connect();
 }
 
 void DBConnectorProxy::connect() {
     _damagedCopy.reset();
+    _damage = {};
+    _rebuiltAccounts.clear();
     _data.connection = std::make_shared<SqlConnection>(_data.dbFile, SqlConnection::Mode::CREATE);
     connection().setCloseListener([this] { onConnectionClosed(); });
     connection().checkIntegrity();
     onConnectionReady();
 }
 
-void DBConnectorProxy::replaceCorruptFile(const SqlError& error) {
+void DBConnectorProxy::createFile(const std::optional<SaveDamage>& untold) {
+    // Made aside and moved in whole, so that the save file is never one that is only partly written, nor an empty one
+    // of the game's own making.
+    const std::filesystem::path fresh = _data.dbFile.string() + ".fresh";
+    for (const auto& stale : {fresh, std::filesystem::path(fresh.string() + "-journal")})
+        std::filesystem::remove(stale);
+    try {
+        {
+            SqlConnection file(fresh, SqlConnection::Mode::CREATE);
+            file.transaction([&] {
+                for (const Statement statement :
+                     {CREATE_APPLICATION_TABLE, CREATE_ACCOUNTS_TABLE, CREATE_DIAMOND_TABLE})
+                    file.execute(statement);
+                if (untold)
+                    writeUntoldDamage(file, *untold);
+            });
+        }
+        std::filesystem::rename(fresh, _data.dbFile);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(fresh, ignored);
+        throw;
+    }
+}
+
+void DBConnectorProxy::replaceDamagedFile(const std::optional<std::string>& what) {
     _data.connection = nullptr;
-    const auto asidePath = unusedDamagedPath(_data.dbFile);
-    std::filesystem::rename(_data.dbFile, asidePath);
+    SaveDamage untold{.areas = SaveDamage::FILE};
+    if (what)
+        untold.copy = copyAside(_data.dbFile, *what);
+    else
+        untold.areas |= SaveDamage::EMPTY;
+    createFile(untold);
     Logger::log(Logger::WARNING_LOG, this,
-                "The save file is damaged (" + std::string(error.what()) + "). Starting afresh; it is kept as " +
-                    asidePath.string(),
+                "The save file is damaged (" + what.value_or("it is empty") + "). Starting afresh; " +
+                    (what ? "it is kept as " + untold.copy.string() : "there is nothing to keep"),
                 "onConnectionError");
     connect();
-    _damage = {.areas = SaveDamage::FILE, .copy = asidePath};
 }
 
 void DBConnectorProxy::onConnectionReady() {
     _dbClosed = false;
-    for (const Statement statement : {CREATE_APPLICATION_TABLE, CREATE_ACCOUNTS_TABLE, CREATE_DIAMOND_TABLE})
-        connection().execute(statement);
-    restoreRecordColumns();
-    _saveId = getSaveID();
-    repairRecords();
+    // Whatever is mended is stored together with the notice still owed, or not at all.
+    transaction([this] {
+        for (const Statement statement : {CREATE_APPLICATION_TABLE, CREATE_ACCOUNTS_TABLE, CREATE_DIAMOND_TABLE})
+            connection().execute(statement);
+        readUntoldDamage();
+        restoreRecordColumns();
+        _saveId = getSaveID();
+        repairRecords();
+    });
+    if (_damagedCopy)
+        Logger::log(Logger::CHECKPOINT_LOG, this, "The save file is mended; the player is yet to be told",
+                    "repairRecords");
+}
+
+void DBConnectorProxy::readUntoldDamage() {
+    if (!connection().hasColumn("untoldDamage", "areas"))
+        return;
+    for (const SqlRow& row : connection().execute(GET_UNTOLD_DAMAGE).rows) {
+        const auto* const areas = std::get_if<std::int64_t>(&row.at("areas"));
+        _damage.areas |= areas && *areas > 0 ? static_cast<unsigned>(*areas) : SaveDamage::DETAIL;
+        if (_damage.copy.empty())
+            _damage.copy = toText(row.at("copy"));
+    }
 }
 
 void DBConnectorProxy::restoreRecordColumns() {
@@ -126,7 +225,8 @@ void DBConnectorProxy::restoreRecordColumns() {
 }
 
 void DBConnectorProxy::repairRecords() {
-    const auto installRecord = getApplicationData();
+    const bool hasInstallRow = hasApplicationData();
+    auto installRecord = getApplicationData();
     const double firstOpenDate = getApplicationFirstOpenDate();
     std::vector<std::pair<Ptr<AccountDataVO>, GameStateDataVO>> accounts;
     for (const auto stored = getAllAccounts(); const auto& account : *stored) {
@@ -140,6 +240,20 @@ void DBConnectorProxy::repairRecords() {
     if (!_damagedCopy)
         return;
 
+    // What the start-up would make of a lost install record, so that it need not be written again on its own.
+    if (hasInstallRow && !installRecord)
+        installRecord =
+            std::make_shared<ApplicationDataVO>(ApplicationDataVO{.userId = ApplicationDataProxy::generateUserId()});
+    if (installRecord)
+        ApplicationDataProxy::completeRecord(*installRecord);
+    // Named as the main menu names a new player, in the language that the start-up is going to choose.
+    const BaseLanguage texts = LanguageProxy::textsOf(
+        LanguageProxy::languageToUse(installRecord ? installRecord->languageData.get() : nullptr));
+    for (const int id : std::exchange(_rebuiltAccounts, {}))
+        for (const auto& [account, state] : accounts)
+            if (account->id == id)
+                account->name = texts.text(account->defaultNameKey());
+
     transaction([&] {
         for (const auto& [account, state] : accounts) {
             updateAccount(*account);
@@ -149,6 +263,7 @@ void DBConnectorProxy::repairRecords() {
             updateApplicationData(*installRecord);
             updateApplicationFirstOpenDate(firstOpenDate);
         }
+        writeUntoldDamage(connection(), _damage);
     });
 }
 
@@ -207,18 +322,18 @@ std::optional<SaveDamage> DBConnectorProxy::takeUntoldDamage() {
     return told;
 }
 
+void DBConnectorProxy::markDamageTold() {
+    if (!_dbClosed)
+        connection().execute(DROP_UNTOLD_DAMAGE_TABLE);
+}
+
 void DBConnectorProxy::reportDamage(SaveDamage::Area area, const std::string& what) {
-    if (!_damagedCopy) {
-        const auto copyPath = unusedDamagedPath(_data.dbFile);
-        // Written whole or not at all, so that a full disk leaves no part of a copy behind to be taken for one.
-        const LoadedFile original = readFile(_data.dbFile);
-        const auto failure = original.bytes ? writeFile(copyPath, *original.bytes) : original.error;
-        if (failure)
-            throw std::runtime_error("the damaged file cannot be copied aside (" + what + "): " + *failure);
-        _damagedCopy = copyPath;
-    }
+    if (!_damagedCopy)
+        _damagedCopy = copyAside(_data.dbFile, what);
     _damage.areas |= area;
-    _damage.copy = *_damagedCopy;
+    // A notice still owed from an earlier start names the file as it was first found.
+    if (_damage.copy.empty())
+        _damage.copy = *_damagedCopy;
     Logger::log(Logger::WARNING_LOG, this,
                 "The save file is damaged (" + what + "). Using defaults for that; a copy is kept as " +
                     _damagedCopy->string(),
@@ -279,7 +394,7 @@ std::optional<std::vector<Ptr<AccountDataVO>>> DBConnectorProxy::getAllAccounts(
         auto account = readRecord<AccountDataVO>(row.at("account"));
         if (!account) {
             account = rebuiltAccount();
-            _damage.unnamedAccounts.push_back(static_cast<int>(*rowId));
+            _rebuiltAccounts.push_back(static_cast<int>(*rowId));
         } else if (account->id != *rowId) {
             reportDamage(SaveDamage::DETAIL, "an account does not carry the id of its row");
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/db/SaveDamage.hpp"
+#include "game/db/SaveFolderError.hpp"
 #include "platform/mvc/Proxy.hpp"
 #include "platform/storage/SqlConnection.hpp"
 
@@ -30,7 +31,7 @@ public:
     DBConnectorProxy() : Proxy(NAME) {}
 
     /// Opens the file, creating it when missing; one that is no sound database is set aside for a new one.
-    /// Throws, naming the path and the cause, when the file cannot be written.
+    /// Throws a `SaveFolderError`, naming the path and the cause, when the file cannot be written.
     void init();
     void disconnect();
     const DBConnectorProxyDataVO& proxyData() const { return _data; }
@@ -74,13 +75,20 @@ public:
     /// Counts one write; in memory only while there is no install row.
     void updateSaveID(std::string_view caller);
 
-    /// The damage found since it was last asked for, once; nothing when there was none.
+    /// The damage that the player has yet to be told of, once a run; nothing when there is none. It is owed again at
+    /// the next start until `markDamageTold`.
     std::optional<SaveDamage> takeUntoldDamage();
-    /// The accounts rebuilt from unreadable records, once; the caller names them.
-    std::vector<int> takeUnnamedAccounts() { return std::exchange(_damage.unnamedAccounts, {}); }
+    /// The player has seen the notice.
+    void markDamageTold();
 
 private:
+    void open();
     void connect();
+    /// Makes a new file in the place of the save file, which may owe a notice from the start.
+    void createFile(const std::optional<SaveDamage>& untold);
+    /// Nothing for a file that holds nothing.
+    void replaceDamagedFile(const std::optional<std::string>& what);
+    void readUntoldDamage();
     void onConnectionReady();
     void onConnectionClosed();
     void restoreRecordColumns();
@@ -90,7 +98,6 @@ private:
     /// Copies the file aside, unless that has been done, and warns. Throws, naming the cause, when no whole copy can
     /// be made: nothing may be written over the only one.
     void reportDamage(SaveDamage::Area area, const std::string& what);
-    void replaceCorruptFile(const SqlError& error);
 
     SqlConnection& connection() const { return require(_data.connection); }
     void updateRow(std::string_view statement, const SqlParameters& parameters);
@@ -112,6 +119,8 @@ private:
     bool _dbClosed = false;
     std::optional<std::filesystem::path> _damagedCopy;
     SaveDamage _damage;
+    /// The accounts rebuilt from unreadable records, still to be named.
+    std::vector<int> _rebuiltAccounts;
 };
 
 } // namespace boxcar

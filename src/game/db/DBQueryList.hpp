@@ -56,6 +56,14 @@ inline constexpr Statement UPDATE_SAVEID = "UPDATE application SET saveid = @sav
 inline constexpr Statement GET_CLOUD_DATA = "SELECT cloud FROM application WHERE id = 1";
 inline constexpr Statement UPDATE_CLOUD_DATA = "UPDATE application SET cloud = @cloud WHERE id = 1";
 
+// A damaged file's notice that the player has yet to see. The table exists only while one is owed.
+inline constexpr Statement CREATE_UNTOLD_DAMAGE_TABLE =
+    "CREATE TABLE IF NOT EXISTS untoldDamage (areas INTEGER NOT NULL, copy TEXT NOT NULL)";
+inline constexpr Statement CLEAR_UNTOLD_DAMAGE = "DELETE FROM untoldDamage";
+inline constexpr Statement INSERT_UNTOLD_DAMAGE = "INSERT INTO untoldDamage (areas, copy) VALUES (@areas, @copy)";
+inline constexpr Statement GET_UNTOLD_DAMAGE = "SELECT areas, copy FROM untoldDamage";
+inline constexpr Statement DROP_UNTOLD_DAMAGE_TABLE = "DROP TABLE IF EXISTS untoldDamage";
+
 // Diamonds
 inline constexpr Statement CHECK_DIAMOND_STATUS = "SELECT * FROM diamond WHERE diamondStatus=@check";
 inline constexpr Statement INSERT_DIAMOND_STATUS =

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <vector>
 
 namespace boxcar {
 
@@ -18,13 +17,13 @@ struct SaveDamage {
         PROGRESS = 8,
         /// A value that the player never meets.
         DETAIL = 16,
+        /// With `FILE`: the file held nothing, so there is no copy.
+        EMPTY = 32,
     };
 
     unsigned areas = 0;
-    /// Where the file as it was found is kept.
+    /// Where the file as it was found is kept; empty when there was nothing to keep.
     std::filesystem::path copy;
-    /// The ids of the accounts that were rebuilt and still need a name.
-    std::vector<int> unnamedAccounts;
 
     bool isFound() const { return areas != 0; }
 };

@@ -68,9 +68,20 @@ void LanguageProxy::init(const Ptr<LanguageProxyDataVO>& saved) {
     Logger::log(Logger::CHECKPOINT_LOG, this,
                 "GameConfig.DEFAULT_LANGUAGE is set to " + std::string(GameConfig::DEFAULT_LANGUAGE));
 
+    setCurrentLanguageName(languageToUse(saved.get()));
+}
+
+std::string LanguageProxy::languageToUse(const LanguageProxyDataVO* saved) {
     // Another build may have stored a language that this one lacks.
-    const bool isSavedKnown = saved && _data->languageDic.contains(saved->currentLanguageName);
-    setCurrentLanguageName(isSavedKnown ? saved->currentLanguageName : deviceLanguage());
+    const auto isSaved = [&](const auto& language) { return saved && language.first == saved->currentLanguageName; };
+    return std::string(std::ranges::any_of(LANGUAGES, isSaved) ? saved->currentLanguageName : deviceLanguage());
+}
+
+BaseLanguage LanguageProxy::textsOf(std::string_view language) {
+    const auto entry = std::ranges::find(LANGUAGES, language, &std::pair<std::string_view, LanguageTable>::first);
+    if (entry == std::end(LANGUAGES))
+        throw std::invalid_argument(std::string(language) + " not found");
+    return BaseLanguage(entry->second);
 }
 
 void LanguageProxy::setCurrentLanguageName(std::string_view name) {

@@ -18,6 +18,10 @@ public:
 
     /// Makes the saved language current or, when there is no such language, the device's. Only the first call counts.
     void init(const Ptr<LanguageProxyDataVO>& saved);
+    /// The language that `init` would make current.
+    static std::string languageToUse(const LanguageProxyDataVO* saved);
+    /// The texts of a language that `getLanguages` names.
+    static BaseLanguage textsOf(std::string_view language);
 
     /// Makes the language current without installing its texts. Throws for a name that is not registered.
     void setCurrentLanguageName(std::string_view name);

@@ -96,7 +96,10 @@ constexpr std::string_view DESKTOP_TEXTS[] = {
     // A damaged save file
     "desktop_saveDamagedTitle", "desktop_saveDamagedAll", "desktop_saveDamagedReset", "desktop_saveDamagedDetail",
     "desktop_saveDamagedProfile", "desktop_saveDamagedSettings", "desktop_saveDamagedProgress",
-    "desktop_saveDamagedSeparator", "desktop_saveDamagedCopy",
+    "desktop_saveDamagedSeparator", "desktop_saveDamagedCopy", "desktop_saveDamagedEmpty",
+    // A start that cannot use the save folder
+    "desktop_cannotStartTitle", "desktop_cannotStartInTheWay", "desktop_cannotStartNoPermission",
+    "desktop_cannotStartDiskFull", "desktop_cannotStartOther",
 };
 
 constexpr std::string_view WIDER_GAME_TEXTS[] = {

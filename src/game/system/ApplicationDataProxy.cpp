@@ -19,12 +19,6 @@ void fillIfMissing(Ptr<T>& record) {
         record = std::make_shared<T>();
 }
 
-void completeRecord(ApplicationDataVO& data) {
-    fillIfMissing(data.optionsData);
-    fillIfMissing(data.languageData);
-    fillIfMissing(data.analyticsData);
-}
-
 /// For a write that the user did not ask for, and whose failure must not interrupt what they did ask for.
 void tryToSave(const ApplicationDataProxy* caller, const std::function<void()>& save) {
     try {
@@ -40,6 +34,12 @@ std::string ApplicationDataProxy::generateUserId() {
     auto& runtime = Runtime::instance();
     const int draw = runtime.random().below(std::numeric_limits<std::int32_t>::max()) + 1;
     return md5Hex(std::to_string(std::llround(runtime.now())) + std::to_string(draw));
+}
+
+void ApplicationDataProxy::completeRecord(ApplicationDataVO& data) {
+    fillIfMissing(data.optionsData);
+    fillIfMissing(data.languageData);
+    fillIfMissing(data.analyticsData);
 }
 
 void ApplicationDataProxy::init() {

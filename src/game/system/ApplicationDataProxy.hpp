@@ -24,6 +24,8 @@ public:
 
     /// A new id for an install: 32 hexadecimal digits.
     static std::string generateUserId();
+    /// Gives each missing part of a stored record the defaults that the game then uses.
+    static void completeRecord(ApplicationDataVO& data);
     const std::string& getUserId() const { return data().userId; }
 
     /// Whether any of the `ApplicationState` bits is set.

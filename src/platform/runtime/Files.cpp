@@ -2,8 +2,10 @@
 
 #include "platform/runtime/Runtime.hpp"
 
+#include <fcntl.h>
 #include <fstream>
 #include <glib.h>
+#include <unistd.h>
 
 namespace boxcar {
 
@@ -42,6 +44,34 @@ std::optional<std::string> writeFile(const std::filesystem::path& path, std::str
         return std::nullopt;
     const std::unique_ptr<GError, decltype(&g_error_free)> owned(error, g_error_free);
     return error->message;
+}
+
+std::error_code copyWhole(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const auto failure = [] { return std::error_code(errno, std::generic_category()); };
+    const LoadedFile original = readFile(from);
+    if (!original.bytes)
+        return std::make_error_code(std::errc::io_error);
+    const std::filesystem::path part = to.string() + ".part";
+    const int descriptor = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return failure();
+    std::error_code error;
+    for (std::string_view rest = *original.bytes; !rest.empty() && !error;) {
+        const ssize_t written = ::write(descriptor, rest.data(), rest.size());
+        if (written < 0)
+            error = failure();
+        else
+            rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (::close(descriptor) != 0 && !error)
+        error = failure();
+    if (!error)
+        std::filesystem::rename(part, to, error);
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(part, ignored);
+    }
+    return error;
 }
 
 std::filesystem::path unusedDamagedPath(const std::filesystem::path& file) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace boxcar {
 
@@ -27,6 +28,10 @@ LoadedFile readAppFile(std::string_view url);
 /// Replaces the file in one step, so that a crash leaves the old one or the new one, and makes its directory if need
 /// be. Returns why that failed, if it did.
 std::optional<std::string> writeFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Copies the file whole, or leaves nothing at `to`, so that a full disk leaves no part of a copy behind to be taken
+/// for one. Returns why that failed, if it did.
+std::error_code copyWhole(const std::filesystem::path& from, const std::filesystem::path& to);
 
 /// Where to keep a damaged file: beside it, under a name that no earlier copy has.
 std::filesystem::path unusedDamagedPath(const std::filesystem::path& file);

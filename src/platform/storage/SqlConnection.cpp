@@ -26,8 +26,13 @@ SqlError::Cause causeOf(int code) {
 }
 
 void check(sqlite3* database, int code) {
-    if (code != SQLITE_OK && code != SQLITE_DONE)
-        throw SqlError(causeOf(code), sqlite3_errmsg(database));
+    if (code == SQLITE_OK || code == SQLITE_DONE)
+        return;
+    const SqlError::Cause cause = causeOf(code);
+    int systemError = cause == SqlError::Cause::ACCESS && database ? sqlite3_system_errno(database) : 0;
+    if (code == SQLITE_FULL && systemError == 0)
+        systemError = ENOSPC;
+    throw SqlError(cause, sqlite3_errmsg(database), systemError);
 }
 
 /// SQLite would open a write-protected file for reading, and fail only at the first write.
@@ -36,9 +41,9 @@ void prepareForWriting(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error)
-        throw SqlError(SqlError::Cause::ACCESS, error.message());
+        throw SqlError(SqlError::Cause::ACCESS, error.message(), error.value());
     if (access(directory.c_str(), W_OK) != 0 || (access(file.c_str(), W_OK) != 0 && errno != ENOENT))
-        throw SqlError(SqlError::Cause::ACCESS, std::strerror(errno));
+        throw SqlError(SqlError::Cause::ACCESS, std::strerror(errno), errno);
 }
 
 struct Binder {

@@ -39,12 +39,16 @@ public:
         ACCESS,
     };
 
-    SqlError(Cause cause, const std::string& message) : std::runtime_error(message), _cause(cause) {}
+    /// `systemError` is the errno of the call to the system that failed, or 0.
+    SqlError(Cause cause, const std::string& message, int systemError = 0)
+        : std::runtime_error(message), _cause(cause), _systemError(systemError) {}
 
     Cause cause() const { return _cause; }
+    int systemError() const { return _systemError; }
 
 private:
     Cause _cause;
+    int _systemError;
 };
 
 /// An open SQLite file. Every operation is synchronous and throws `SqlError` when it fails.

@@ -93,6 +93,36 @@ TEST_F(ViewBridgeTest, OnlyTheLastWinnerScoresByHandAndByBusts) {
     }
 }
 
+TEST_F(ViewBridgeTest, EachKindOfHandAndEachCountOfBustsWonBringsItsPoints) {
+    const auto scoreOf = [&](const char* hole, const char* board, std::size_t busted) {
+        game().getRoundData()->playerCardList[USER] = {cards(hole)[0], cards(hole)[1]};
+        game().getRoundData()->dealerCardList = cards(board);
+        poker::HandResult result{.leavers = std::vector<poker::Leaver>(busted), .mainWinners = {USER}};
+        result.payees.push_back({.id = USER});
+        const int before = proxy<ScoreProxy>().getScore();
+        show(result);
+        return proxy<ScoreProxy>().getScore() - before;
+    };
+    const struct {
+        const char* kind;
+        const char* hole;
+        const char* board;
+        int points;
+    } hands[] = {
+        {"high card", "As 9h", "2c 5d Jc", 0},        {"one pair", "As Ah", "", 1},
+        {"two pairs", "As Ah", "Kc Kd 2s", 2},        {"three of a kind", "As Ah", "Ac 7d 2s", 5},
+        {"straight", "9s Th", "Jc Qd Ks", 10},        {"flush", "As 9s", "2s 5s Js", 15},
+        {"full house", "As Ah", "Ac Kd Ks", 25},      {"four of a kind", "As Ah", "Ac Ad 2s", 50},
+        {"straight flush", "9s Ts", "Js Qs Ks", 500}, {"royal flush", "As Ks", "Qs Js Ts", 1000},
+    };
+    for (const auto& [kind, hole, board, points] : hands)
+        EXPECT_EQ(scoreOf(hole, board, 0), points) << kind;
+
+    const int bustPoints[] = {0, 10, 50, 100, 250, 500, 750, 2500, 0};
+    for (std::size_t busted = 0; busted < std::size(bustPoints); ++busted)
+        EXPECT_EQ(scoreOf("As 9h", "2c 5d Jc", busted), bustPoints[busted]) << busted << " busted";
+}
+
 TEST_F(ViewBridgeTest, EveryRequestToTheUserIsSavedAMomentLaterUnlessTheRoomIsLeft) {
     auto& bridge = game().getPokerView();
     bridge.askUsersAction(8, 16);

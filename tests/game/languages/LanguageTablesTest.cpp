@@ -39,7 +39,7 @@ const std::map<std::string_view, TextList> PLACEHOLDERS = {
     {"Txt_Tip_NextDayWin_Message", {"[pokerBalance]"}},
     {"Txt_Tip_WinHouses_Message", {"[house_base]", "[key_table]"}},
     {"desktop_saveDamagedReset", {"[parts]"}},
-    {"desktop_saveDamagedCopy", {"[folder]"}},
+    {"desktop_saveDamagedCopy", {"[folder]", "[file]"}},
 };
 
 /// The other lists, the challengers' names, hold two texts each.

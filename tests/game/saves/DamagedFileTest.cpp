@@ -9,6 +9,7 @@
 #include "game/view/ui/screen/interactive/Confirm.hpp"
 #include "game/view/ui/screen/interactive/InteractiveInformation.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
+#include "game/view/ui/screen/splash/UpsellScreen.hpp"
 #include "lang/LanguageManager.hpp"
 #include "support/Arrange.hpp"
 
@@ -95,6 +96,10 @@ struct Damage {
     std::function<void(DamagedFile&)> inflict;
     /// A missing row or table leaves nothing to write over.
     bool isCopied = true;
+    /// Nothing to copy, but the player is told.
+    bool isEmpty = false;
+
+    bool isTold() const { return isCopied || isEmpty; }
 };
 
 void PrintTo(const Damage& damage, std::ostream* stream) {
@@ -108,7 +113,7 @@ auto running(const char* statement) {
 const Damage DAMAGES[] = {
     {"CutInTheHeader", NOTHING, [](auto& test) { resize_file(test.file(), 60); }},
     {"CutInHalf", NOTHING, [](auto& test) { resize_file(test.file(), file_size(test.file()) / 2); }},
-    {"CutToNothing", NOTHING, [](auto& test) { resize_file(test.file(), 0); }, false},
+    {"CutToNothing", NOTHING, [](auto& test) { resize_file(test.file(), 0); }, false, true},
     {"Garbage", NOTHING, [](auto& test) { test.overwrite(0, 30'000); }},
     {"GarbageInAPage", NOTHING, [](auto& test) { test.overwrite(4096, 100); }},
     {"ForeignTable", NOTHING, running("ALTER TABLE accounts RENAME id TO other")},
@@ -116,6 +121,8 @@ const Damage DAMAGES[] = {
     {"EmptyInstallRecord", NAME | LESSON, running("UPDATE application SET applicationData = x''")},
     {"InstallRecordOfAnotherType", NAME | LESSON,
      running("UPDATE application SET applicationData = (SELECT account FROM accounts)")},
+    {"SettingsOfAnotherType", NAME | LESSON,
+     [](auto& test) { test.replaceIn("application", "applicationData", "OptionsProxyDataVO", "OptionxProxyDataVO"); }},
     {"CutGameState", NAME | VOLUME, running("UPDATE accounts SET gamestate = substr(gamestate, 1, 900)")},
     {"NullGameState", NAME | VOLUME, running("UPDATE accounts SET gamestate = NULL")},
     {"GameStateOfAnotherType", NAME | VOLUME, running("UPDATE accounts SET gamestate = account")},
@@ -155,10 +162,16 @@ const Damage DAMAGES[] = {
 
 class DamagedFileTest : public DamagedFile, public ::testing::WithParamInterface<Damage> {};
 
-/// What the notice must say for what was lost.
-void expectTold(const std::string& notice, const Damage& damage, const std::filesystem::path& folder) {
+/// What the notice must say for what was lost, and where the copy is.
+void expectTold(const std::string& notice, const Damage& damage, const std::filesystem::path& copy) {
     using ::testing::HasSubstr;
-    EXPECT_THAT(notice, HasSubstr(folder.string()));
+    if (damage.isEmpty) {
+        EXPECT_THAT(notice, HasSubstr(translate("desktop_saveDamagedEmpty")));
+        EXPECT_THAT(notice, ::testing::Not(HasSubstr(copy.parent_path().string())));
+        return;
+    }
+    EXPECT_THAT(notice, HasSubstr(copy.parent_path().string()));
+    EXPECT_THAT(notice, HasSubstr(copy.filename().string()));
     if (damage.kept == NOTHING) {
         EXPECT_THAT(notice, HasSubstr(translate("desktop_saveDamagedAll")));
         return;
@@ -183,18 +196,27 @@ TEST_P(DamagedFileTest, ReachesTheMainMenuWithWhatCouldBeSavedAndSaysSoOnce) {
     start();
     game().toMainMenu();
 
-    EXPECT_EQ(game().hasLogged("The save file is damaged"), damage.isCopied);
+    EXPECT_EQ(game().hasLogged("The save file is damaged"), damage.isTold());
+    EXPECT_EQ(exists(file(".damaged-1")), damage.isCopied);
+    EXPECT_FALSE(exists(file(".damaged-2")));
     const auto told = notice();
-    ASSERT_EQ(told.has_value(), damage.isCopied);
-    if (damage.isCopied) {
-        expectTold(*told, damage, game().storageDirectory());
-        EXPECT_TRUE(contentOf(file(".damaged-1")) == damaged) << "the copy is not the damaged original";
+    ASSERT_EQ(told.has_value(), damage.isTold());
+    if (damage.isTold()) {
+        expectTold(*told, damage, file(".damaged-1"));
+        if (damage.isCopied) {
+            EXPECT_TRUE(contentOf(file(".damaged-1")) == damaged) << "the copy is not the damaged original";
+        }
         game().wait(3);
         EXPECT_EQ(notice(), told) << "the sign-in question must wait for the notice to be read";
         game().tap(translate("ok"));
         game().waitUntil([this] { return game().find<Confirm>() != nullptr; }, "the sign-in question");
-        game().declineSignIn();
     }
+    game().declineSignIn();
+    // Told once a run: not again on the next visit of the main menu.
+    game().tap(MainMenuScreen::OPEN_UPSELL);
+    game().tap(UpsellScene::BACK_BUTTON);
+    game().declineSignIn();
+    EXPECT_FALSE(notice());
     EXPECT_TRUE(game().canTouch(require(game().find(MainMenuScreen::START_GAME))));
     EXPECT_EQ(kept(), damage.kept);
     if (proxy<AccountProxy>().getCurrentAccount()) {
@@ -204,6 +226,13 @@ TEST_P(DamagedFileTest, ReachesTheMainMenuWithWhatCouldBeSavedAndSaysSoOnce) {
         EXPECT_FALSE(account().difficulty);
         EXPECT_EQ(proxy<PlayerProxy>().getCurrentPlayer()->name, account().name);
         EXPECT_EQ(proxy<PlayerProxy>().getCurrentPlayer()->hatId, 33);
+    }
+
+    // The settings that were lost are stored as the defaults in use.
+    if (const auto install = StoredRecord<ApplicationDataVO>::fromBlob(stored<Bytes>("applicationData")).record) {
+        EXPECT_TRUE(install->optionsData && install->languageData && install->analyticsData);
+    } else {
+        ADD_FAILURE() << "no install record is stored";
     }
 
     // From here on it is a sound file again, and there is nothing more to tell.

@@ -1,8 +1,10 @@
 #include "game/db/GameStateDataVO.hpp"
+#include "game/db/StoredRecord.hpp"
 #include "game/saves/SavesFixture.hpp"
 #include "game/score/ScoreProxy.hpp"
 #include "game/tutorial/TutorialId.hpp"
 #include "game/tutorial/TutorialProxy.hpp"
+#include "lang/LanguageManager.hpp"
 #include "support/LessonPlayer.hpp"
 
 #include <sqlite3.h>
@@ -96,6 +98,50 @@ TEST_F(KillTest, AKillDuringAnyWriteLeavesTheOldStateOrTheNew) {
     }
     EXPECT_EQ(previousSteps, STEPS);
     EXPECT_GE(kills, 200);
+}
+
+TEST_F(KillTest, AKillDuringAnyWriteOfADamagedStartLeavesTheDamageOrTheMendedFileThatOwesItsNotice) {
+    createAccount({.name = "Ann", .proDifficulty = true});
+    database().disconnect();
+    sql("UPDATE accounts SET account = 'Ann'");
+    copy_file(file(), file(".broken"));
+
+    int kills = 0;
+    for (bool wasKilled = true; wasKilled && !HasFailure(); kills += wasKilled) {
+        SCOPED_TRACE("write " + std::to_string(kills + 1));
+        copy_file(file(".broken"), file(), std::filesystem::copy_options::overwrite_existing);
+        remove(file("-journal"));
+        remove(file(".damaged-1"));
+        const pid_t child = fork();
+        if (child == 0) {
+            writesToLive = kills + 1;
+            sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
+            files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(fatalWrite));
+            [&]() noexcept { database().init(); }();
+            _exit(0);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        wasKilled = status != 0;
+
+        // A connection that may write, so that what the killed one left half done is rolled back.
+        SqlConnection check(file(), SqlConnection::Mode::CREATE);
+        const SqlValue stored = check.execute("SELECT account FROM accounts").rows.at(0).at("account");
+        const auto* const blob = std::get_if<Bytes>(&stored);
+        const auto account = StoredRecord<AccountDataVO>::fromBlob(blob ? *blob : Bytes()).record;
+        const bool owesNotice = check.hasColumn("untoldDamage", "areas");
+        EXPECT_TRUE(exists(file(".damaged-1")));
+        EXPECT_EQ(account != nullptr, owesNotice) << "mended, but not told; or told of nothing";
+        if (account) {
+            EXPECT_EQ(account->name, translate("cowboy"));
+            EXPECT_FALSE(account->difficulty);
+            const auto areas =
+                std::get<std::int64_t>(check.execute("SELECT areas FROM untoldDamage").rows.at(0).at("areas"));
+            EXPECT_TRUE(areas & SaveDamage::PROFILE);
+        }
+        EXPECT_TRUE(wasKilled || owesNotice);
+    }
+    EXPECT_GE(kills, 3);
 }
 
 /// A moment at which the process dies, and the lesson whose tick must outlive it.

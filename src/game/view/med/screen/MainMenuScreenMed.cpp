@@ -70,17 +70,25 @@ std::string describe(const SaveDamage& damage) {
         if (damage.areas & area)
             parts += (parts.empty() ? "" : translate("desktop_saveDamagedSeparator")) + translate(key);
 
-    const std::string what = damage.areas & SaveDamage::FILE ? translate("desktop_saveDamagedAll")
-                             : parts.empty()                 ? translate("desktop_saveDamagedDetail")
+    const std::string what = damage.areas & SaveDamage::EMPTY  ? translate("desktop_saveDamagedEmpty")
+                             : damage.areas & SaveDamage::FILE ? translate("desktop_saveDamagedAll")
+                             : parts.empty()                   ? translate("desktop_saveDamagedDetail")
                                              : translate("desktop_saveDamagedReset", {{"parts", parts}});
-    return what + "\n" + translate("desktop_saveDamagedCopy", {{"folder", damage.copy.parent_path().string()}});
+    if (damage.copy.empty())
+        return what;
+    return what + "\n" +
+           translate("desktop_saveDamagedCopy",
+                     {{"folder", damage.copy.parent_path().string()}, {"file", damage.copy.filename().string()}});
 }
 
+/// Told once a run; the file owes it until the player closes it.
 void tellOfSaveDamage() {
     if (const auto damage = proxy<DBConnectorProxy>().takeUntoldDamage())
         sendNotification(
             INTERACTIVE_INFORMATION,
-            InteractiveInformationParams{.header = translate("desktop_saveDamagedTitle"), .body = describe(*damage)});
+            InteractiveInformationParams{.header = translate("desktop_saveDamagedTitle"),
+                                         .body = describe(*damage),
+                                         .confirmNotificaiton = Notification{std::string(SAVE_DAMAGE_TOLD)}});
 }
 
 void handleExitRequest() {
@@ -120,6 +128,7 @@ MainMenuScreenMed::MainMenuScreenMed() : BaseScreenMed(NAME, create<MainMenuScre
     handle(CHANGED_LANGUAGE, [this] { screen<MainMenuScreen>().changedLanguage(); });
     handle(GPG_LOGGED_IN, [this] { refreshGooglePlayButton(); });
     handle(GPG_LOGGED_OUT, [this] { refreshGooglePlayButton(); });
+    handle(SAVE_DAMAGE_TOLD, [] { proxy<DBConnectorProxy>().markDamageTold(); });
 }
 
 void MainMenuScreenMed::createScene() {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace boxcar {
+
+class SaveFolderError;
+
+/// What a player is told of a start that failed.
+struct StartFailureNotice {
+    std::string title;
+    std::string message;
+    /// The message in English, for a window that cannot draw every script.
+    std::string plainMessage;
+};
+
+/// In the words and the language of the device's player; it needs the runtime.
+StartFailureNotice describeStartFailure(const SaveFolderError& error);
+
+} // namespace boxcar
