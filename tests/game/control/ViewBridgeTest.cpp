@@ -1,6 +1,7 @@
 #include "ControlFixture.hpp"
 #include "game/pokergame/ai/AIViewProxy.hpp"
 #include "game/score/ScoreProxy.hpp"
+#include "support/Arrange.hpp"
 
 namespace boxcar::test {
 namespace {
@@ -95,8 +96,9 @@ TEST_F(ViewBridgeTest, OnlyTheLastWinnerScoresByHandAndByBusts) {
 
 TEST_F(ViewBridgeTest, EachKindOfHandAndEachCountOfBustsWonBringsItsPoints) {
     const auto scoreOf = [&](const char* hole, const char* board, std::size_t busted) {
-        game().getRoundData()->playerCardList[USER] = {cards(hole)[0], cards(hole)[1]};
-        game().getRoundData()->dealerCardList = cards(board);
+        const auto round = arrange(game().getRoundData());
+        round->playerCardList[USER] = {cards(hole)[0], cards(hole)[1]};
+        round->dealerCardList = cards(board);
         poker::HandResult result{.leavers = std::vector<poker::Leaver>(busted), .mainWinners = {USER}};
         result.payees.push_back({.id = USER});
         const int before = proxy<ScoreProxy>().getScore();
