@@ -24,9 +24,10 @@ constexpr std::string_view PATH_LINE = "Frames reach the window as ";
 /// Logged each time the table asks the player for a move.
 constexpr std::string_view ASKED_LINE = "askedUserAction";
 
-/// Processor time of all the threads of a process so far, in milliseconds, as the kernel counts it.
-double processorMilliseconds(int process) {
-    std::ifstream file("/proc/" + std::to_string(process) + "/stat");
+/// Processor time of all the threads of a process so far, or of one thread, in milliseconds, as the kernel counts it.
+double processorMilliseconds(int process, std::optional<int> thread = std::nullopt) {
+    std::ifstream file("/proc/" + std::to_string(process) +
+                       (thread ? "/task/" + std::to_string(*thread) : std::string()) + "/stat");
     std::ostringstream read;
     read << file.rdbuf();
     const std::string stat = read.str();
@@ -46,8 +47,8 @@ int countIn(std::string_view text, std::string_view part) {
 }
 
 /// The real deal at the default speed, with no bubble up, waiting for the player's move while the figures sway, in a
-/// window of 1280x720. For 10 s the processor time of all the game's threads, and of the X server's, is read from the
-/// kernel's counts; the frames are those that the frame probe saw presented.
+/// window of 1280x720. For 10 s the processor time of all the game's threads, of its main thread alone and of the X
+/// server, is read from the kernel's counts; the frames are those that the frame probe saw presented.
 void tableAtRestInAWindow(benchmark::State& state) {
     constexpr auto SETTLING = std::chrono::seconds(2), WATCHED = std::chrono::seconds(10);
     Logger::setSink([](std::string_view) {});
@@ -83,13 +84,16 @@ void tableAtRestInAWindow(benchmark::State& state) {
     const int program = game.process().id();
     while (state.KeepRunning()) {
         const int framesBefore = countIn(game.process().output(), FRAME_LINE);
-        const double gameBefore = processorMilliseconds(program), serverBefore = processorMilliseconds(server);
+        const double gameBefore = processorMilliseconds(program), serverBefore = processorMilliseconds(server),
+                     mainBefore = processorMilliseconds(program, program);
         const Stopwatch watched;
         std::this_thread::sleep_for(WATCHED);
         const double seconds = watched.milliseconds() / 1000;
-        state.counters = {{"cpuPercent", (processorMilliseconds(program) - gameBefore) / seconds / 10},
-                          {"serverCpuPercent", (processorMilliseconds(server) - serverBefore) / seconds / 10},
-                          {"framesPerSecond", (countIn(game.process().output(), FRAME_LINE) - framesBefore) / seconds}};
+        state.counters = {
+            {"cpuPercent", (processorMilliseconds(program) - gameBefore) / seconds / 10},
+            {"serverCpuPercent", (processorMilliseconds(server) - serverBefore) / seconds / 10},
+            {"mainThreadCpuPercent", (processorMilliseconds(program, program) - mainBefore) / seconds / 10},
+            {"framesPerSecond", (countIn(game.process().output(), FRAME_LINE) - framesBefore) / seconds}};
     }
     const std::string output = game.process().output();
     if (countIn(output, ASKED_LINE) != asked)
