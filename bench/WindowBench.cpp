@@ -79,6 +79,11 @@ void tableAtRestInAWindow(benchmark::State& state) {
                 [] { return "the game's turn to ask the player"; });
     game.resize(WINDOW);
     std::this_thread::sleep_for(SETTLING);
+    // A few pictures of the window in a row, to see the sway.
+    if (const char* const directory = std::getenv("BOXCAR_SCREENSHOTS"))
+        for (int picture = 0; picture < 6; ++picture, std::this_thread::sleep_for(std::chrono::milliseconds(60)))
+            desktop.picture(WINDOW).savePng(std::string(directory) + "/table-at-rest-" + std::to_string(picture) +
+                                            ".png");
 
     const int server = desktop.server().id();
     const int program = game.process().id();
