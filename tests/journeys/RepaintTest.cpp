@@ -44,8 +44,8 @@ constexpr Way WAYS[] = {
 /// with the same frame drawn whole into a picture of its own.
 class RepaintedGame final : public GameDriver {
 public:
-    RepaintedGame(const Way& way, Desktop* desktop)
-        : GameDriver(options(way, desktop)), _desktop(desktop), _whole(create<TexturePage>()) {
+    RepaintedGame(const Way& way, Size screen, Desktop* desktop)
+        : GameDriver(options(way, screen, desktop)), _desktop(desktop), _whole(create<TexturePage>()) {
         if (_desktop)
             _desktop->adoptWindow(Descriptor::read().name);
         toIdleMainMenu();
@@ -58,9 +58,10 @@ public:
     int mostDifferentPixels = 0;
 
 private:
-    static DriverOptions options(const Way& way, Desktop* desktop) {
+    static DriverOptions options(const Way& way, Size screen, Desktop* desktop) {
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, way.usesEgl ? "1" : "0");
         DriverOptions options;
+        options.screen = screen;
         options.desktop = desktop ? desktop->name() : "";
         options.copiesWholeFrames = way.path == Path::WHOLE_COPY;
         return options;
@@ -126,12 +127,12 @@ private:
     int _changedFrames = 0;
 };
 
-class Repainting : public testing::TestWithParam<std::tuple<Way, std::string_view>> {};
+class Repainting : public testing::TestWithParam<std::tuple<Way, std::string_view, Size>> {};
 
 TEST_P(Repainting, ShowsWhatAWholeRepaintShows) {
-    const auto& [way, chapter] = GetParam();
+    const auto& [way, chapter, screen] = GetParam();
     const auto desktop = way.isOnDesktop ? std::make_unique<Desktop>() : nullptr;
-    RepaintedGame game(way, desktop.get());
+    RepaintedGame game(way, screen, desktop.get());
     ASSERT_EQ(game.runtime().window().presenter().path(), way.path)
         << game.runtime().window().presenter().description();
 
@@ -143,13 +144,24 @@ TEST_P(Repainting, ShowsWhatAWholeRepaintShows) {
     EXPECT_LE(game.mostDifferentPixels, MOST_DIFFERENT_PIXELS);
 }
 
+std::string nameOf(const testing::TestParamInfo<Repainting::ParamType>& info) {
+    const auto& [way, chapter, screen] = info.param;
+    return std::string(way.name) + (chapter == TutorialId::BASICS ? "ThroughALesson" : "ThroughTheRealDeal") +
+           (screen == Size{1280, 720} ? "" : "At" + std::to_string(toInt(screen.width)));
+}
+
 // The first lesson, and the real deal's chips, showdowns and next hands.
-INSTANTIATE_TEST_SUITE_P(
-    , Repainting, testing::Combine(testing::ValuesIn(WAYS), testing::Values(TutorialId::BASICS, TutorialId::REAL_DEAL)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == TutorialId::BASICS ? "ThroughALesson" : "ThroughTheRealDeal");
-    });
+INSTANTIATE_TEST_SUITE_P(, Repainting,
+                         testing::Combine(testing::ValuesIn(WAYS),
+                                          testing::Values(TutorialId::BASICS, TutorialId::REAL_DEAL),
+                                          testing::Values(Size{1280, 720})),
+                         nameOf);
+// Where a unit of the stage is a pixel, many edges fall on the middle of a pixel, which the window and a texture give
+// to neighbouring rows; only a frame kept in a texture can then be compared with the whole repaint.
+INSTANTIATE_TEST_SUITE_P(OnePixelAUnit, Repainting,
+                         testing::Combine(testing::Values(WAYS[2]), testing::Values(TutorialId::REAL_DEAL),
+                                          testing::Values(Size{800, 450})),
+                         nameOf);
 
 } // namespace
 } // namespace boxcar::test

@@ -23,11 +23,9 @@ SDL_Renderer* renderer() {
     return Runtime::instance().window().context().get();
 }
 
+/// Not the renderer's: that is the size of the texture being drawn into, if any.
 Size outputSize() {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer(), &width, &height);
-    return {1.0 * width, 1.0 * height};
+    return Runtime::instance().window().outputSize();
 }
 
 Rect onWholePixels(const Rect& rect) {

@@ -174,6 +174,7 @@ Bitmap Window::readPixels() const {
     const Size size = outputSize();
     Bitmap bitmap{toInt(size.width), toInt(size.height), {}};
     bitmap.pixels.resize(std::size_t{4} * bitmap.width * bitmap.height);
+    SDL_SetRenderTarget(_context.get(), nullptr);
     if (SDL_RenderReadPixels(_context.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4) !=
         0)
         throwSystemError("Cannot read the picture");

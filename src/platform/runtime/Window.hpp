@@ -26,6 +26,8 @@ public:
     Size screenSize() const { return _screenSize; }
     /// Where the screen lies in the window as it is now, in pixels.
     Rect viewport() const;
+    /// The window's size in pixels as it is now, whatever is being drawn into.
+    Size outputSize() const;
 
     void setIcon(Bitmap icon);
 
@@ -59,7 +61,6 @@ private:
         ~Video();
     };
 
-    Size outputSize() const;
     Point toScreen(int windowX, int windowY) const;
     void handleWindowEvent(int event, Runtime& runtime);
 
