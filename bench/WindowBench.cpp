@@ -1,8 +1,7 @@
 // The real program in a real window, on an X server of its own with software OpenGL, watched from outside.
 
 #include "Measures.hpp"
-#include "game/tutorial/TutorialId.hpp"
-#include "game/view/ui/TutorialPopup.hpp"
+#include "RealDeal.hpp"
 #include "journeys/support/ShippedGame.hpp"
 #include "log/Logger.hpp"
 #include "support/LessonPlayer.hpp"
@@ -60,18 +59,8 @@ void tableAtRestInAWindow(benchmark::State& state) {
     guide.declineSignIn();
     test::LessonPlayer student{guide};
     student.enterTable();
-    student.choose(TutorialId::REAL_DEAL);
-    const auto isAtRest = [&] { return student.table.isAsked() && !test::LessonPlayer::shownBubble(); };
-    for (int bubbles = 0; !isAtRest(); ++bubbles) {
-        student.table.playUntil([&] {
-            const auto bubble = test::LessonPlayer::shownBubble();
-            return isAtRest() || (bubble && bubble->params().isButtonRequested);
-        });
-        if (!isAtRest())
-            guide.tap(TutorialPopup::OK_BUTTON);
-        if (bubbles > 20)
-            return state.SkipWithError("The table never waited for the player");
-    }
+    if (!toTheRealDealAtRest(guide, student))
+        return state.SkipWithError("The table never waited for the player");
     // The game deals its own cards, so only its turns can be compared with the guide's.
     const int asked = static_cast<int>(std::ranges::count_if(
         guide.log(), [](const auto& line) { return line.find(ASKED_LINE) != std::string::npos; }));
