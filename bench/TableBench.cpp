@@ -1,10 +1,10 @@
 // The whole game, played by the tests' driver and drawn.
 
 #include "Measures.hpp"
+#include "RealDeal.hpp"
 #include "game/NotificationList.hpp"
 #include "game/options/OptionParams.hpp"
 #include "game/tutorial/TutorialId.hpp"
-#include "game/view/ui/TutorialPopup.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
 #include "log/Logger.hpp"
 #include "platform/display/Painter.hpp"
@@ -141,18 +141,8 @@ void tableAtRest(benchmark::State& state) {
     game.toIdleMainMenu();
     test::LessonPlayer student{game};
     student.enterTable();
-    student.choose(TutorialId::REAL_DEAL);
-    const auto isAtRest = [&] { return student.table.isAsked() && !test::LessonPlayer::shownBubble(); };
-    for (int bubbles = 0; !isAtRest(); ++bubbles) {
-        student.table.playUntil([&] {
-            const auto bubble = test::LessonPlayer::shownBubble();
-            return isAtRest() || (bubble && bubble->params().isButtonRequested);
-        });
-        if (!isAtRest())
-            game.tap(TutorialPopup::OK_BUTTON);
-        if (bubbles > 20)
-            return state.SkipWithError("The table never waited for the player");
-    }
+    if (!toTheRealDealAtRest(game, student))
+        return state.SkipWithError("The table never waited for the player");
 
     auto& window = game.runtime().window();
     const auto runFor = [&](Clock::duration length) {
@@ -172,7 +162,7 @@ void tableAtRest(benchmark::State& state) {
         state.counters = {{"framesPerSecond", static_cast<double>(window.frameCount() - framesBefore) / seconds},
                           {"cpuPercent", busy.milliseconds() / seconds / 10}};
     }
-    if (!isAtRest())
+    if (!isAtRest(student))
         state.SkipWithError("The table moved on while it was watched");
 }
 

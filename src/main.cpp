@@ -31,6 +31,8 @@ int play(const RuntimeOptions& options) {
     const auto runtime = create<Runtime>(options);
     Logger::setSink([](std::string_view line) { std::cerr << std::string(line) + '\n'; });
     showIcon(runtime->window());
+    Logger::log(Logger::CHECKPOINT_LOG, "main",
+                "Frames reach the window as " + runtime->window().presenter().description());
     try {
         create<GameRunner>();
     } catch (const SaveFolderError& error) {

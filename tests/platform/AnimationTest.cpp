@@ -2,6 +2,7 @@
 #include "platform/animation/Juggler.hpp"
 #include "platform/animation/Timeline.hpp"
 #include "platform/display/Sprite.hpp"
+#include "support/Driver.hpp"
 
 #include <gmock/gmock.h>
 
@@ -26,6 +27,26 @@ TEST_F(AnimationTest, ATweenStartsFromWhereItsTargetIsAfterTheDelay) {
     clock.advanceTime(5);
     EXPECT_EQ(sprite->x(), 200);
     EXPECT_EQ(calls, "done");
+}
+
+TEST(SteppedTweens, ChangeOnlyOnceInTheirIntervalAllTogetherAndEndWhereTheyWereSent) {
+    Driver driver;
+    const auto first = create<Sprite>(), second = create<Sprite>();
+    ticker().tween(first, first, 1, {.x = 100, .frameInterval = 0.1});
+    ticker().tween(second, second, 0.5, {.x = 50, .delay = 0.33, .frameInterval = 0.1});
+    int firstChanges = 0, secondChanges = 0, secondAlone = 0;
+    for (int turn = 0; turn < 90; ++turn) {
+        const double firstWas = first->x(), secondWas = second->x();
+        driver.step(1.0 / 60);
+        firstChanges += first->x() != firstWas;
+        secondChanges += second->x() != secondWas;
+        secondAlone += second->x() != secondWas && first->x() == firstWas;
+    }
+    EXPECT_THAT(firstChanges, testing::AllOf(testing::Ge(9), testing::Le(11)));
+    EXPECT_THAT(secondChanges, testing::AllOf(testing::Ge(4), testing::Le(6)));
+    EXPECT_EQ(secondAlone, 0);
+    EXPECT_EQ(first->x(), 100);
+    EXPECT_EQ(second->x(), 50);
 }
 
 TEST_F(AnimationTest, ACallbackMayPurgeItsOwnClockAndAddToIt) {

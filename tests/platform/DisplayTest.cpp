@@ -213,7 +213,7 @@ TEST_F(DisplayTest, DrawingByPartsFollowsAPictureUploadedAgainInPlace) {
     Repainter repainter;
     const auto shownColor = [&] {
         repainter.draw(stage.paint());
-        repainter.show();
+        repainter.present();
         return driver.runtime().window().readPixels().colorAt(20, 20);
     };
     EXPECT_EQ(shownColor(), RED);

@@ -70,6 +70,8 @@ Driver::~Driver() {
 void Driver::startRuntime() {
     _runtime = create<Runtime>(RuntimeOptions{.windowSize = _options.screen,
                                               .isHeadless = true,
+                                              .desktop = _options.desktop,
+                                              .copiesWholeFrames = _options.copiesWholeFrames,
                                               .applicationDirectory = _options.applicationDirectory,
                                               .storageDirectory = _options.storageDirectory,
                                               .seed = _options.seed,

@@ -18,6 +18,9 @@ struct DriverOptions {
     /// By default a temporary directory, and the build's application directory.
     std::optional<std::filesystem::path> storageDirectory;
     std::optional<std::filesystem::path> applicationDirectory;
+    /// An X display to show the window on, as well; off screen only when empty.
+    std::string desktop;
+    bool copiesWholeFrames = false;
 };
 
 /// Runs the app off screen on a hand-advanced clock, and uses it as a player would. What cannot be done throws,

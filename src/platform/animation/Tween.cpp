@@ -1,8 +1,10 @@
 #include "platform/animation/Tween.hpp"
 
 #include "platform/display/DisplayObject.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace boxcar {
 
@@ -29,7 +31,8 @@ constexpr DisplayProperty DISPLAY_PROPERTIES[] = {
 
 Tween::Tween(Owner owner, const Object* target, double seconds, TweenVars vars)
     : _owner(std::move(owner)), _target(target), _duration(seconds), _delay(vars.delay),
-      _ease(vars.ease.value_or(Ease::LINEAR)), _onComplete(std::move(vars.onComplete)) {}
+      _ease(vars.ease.value_or(Ease::LINEAR)), _onComplete(std::move(vars.onComplete)),
+      _frameInterval(vars.frameInterval) {}
 
 Ptr<Tween> Tween::of(Owner owner, DisplayObject& target, double seconds, TweenVars vars) {
     auto tween = create<Tween>(std::move(owner), &target, seconds, vars);
@@ -60,6 +63,12 @@ void Tween::seek(double time) {
 
 void Tween::advanceTime(double seconds) {
     _time += seconds;
+    if (_frameInterval > 0) {
+        // Counted on the run's clock, so that all such tweens change in the same frames, their last one too.
+        const double frame = std::floor(Runtime::instance().uptime() / _frameInterval);
+        if (frame == std::exchange(_frame, frame))
+            return;
+    }
     seek(_time);
     if (_time < totalTime() || isFinished())
         return;

@@ -17,6 +17,9 @@ struct TweenVars {
     double delay = 0;
     std::optional<Ease> ease;
     std::function<void()> onComplete;
+    /// Where more than 0, the values change only once in so many seconds of the run, together with every other tween
+    /// that takes the same interval: a slow motion looks smooth at fewer frames than the screen could show.
+    double frameInterval = 0;
 };
 
 /// Moves numbers of a target to new values. The start values are taken when the delay has run out.
@@ -58,6 +61,9 @@ private:
     std::function<void()> _onComplete;
     std::vector<Property> _properties;
     double _time = 0;
+    double _frameInterval;
+    /// The interval of the run last shown.
+    double _frame = -1;
     bool _isFinished = false;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/display/Repainter.hpp"
 
-#include "platform/display/BufferAge.hpp"
+#include "platform/display/Presenter.hpp"
 #include "platform/display/TexturePage.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Window.hpp"
@@ -23,11 +23,9 @@ SDL_Renderer* renderer() {
     return Runtime::instance().window().context().get();
 }
 
+/// Not the renderer's: that is the size of the texture being drawn into, if any.
 Size outputSize() {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer(), &width, &height);
-    return {1.0 * width, 1.0 * height};
+    return Runtime::instance().window().outputSize();
 }
 
 Rect onWholePixels(const Rect& rect) {
@@ -184,8 +182,10 @@ std::optional<std::vector<Rect>> Repainter::withEarlierDamage(std::vector<Rect> 
 
 std::vector<Rect> Repainter::draw(const Painter& painter) {
     const Size output = outputSize();
-    const int age = backBufferAge();
-    const bool isInWindow = age > 0;
+    Presenter& presenter = Runtime::instance().window().presenter();
+    presenter.prepareToDraw();
+    const int age = presenter.backBufferAge();
+    const bool isInWindow = presenter.keepsFrames();
     if (output != _output || isInWindow != _isInWindow || (!isInWindow && !isCanvasCurrent(output)))
         forget();
     _output = output;
@@ -214,6 +214,7 @@ std::vector<Rect> Repainter::draw(const Painter& painter) {
         }
     }
     _last = std::move(quads);
+    _drawn = areas;
     return areas;
 }
 
@@ -222,13 +223,17 @@ void Repainter::forget() {
     _history.clear();
 }
 
-void Repainter::show() const {
-    if (_isInWindow)
-        return;
+void Repainter::present() const {
+    auto& window = Runtime::instance().window();
+    if (_isInWindow) {
+        const bool isWhole = _drawn.size() == 1 && _drawn.front() == Rect::of(_output);
+        return window.present(isWhole ? std::vector<Rect>{} : _drawn);
+    }
     auto* const context = renderer();
     SDL_SetRenderTarget(context, nullptr);
     SDL_RenderSetClipRect(context, nullptr);
     SDL_RenderCopy(context, _canvas->handle(), nullptr, nullptr);
+    window.present();
 }
 
 } // namespace boxcar

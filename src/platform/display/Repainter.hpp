@@ -15,8 +15,9 @@ class TexturePage;
 /// pixels under quads that came, went or changed are drawn again. What it cannot follow, it draws whole. A frame in
 /// which nothing but a few quads moved, each by less than a pixel, is not drawn at all.
 ///
-/// Where the system tells what the window's back buffer still holds, the frame is kept there. Elsewhere it is kept in
-/// a texture of its own, which is copied whole into the window for every frame.
+/// Where the window's back buffer keeps the frame, or the system tells what it still holds, the frame is kept there,
+/// and only the areas drawn are presented where the system allows. Elsewhere it is kept in a texture of its own, which
+/// is copied whole into the window for every frame.
 class Repainter {
 public:
     /// Over this share of the screen, one pass over everything costs less than several over parts.
@@ -29,8 +30,8 @@ public:
     /// Brings the kept frame up to date, and returns the areas drawn, in pixels: none when nothing visible changed, the
     /// whole window when all did.
     std::vector<Rect> draw(const Painter& painter);
-    /// Puts the kept frame in the window, not yet presented.
-    void show() const;
+    /// Shows the kept frame in the window: only the areas last drawn, where the window's presenter can.
+    void present() const;
     /// The next frame is drawn whole: the window, its context or its back buffer has changed.
     void forget();
 
@@ -62,6 +63,8 @@ private:
     std::optional<std::vector<Quad>> _last;
     /// The areas drawn for the frames last presented, the latest first.
     std::deque<std::vector<Rect>> _history;
+    /// By the last `draw`.
+    std::vector<Rect> _drawn;
     Size _output;
     bool _isInWindow = false;
     /// The kept frame stands for an older list than the last one, which moved nothing by a whole pixel.

@@ -170,14 +170,14 @@ bool Stage::drawIfChanged() {
     _hasShownAnything = true;
     if (_repainter.draw(painter).empty())
         return false;
-    _repainter.show();
-    window.present();
+    _repainter.present();
     return true;
 }
 
 Bitmap Stage::screenshot() {
     // The window's picture is replaced.
     _repainter.forget();
+    Runtime::instance().window().presenter().prepareToDraw();
     // Text that has just changed its scale is sharp from its second frame on.
     paint();
     paint().submit(nullptr);

@@ -18,6 +18,10 @@ struct RuntimeOptions {
     bool isFullscreen = false;
     /// No window on the desktop and no sound device; time passes only through `Runtime::turn`.
     bool isHeadless = false;
+    /// An X display on which even a headless run shows its window, for tests of what a real window shows.
+    std::string desktop;
+    /// Frames are kept in a texture and copied whole into the window, as where the system offers no better way.
+    bool copiesWholeFrames = false;
     std::optional<std::filesystem::path> applicationDirectory;
     std::optional<std::filesystem::path> storageDirectory;
     std::optional<std::uint64_t> seed;

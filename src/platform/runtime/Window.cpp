@@ -30,14 +30,18 @@ std::optional<Key> toKey(SDL_Keycode code) {
 
 } // namespace
 
-Window::Video::Video(bool isHeadless) {
-    if (isHeadless)
+Window::Video::Video(bool isHeadless, const std::string& desktop) {
+    if (!desktop.empty()) {
+        SDL_setenv("DISPLAY", desktop.c_str(), 1);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    } else if (isHeadless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    else if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER"))
+    } else if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER")) {
         throw std::runtime_error("There is no display to open a window on");
-    else if (!isSet("SDL_VIDEODRIVER"))
+    } else if (!isSet("SDL_VIDEODRIVER")) {
         // Left to itself, SDL would fall back on a driver that shows nothing.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -52,7 +56,8 @@ Window::Video::~Video() {
 }
 
 Window::Window(const Descriptor& app, const RuntimeOptions& options)
-    : _video(options.isHeadless), _background(app.backgroundColor), _isHeadless(options.isHeadless) {
+    : _video(options.isHeadless, options.desktop), _background(app.backgroundColor), _isHeadless(options.isHeadless),
+      _copiesWholeFrames(options.copiesWholeFrames) {
     SDL_DisplayMode size{.w = toInt(options.windowSize.width), .h = toInt(options.windowSize.height)};
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.isFullscreen && SDL_GetDesktopDisplayMode(0, &size) == 0)
@@ -72,6 +77,7 @@ Window::Window(const Descriptor& app, const RuntimeOptions& options)
 }
 
 void Window::showBackground() {
+    _presenter->prepareToDraw();
     SDL_SetRenderTarget(_context.get(), nullptr);
     SDL_SetRenderDrawColor(_context.get(), _background >> 16 & 0xFF, _background >> 8 & 0xFF, _background & 0xFF, 255);
     SDL_RenderClear(_context.get());
@@ -79,12 +85,14 @@ void Window::showBackground() {
 }
 
 void Window::recreateContext() {
+    _presenter.reset();
     _context.reset();
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (_isHeadless ? 0 : SDL_RENDERER_PRESENTVSYNC);
     auto* context = SDL_CreateRenderer(_window.get(), -1, flags);
     if (!context)
         throwSystemError("Cannot draw with OpenGL");
     _context.reset(context, SDL_DestroyRenderer);
+    _presenter = std::make_unique<Presenter>(_window.get(), context, _copiesWholeFrames);
 }
 
 void Window::setIcon(Bitmap icon) {
@@ -156,8 +164,8 @@ void Window::handleWindowEvent(int event, Runtime& runtime) {
     }
 }
 
-void Window::present() {
-    SDL_RenderPresent(_context.get());
+void Window::present(const std::vector<Rect>& areas) {
+    _presenter->present(areas);
     _needsRepaint = false;
     ++_frameCount;
 }
@@ -166,6 +174,7 @@ Bitmap Window::readPixels() const {
     const Size size = outputSize();
     Bitmap bitmap{toInt(size.width), toInt(size.height), {}};
     bitmap.pixels.resize(std::size_t{4} * bitmap.width * bitmap.height);
+    SDL_SetRenderTarget(_context.get(), nullptr);
     if (SDL_RenderReadPixels(_context.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4) !=
         0)
         throwSystemError("Cannot read the picture");

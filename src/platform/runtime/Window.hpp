@@ -3,6 +3,9 @@
 #include "base/Geometry.hpp"
 #include "base/Object.hpp"
 #include "platform/display/Bitmap.hpp"
+#include "platform/display/Presenter.hpp"
+
+#include <memory>
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -23,6 +26,8 @@ public:
     Size screenSize() const { return _screenSize; }
     /// Where the screen lies in the window as it is now, in pixels.
     Rect viewport() const;
+    /// The window's size in pixels as it is now, whatever is being drawn into.
+    Size outputSize() const;
 
     void setIcon(Bitmap icon);
 
@@ -32,10 +37,14 @@ public:
     const Ptr<SDL_Renderer>& context() const { return _context; }
     /// Every texture of the old context is gone afterwards.
     void recreateContext();
+    /// How the current context shows its frames.
+    const Presenter& presenter() const { return *_presenter; }
+    Presenter& presenter() { return *_presenter; }
 
     /// Whether the system has thrown the picture away.
     bool needsRepaint() const { return _needsRepaint; }
-    void present();
+    /// Shows what has been drawn: only the areas given, in pixels, where the presenter can; all of it without any.
+    void present(const std::vector<Rect>& areas = {});
     /// Presents a frame of nothing but the app's background colour.
     void showBackground();
     /// How many frames have been shown.
@@ -46,23 +55,24 @@ public:
 private:
     /// The video subsystem is up for as long as one of these exists.
     struct Video {
-        explicit Video(bool isHeadless);
+        Video(bool isHeadless, const std::string& desktop);
         Video(const Video&) = delete;
         Video& operator=(const Video&) = delete;
         ~Video();
     };
 
-    Size outputSize() const;
     Point toScreen(int windowX, int windowY) const;
     void handleWindowEvent(int event, Runtime& runtime);
 
     Video _video;
     Ptr<SDL_Window> _window;
     Ptr<SDL_Renderer> _context;
+    std::unique_ptr<Presenter> _presenter;
     Size _screenSize;
     Color _background;
     long _frameCount = 0;
     bool _isHeadless;
+    bool _copiesWholeFrames;
     bool _needsRepaint = false;
 };
 

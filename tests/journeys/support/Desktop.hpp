@@ -30,6 +30,7 @@ public:
     void click(Point position);
     void pressKey(const std::string& key);
     Bitmap picture(Size size) const;
+    const Process& server() const { return _server; }
 
 private:
     struct Connection;

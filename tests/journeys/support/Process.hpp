@@ -26,6 +26,8 @@ public:
     bool hasEnded();
     /// Waits for the exit code; death by a signal gives -1.
     int exitCode();
+    /// The system's number for it.
+    int id() const { return _id; }
 
 private:
     TemporaryDirectory _directory;

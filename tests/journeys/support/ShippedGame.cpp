@@ -53,14 +53,27 @@ double meanOf(const Bitmap& picture, Point topLeft, Point bottomRight, int chann
     return sum / count;
 }
 
+std::vector<std::string> commandLine(const Desktop& desktop, const fs::path& dataHome, const fs::path& application,
+                                     std::vector<std::string> environment) {
+    std::vector<std::string> command{"env",
+                                     "-i",
+                                     "DISPLAY=" + desktop.name(),
+                                     "XDG_DATA_HOME=" + dataHome.string(),
+                                     "SDL_AUDIODRIVER=alsa",
+                                     "ALSA_CONFIG_PATH=/dev/null"};
+    command.insert(command.end(), environment.begin(), environment.end());
+    command.insert(command.end(), {application / Descriptor::read().id, "--size",
+                                   std::to_string(toInt(ShippedGame::START_SIZE.width)) + "x" +
+                                       std::to_string(toInt(ShippedGame::START_SIZE.height))});
+    return command;
+}
+
 } // namespace
 
-ShippedGame::ShippedGame(Desktop& desktop, const fs::path& dataHome)
+ShippedGame::ShippedGame(Desktop& desktop, const fs::path& dataHome, std::vector<std::string> environment)
     : _desktop(desktop), _storage(dataHome / Descriptor::read().id),
       _guide({.screen = START_SIZE, .storageDirectory = copyOf(_storage, _guidesStorage)}),
-      _process({"env", "-i", "DISPLAY=" + desktop.name(), "XDG_DATA_HOME=" + dataHome.string(), "SDL_AUDIODRIVER=alsa",
-                "ALSA_CONFIG_PATH=/dev/null", _guide.runtime().applicationDirectory() / Descriptor::read().id, "--size",
-                std::to_string(toInt(START_SIZE.width)) + "x" + std::to_string(toInt(START_SIZE.height))}) {
+      _process(commandLine(desktop, dataHome, _guide.runtime().applicationDirectory(), std::move(environment))) {
     awaitLogLine(ScreenNames::SPLASH);
     _window = desktop.adoptWindow(Descriptor::read().name);
     _guide.beforeTap = [this](Point position) { repeatTap(position); };

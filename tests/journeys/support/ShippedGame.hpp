@@ -12,8 +12,8 @@ class ShippedGame {
 public:
     static constexpr Size START_SIZE{800, 450};
 
-    /// Saves go below `dataHome`.
-    ShippedGame(Desktop& desktop, const std::filesystem::path& dataHome);
+    /// Saves go below `dataHome`. The environment holds nothing but what it needs, and `environment`.
+    ShippedGame(Desktop& desktop, const std::filesystem::path& dataHome, std::vector<std::string> environment = {});
 
     GameDriver& guide() { return _guide; }
     Process& process() { return _process; }

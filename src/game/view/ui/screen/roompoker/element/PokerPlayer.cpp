@@ -28,6 +28,9 @@ constexpr Rect HIT_BOX{0, -30, 150, 150};
 constexpr double TURN_DURATION = 0.1;
 constexpr double SWAY_ANGLE = PI / 16, SWAY_DISTANCE = 6;
 constexpr double SWAY_SHORTEST = 0.2, SWAY_LONGEST = 0.8;
+/// A sway moves a few pixels in a fraction of a second, easing out: 18 steps a second show it as smoothly as the
+/// screen's rate would, and at rest it is all that changes on the table.
+constexpr double SWAY_FRAME = 1.0 / 18;
 
 bool isShown(const Ptr<HatEffect>& effect) {
     return effect && !effect->isDisposed();
@@ -144,9 +147,9 @@ double PokerPlayer::animateIdle(Random& random, std::optional<double> homeX) {
     const auto duration = [&random] { return std::lerp(SWAY_SHORTEST, SWAY_LONGEST, random.next()); };
     const double home = homeX.value_or(x());
     const double tilt = around(SWAY_ANGLE);
-    ticker().tween(this, _hat, duration(), {.rotation = tilt});
+    ticker().tween(this, _hat, duration(), {.rotation = tilt, .frameInterval = SWAY_FRAME});
     const double shift = around(SWAY_DISTANCE);
-    ticker().tween(this, share(this), duration(), {.x = home + shift});
+    ticker().tween(this, share(this), duration(), {.x = home + shift, .frameInterval = SWAY_FRAME});
     return home;
 }
 

@@ -1,0 +1,167 @@
+#include "game/tutorial/TutorialId.hpp"
+#include "journeys/support/Desktop.hpp"
+#include "platform/display/Painter.hpp"
+#include "platform/display/Repainter.hpp"
+#include "platform/display/TexturePage.hpp"
+#include "platform/runtime/Window.hpp"
+#include "support/LessonPlayer.hpp"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <gmock/gmock.h>
+
+namespace boxcar::test {
+namespace {
+
+constexpr int CHANNEL_TOLERANCE = 2;
+/// Software OpenGL may round a few pixels of an edge differently when drawing through a smaller scissor. A missed
+/// change leaves whole areas behind instead, frame after frame.
+constexpr int MOST_DIFFERENT_PIXELS = 10;
+/// Only one frame in so many is read back twice, which is slow; every frame is repainted and presented, and none is
+/// drawn whole in between.
+constexpr int COMPARED_EVERY = 3;
+
+using Path = Presenter::Path;
+
+struct Way {
+    const char* name;
+    Path path;
+    /// In a window of an X server of its own, through EGL or GLX.
+    bool isOnDesktop = true;
+    bool usesEgl = false;
+};
+
+/// Every way of presenting that the game can take on this machine.
+constexpr Way WAYS[] = {
+    {"OffScreen", Path::SINGLE_BUFFER, false},
+    {"Rectangles", Path::COPIED_RECTANGLES},
+    {"WholeCopy", Path::WHOLE_COPY},
+    {"PreservedSwap", Path::PRESERVED_SWAP, true, true},
+};
+
+/// Draws and presents every changed frame by parts, as the window does, and compares some of what the window shows
+/// with the same frame drawn whole into a picture of its own.
+class RepaintedGame final : public GameDriver {
+public:
+    RepaintedGame(const Way& way, Size screen, Desktop* desktop)
+        : GameDriver(options(way, screen, desktop)), _desktop(desktop), _whole(create<TexturePage>()) {
+        if (_desktop)
+            _desktop->adoptWindow(Descriptor::read().name);
+        toIdleMainMenu();
+        student.enterTable();
+    }
+
+    LessonPlayer student{*this};
+    int framesCompared = 0;
+    int partialFrames = 0;
+    int mostDifferentPixels = 0;
+
+private:
+    static DriverOptions options(const Way& way, Size screen, Desktop* desktop) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, way.usesEgl ? "1" : "0");
+        DriverOptions options;
+        options.screen = screen;
+        options.desktop = desktop ? desktop->name() : "";
+        options.copiesWholeFrames = way.path == Path::WHOLE_COPY;
+        return options;
+    }
+
+    void passTime(double seconds) override {
+        GameDriver::passTime(seconds);
+        if (!Stage::current().hasChanged())
+            return;
+        const Painter painter = Stage::current().paint();
+        const auto areas = _repainter.draw(painter);
+        const Size screen = runtime().window().screenSize();
+        // A frame that moved nothing by a whole pixel is left undrawn on purpose.
+        if (areas.empty())
+            return;
+        _repainter.present();
+        const bool isPartial = areas.size() > 1 || areas.front() != Rect::of(screen);
+        partialFrames += isPartial;
+        if (!isPartial || ++_changedFrames % COMPARED_EVERY != 0)
+            return;
+
+        const Bitmap shown = shownPicture(screen);
+        _whole->makeTarget(toInt(screen.width), toInt(screen.height));
+        painter.submit(_whole.get());
+        mostDifferentPixels = std::max(mostDifferentPixels, countDifferences(shown, pixelsOf(*_whole)));
+        ++framesCompared;
+    }
+
+    /// What the player sees: the X server's picture of the window, or off screen the window's only buffer.
+    Bitmap shownPicture(Size screen) {
+        if (!_desktop)
+            return runtime().window().readPixels();
+        SDL_SysWMinfo system;
+        SDL_VERSION(&system.version);
+        SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &system);
+        XSync(system.info.x11.display, False);
+        return _desktop->picture(screen);
+    }
+
+    static Bitmap pixelsOf(const TexturePage& page) {
+        SDL_Renderer* const context = Runtime::instance().window().context().get();
+        Bitmap bitmap = Bitmap::filled(page.width(), page.height(), 0);
+        SDL_SetRenderTarget(context, page.handle());
+        SDL_RenderReadPixels(context, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
+        SDL_SetRenderTarget(context, nullptr);
+        return bitmap;
+    }
+
+    static int countDifferences(const Bitmap& shown, const Bitmap& whole) {
+        int count = 0;
+        for (std::size_t at = 0; at < shown.pixels.size(); at += 4)
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                if (std::abs(shown.pixels[at + channel] - whole.pixels[at + channel]) > CHANNEL_TOLERANCE) {
+                    ++count;
+                    break;
+                }
+        return count;
+    }
+
+    Desktop* _desktop;
+    Repainter _repainter;
+    Ptr<TexturePage> _whole;
+    int _changedFrames = 0;
+};
+
+class Repainting : public testing::TestWithParam<std::tuple<Way, std::string_view, Size>> {};
+
+TEST_P(Repainting, ShowsWhatAWholeRepaintShows) {
+    const auto& [way, chapter, screen] = GetParam();
+    const auto desktop = way.isOnDesktop ? std::make_unique<Desktop>() : nullptr;
+    RepaintedGame game(way, screen, desktop.get());
+    ASSERT_EQ(game.runtime().window().presenter().path(), way.path)
+        << game.runtime().window().presenter().description();
+
+    game.student.choose(chapter);
+    game.student.playToEnd();
+
+    EXPECT_GT(game.partialFrames, 100);
+    EXPECT_GT(game.framesCompared, 20);
+    EXPECT_LE(game.mostDifferentPixels, MOST_DIFFERENT_PIXELS);
+}
+
+std::string nameOf(const testing::TestParamInfo<Repainting::ParamType>& info) {
+    const auto& [way, chapter, screen] = info.param;
+    return std::string(way.name) + (chapter == TutorialId::BASICS ? "ThroughALesson" : "ThroughTheRealDeal") +
+           (screen == Size{1280, 720} ? "" : "At" + std::to_string(toInt(screen.width)));
+}
+
+// The first lesson, and the real deal's chips, showdowns and next hands.
+INSTANTIATE_TEST_SUITE_P(, Repainting,
+                         testing::Combine(testing::ValuesIn(WAYS),
+                                          testing::Values(TutorialId::BASICS, TutorialId::REAL_DEAL),
+                                          testing::Values(Size{1280, 720})),
+                         nameOf);
+// Where a unit of the stage is a pixel, many edges fall on the middle of a pixel, which the window and a texture give
+// to neighbouring rows; only a frame kept in a texture can then be compared with the whole repaint.
+INSTANTIATE_TEST_SUITE_P(OnePixelAUnit, Repainting,
+                         testing::Combine(testing::Values(WAYS[2]), testing::Values(TutorialId::REAL_DEAL),
+                                          testing::Values(Size{800, 450})),
+                         nameOf);
+
+} // namespace
+} // namespace boxcar::test
