@@ -2,6 +2,7 @@
 
 #include "base/Numbers.hpp"
 #include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/MultilineLabel.hpp"
 #include "game/view/ui/screen/roompoker/element/PotBox.hpp"
 #include "game/view/ui/theme/UIHelper.hpp"
@@ -187,18 +188,18 @@ void TutorialPopup::buildBackground() {
 }
 
 void TutorialPopup::createText() {
-    _text = _backgroundSprite->add<MultilineLabel>(_tutorialParams.message, TEXT_SIZE, AssetProxy::BROWN,
-                                                   AssetProxy::NEW_FONT(), HAlign::CENTER, 0, std::vector<TextFilter>{},
-                                                   textWidth, StandardLabel::NO_LIMIT, true);
+    _text = _backgroundSprite->add<MultilineLabel>(_tutorialParams.message, TEXT_SIZE, Theme::BROWN, Theme::font(),
+                                                   HAlign::CENTER, 0, std::vector<TextFilter>{}, textWidth,
+                                                   StandardLabel::NO_LIMIT, true);
     createHeader();
 }
 
 void TutorialPopup::createHeader() {
     if (!_titleRequested)
         return;
-    _header = _backgroundSprite->add<StandardLabel>(toUpperCase(_tutorialParams.header), TITLE_SIZE, AssetProxy::BROWN,
-                                                    AssetProxy::NEW_FONT(), HAlign::CENTER, 0,
-                                                    std::vector<TextFilter>{}, textWidth);
+    _header =
+        _backgroundSprite->add<StandardLabel>(toUpperCase(_tutorialParams.header), TITLE_SIZE, Theme::BROWN,
+                                              Theme::font(), HAlign::CENTER, 0, std::vector<TextFilter>{}, textWidth);
     // The bubble may yet be narrowed.
     _header->setAutoScale(true);
 }
