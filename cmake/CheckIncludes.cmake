@@ -47,16 +47,13 @@ set(VIEW_HEADERS_TOPICS_SEE
     game/view/med/screen/pokergamescreen/PokerRoomScreenMed.hpp)
 set(FILES_THAT_WIRE_VIEWS game/GameFacade.cpp game/GameRunner.cpp)
 # A view of view/ui retrieves no proxy, runs no command and knows no mediator: its mediator hands it values and hears
-# its events, and its fonts and colours are in game/asset/Theme.hpp. These are what it may see of them.
-# The lesson bubble alone still reads its scaling (not its font) through AssetProxy.
-set(VIEWS_THAT_SEE_ASSET_PROXY game/view/ui/TutorialPopup.cpp)
+# its events, and its fonts and colours are in game/asset/Theme.hpp. These are what it may see of its mediator.
 set(MEDIATOR_HEADERS_VIEWS_SEE game/view/med/ControlledTriggerList.hpp
     game/view/med/popup/InteractiveInformationParams.hpp)
 
 function(check_game_include relative header)
     if(relative MATCHES "^game/view/ui/")
-        if(header MATCHES "Proxy\\.hpp$"
-           AND NOT (header STREQUAL "game/asset/AssetProxy.hpp" AND relative IN_LIST VIEWS_THAT_SEE_ASSET_PROXY))
+        if(header MATCHES "Proxy\\.hpp$")
             message(SEND_ERROR "${relative}: ${header}: a view retrieves no proxy")
         elseif(header MATCHES "(CMD|Commands)\\.hpp$")
             message(SEND_ERROR "${relative}: ${header}: a view runs no command")
