@@ -47,14 +47,13 @@ set(VIEW_HEADERS_TOPICS_SEE
     game/view/med/screen/pokergamescreen/PokerRoomScreenMed.hpp)
 set(FILES_THAT_WIRE_VIEWS game/GameFacade.cpp game/GameRunner.cpp)
 # A view of view/ui retrieves no proxy, runs no command and knows no mediator: its mediator hands it values and hears
-# its events. These are what it may see of them.
-set(PROXIES_VIEWS_SEE game/asset/AssetProxy.hpp)
+# its events, and its fonts and colours are in game/asset/Theme.hpp. These are what it may see of its mediator.
 set(MEDIATOR_HEADERS_VIEWS_SEE game/view/med/ControlledTriggerList.hpp
     game/view/med/popup/InteractiveInformationParams.hpp)
 
 function(check_game_include relative header)
     if(relative MATCHES "^game/view/ui/")
-        if(header MATCHES "Proxy\\.hpp$" AND NOT header IN_LIST PROXIES_VIEWS_SEE)
+        if(header MATCHES "Proxy\\.hpp$")
             message(SEND_ERROR "${relative}: ${header}: a view retrieves no proxy")
         elseif(header MATCHES "(CMD|Commands)\\.hpp$")
             message(SEND_ERROR "${relative}: ${header}: a view runs no command")

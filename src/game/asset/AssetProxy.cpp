@@ -7,7 +7,6 @@
 #include "game/asset/KOTAssetManager.hpp"
 #include "game/asset/embed/DependedEmbedAssetsIOS.hpp"
 #include "game/asset/embed/EmbedAssets.hpp"
-#include "game/lang/LanguageProxy.hpp"
 #include "game/screen/ScreenNames.hpp"
 #include "log/Logger.hpp"
 #include "platform/display/AtlasDecoder.hpp"
@@ -63,18 +62,7 @@ AssetProxy::AssetProxy() : Proxy(NAME) {
 }
 
 ScreenScaling& AssetProxy::scaling() {
-    return appScoped<ScreenScaling>();
-}
-
-std::string_view AssetProxy::NEW_FONT() {
-    const std::string& language = proxy<LanguageProxy>().getCurrentLanguageName();
-    if (language == LanguageList::THAI)
-        return THAI_FONT_NAME;
-    if (language == LanguageList::RUSSIAN)
-        return RUSSIAN_FONT_NAME;
-    if (language == LanguageList::CHINESE || language == LanguageList::JAPANESE)
-        return CJK_FONT;
-    return CURSE_CASUAL;
+    return ScreenScaling::current();
 }
 
 void AssetProxy::loadPermanentAssets() {

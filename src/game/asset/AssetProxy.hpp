@@ -4,7 +4,6 @@
 #include "game/asset/ScreenScaling.hpp"
 #include "platform/mvc/Proxy.hpp"
 
-#include <cstdint>
 #include <vector>
 
 namespace boxcar {
@@ -14,7 +13,7 @@ class KOTAssetManager;
 class TextureAtlas;
 struct AssetZone;
 
-/// The game's one way to its art, fonts, colours and embedded data.
+/// The game's one way to its art and embedded data. The views' fonts and colours are in `Theme`.
 class AssetProxy final : public Proxy {
 public:
     static constexpr std::string_view NAME = "AssetProxy";
@@ -27,37 +26,6 @@ public:
     static double BACKGROUND_SCALING() { return scaling().backgroundScaling; }
     static double BACKGROUND_WIDTH() { return scaling().backgroundWidth; }
     static ScreenScaling& scaling();
-
-    static constexpr std::string_view THAI_FONT_NAME = "ThaiFont";
-    static constexpr std::string_view RUSSIAN_FONT_NAME = "Verdana";
-    static constexpr std::string_view CJK_FONT = "CJKFont";
-    static constexpr std::string_view CURSE_CASUAL = "RoredEdovad";
-    static constexpr std::string_view CHINESE_FONT_NAME = "Chinese";
-    static constexpr std::string_view JAPANESE_FONT = "Japanese";
-
-    /// The font of the current language, under three names.
-    static std::string_view NEW_FONT();
-    static std::string_view BASE_FONT() { return NEW_FONT(); }
-    static std::string_view getActiveFontName() { return NEW_FONT(); }
-    /// The fallback for text outside the Latin alphabet.
-    static std::string_view CHINESE_FONT() { return CHINESE_FONT_NAME; }
-
-    static constexpr std::uint32_t LIGHT_YELLOW = 0xFFEED6;
-    static constexpr std::uint32_t YELLOW = 0xFFDD66;
-    static constexpr std::uint32_t BROWN = 0x603F2B;
-    static constexpr std::uint32_t BLUE = 0x6DBDF7;
-    static constexpr std::uint32_t DARK_BLUE = 0x23375C;
-    static constexpr std::uint32_t GREEN = 0xC2E600;
-    static constexpr std::uint32_t DARK_GREEN = 0x334200;
-    static constexpr std::uint32_t ORANGE = 0xFF5400;
-    static constexpr std::uint32_t PURPLE = 0xFF9AF9;
-    static constexpr std::uint32_t DARK_PURPLE = 0x61085C;
-    static constexpr std::uint32_t ORANGE_COLOR = 0xD15B20;
-    static constexpr std::uint32_t RED_COLOR = 0x992C20;
-    static constexpr std::uint32_t GREEN_COLOR = 0xC7EC00;
-    static constexpr std::uint32_t BROWN_COLOR = 0x304000;
-    static constexpr std::uint32_t BASE_COLOR = 0x5C3823;
-    static constexpr std::uint32_t BLUE_COLOR = 0x23375C;
 
     AssetProxy();
 
@@ -82,7 +50,6 @@ public:
     Ptr<Texture> getCachedTexture(std::string_view name);
     Ptr<TextureAtlas> getInternalTextureAtlas(std::string_view name) const;
 
-    bool usesDifferentFont() const { return NEW_FONT() != CURSE_CASUAL; }
     KOTAssetManager& assetManager() const;
     AssetProxyDataVO& proxyData() { return _data; }
 

@@ -1,5 +1,7 @@
 #include "game/asset/ScreenScaling.hpp"
 
+#include "base/AppScope.hpp"
+
 #include <cmath>
 
 namespace boxcar {
@@ -30,6 +32,10 @@ ScreenScaling ScreenScaling::fit(Size screen, Size stage) {
         scaling.backgroundWidth *= widening;
     }
     return scaling;
+}
+
+ScreenScaling& ScreenScaling::current() {
+    return appScoped<ScreenScaling>();
 }
 
 } // namespace boxcar

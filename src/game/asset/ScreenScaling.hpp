@@ -14,6 +14,8 @@ struct ScreenScaling {
 
     /// `screen` is in pixels, `stage` in stage units.
     static ScreenScaling fit(Size screen, Size stage);
+    /// The run's scaling, set when the stage has its root.
+    static ScreenScaling& current();
 
     /// The share of the frame's height that is shown: 1 on tall screens, 0.9 on wide ones.
     double screenScaling = UNSET;

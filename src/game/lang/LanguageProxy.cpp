@@ -2,6 +2,7 @@
 
 #include "game/GameConfig.hpp"
 #include "game/NotificationList.hpp"
+#include "game/asset/Theme.hpp"
 #include "lang/LanguageManager.hpp"
 #include "log/Logger.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -60,6 +61,7 @@ void collectCharacters(std::string_view utf8, std::set<std::string>& characters)
 void LanguageProxy::onRegister() {
     for (const auto& [name, table] : LANGUAGES)
         _data->languageDic[std::string(name)] = {.name = std::string(name), .dataClass = table};
+    Theme::useLanguage(_data->currentLanguageName);
 }
 
 void LanguageProxy::init(const Ptr<LanguageProxyDataVO>& saved) {
@@ -91,7 +93,9 @@ void LanguageProxy::setCurrentLanguageName(std::string_view name) {
 
     LanguageDataVO& language = entry->second;
     language.data = std::make_shared<BaseLanguage>(language.dataClass);
+    // The only place that sets the language, so its font goes with it: no screen can show another language's font.
     _data->currentLanguageName = language.name;
+    Theme::useLanguage(language.name);
     // Chinese and Japanese write many of the same characters in different forms.
     Fonts::setLanguage(codeOf(language.name));
     sendNotification(NotificationList::SAVE_GAME, {}, "setCurrentLanguageName");

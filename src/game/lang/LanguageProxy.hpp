@@ -23,7 +23,8 @@ public:
     /// The texts of a language that `getLanguages` names.
     static BaseLanguage textsOf(std::string_view language);
 
-    /// Makes the language current without installing its texts. Throws for a name that is not registered.
+    /// Makes the language current, and its font the views' (`Theme`), without installing its texts. Throws for a
+    /// name that is not registered.
     void setCurrentLanguageName(std::string_view name);
     /// Also installs the texts and sends `CHANGED_LANGUAGE`. Storing the choice is up to the caller
     /// (`ApplicationDataProxy::requestOptionsSave`).

@@ -1,5 +1,5 @@
 #include "game/StatusInfo.hpp"
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/core/CoreDriver.hpp"
 #include "game/lang/LanguageProxy.hpp"
 #include "game/options/OptionsProxy.hpp"
@@ -75,7 +75,7 @@ TEST(LanguageSelectionTest, TheDevicesFirstLanguageChoosesTextsAndFont) {
         Facade::instance().registerProxy(create<LanguageProxy>());
         languages().init(nullptr);
         EXPECT_EQ(languages().getCurrentLanguageName(), language) << locale;
-        EXPECT_EQ(AssetProxy::NEW_FONT(), font) << locale;
+        EXPECT_EQ(Theme::font(), font) << locale;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "game/view/ui/screen/mainmenu/Options.hpp"
 
 #include "MenuDriver.hpp"
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/lang/LanguageProxy.hpp"
 #include "game/options/OptionsProxy.hpp"
 #include "game/util/StageJuggler.hpp"
@@ -48,6 +48,13 @@ protected:
 
     bool isBarIn() const {
         return Stage::current().stageRect().contains(find(MainMenuScreen::OPTIONS_SCREEN)->stageBounds());
+    }
+
+    void expectTheMenuBarIn(std::string_view font) const {
+        for (const auto key : {"Txt_HelpMenu_PokerLearn", "play", "options"}) {
+            const auto label = std::dynamic_pointer_cast<TextField>(find(toUpperCase(translate(key))));
+            EXPECT_EQ(require(label).format().font, font) << key;
+        }
     }
 
     Texts takeEffects() {
@@ -121,14 +128,13 @@ TEST_F(OptionsPopup, ALanguageIsCommittedOnDismissalAndRelabelsEverything) {
     tapAt(OUTSIDE);
     EXPECT_THAT(takeEffects(), ElementsAre(CHANGED_LANGUAGE, INITIALIZE_OPTIONS_POPUP, STORED));
     EXPECT_FALSE(shows("Learn") || shows("Options") || find<Language>());
-    for (const auto key : {"Txt_HelpMenu_PokerLearn", "play", "options"}) {
-        const auto label = std::dynamic_pointer_cast<TextField>(find(toUpperCase(translate(key))));
-        EXPECT_EQ(require(label).format().font, AssetProxy::THAI_FONT_NAME) << key;
-    }
+    expectTheMenuBarIn(Theme::THAI_FONT);
     EXPECT_NEAR(find(MainMenuScreen::START_GAME)->stageBounds().center().x, 400, 1);
 
+    // A start-up sets the stored language without announcing a change: its font comes with it all the same.
     crashAndReopen();
     EXPECT_TRUE(find("Flag_thai"));
+    expectTheMenuBarIn(Theme::THAI_FONT);
 }
 
 TEST_F(OptionsPopup, ReturningToTheCurrentFlagChangesNothing) {

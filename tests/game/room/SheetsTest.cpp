@@ -1,5 +1,6 @@
 #include "ControlBarDriver.hpp"
 #include "TableFixture.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/pokergame/handdetector/CardHandUtil.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomMenu.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomScreen.hpp"
@@ -160,7 +161,7 @@ TEST(LastHandSheet, ShowsTheShowdownUntilATouch) {
         driver.wait(0.4);
         const auto sheet = driver.find<LastHand>();
         ASSERT_TRUE(sheet);
-        EXPECT_THAT(shownTexts(driver, *sheet, AssetProxy::ORANGE_COLOR), ElementsAre("1"));
+        EXPECT_THAT(shownTexts(driver, *sheet, Theme::ORANGE_COLOR), ElementsAre("1"));
         EXPECT_THAT(facesBeside(driver, "32"), UnorderedElementsAreArray(cards("As Ah Ad 9s 7c")));
         // The user's aces, the kings, and nobody's kickers.
         EXPECT_EQ(std::ranges::count(driver.findAll<Quad>(), Color{0xFAFF00}, &Quad::color), 4);

@@ -1,6 +1,6 @@
 #include "game/view/ui/AgeLockTextInput.hpp"
 
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 
 namespace boxcar {
 
@@ -9,10 +9,7 @@ namespace {
 constexpr std::string_view PLACEHOLDER = "--";
 
 TextFormat ageFormat() {
-    return {.font = std::string(AssetProxy::NEW_FONT()),
-            .size = 29,
-            .color = AssetProxy::DARK_BLUE,
-            .align = HAlign::CENTER};
+    return {.font = std::string(Theme::font()), .size = 29, .color = Theme::DARK_BLUE, .align = HAlign::CENTER};
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "game/view/ui/DebugButtons.hpp"
 
 #include "game/GameConfig.hpp"
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 #include "log/Logger.hpp"
 #include "platform/controls/Button.hpp"
 #include "platform/display/Image.hpp"
@@ -39,7 +39,7 @@ void DebugButtons::showDebugOption(std::string label, std::string id, double x, 
     button->setDefaultSkin(skin);
     button->setWidth(BUTTON_SIZE.width);
     button->setLabel(std::move(label));
-    button->setLabelFormat({.font = std::string(AssetProxy::NEW_FONT()), .size = 12, .color = AssetProxy::BROWN});
+    button->setLabelFormat({.font = std::string(Theme::font()), .size = 12, .color = Theme::BROWN});
     button->setPosition(x, y);
     button->addEventListener(Events::TRIGGERED, this, [this, tapped = button.get()] { handleTap(*tapped); });
 }

@@ -1,7 +1,7 @@
 #include "game/view/ui/DynamicText.hpp"
 
 #include "game/GameConfig.hpp"
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/lang/LanguageList.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -15,12 +15,11 @@ constexpr double BOX_HEIGHT_IN_LINES = 1.2;
 } // namespace
 
 DynamicText::DynamicText(std::string text, std::string_view fontName, double fontSize, Color color, bool bold)
-    : TextField(text.empty() ? " " : std::move(text),
-                {.font = std::string(fontName.empty() ? AssetProxy::getActiveFontName() : fontName),
-                 .size = fontSize,
-                 .color = color,
-                 .bold = bold,
-                 .align = HAlign::CENTER}),
+    : TextField(text.empty() ? " " : std::move(text), {.font = std::string(fontName.empty() ? Theme::font() : fontName),
+                                                       .size = fontSize,
+                                                       .color = color,
+                                                       .bold = bold,
+                                                       .align = HAlign::CENTER}),
       _currentFont(format().font) {
     setVAlign(VAlign::CENTER);
     switchFont();
@@ -52,7 +51,7 @@ void DynamicText::fitBoxToText() {
 
 void DynamicText::switchFont() {
     TextFormat switched = format();
-    switched.font = isDiffirentThanLatinAlphabet(text()) ? AssetProxy::CHINESE_FONT() : _currentFont;
+    switched.font = isDiffirentThanLatinAlphabet(text()) ? Theme::CHINESE_FONT : _currentFont;
     setFormat(std::move(switched));
 }
 

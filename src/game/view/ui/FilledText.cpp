@@ -1,6 +1,6 @@
 #include "game/view/ui/FilledText.hpp"
 
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/theme/UIHelper.hpp"
 #include "platform/display/PixelMaskedSprite.hpp"
 #include "utils/ClassRegistration.hpp"
@@ -35,7 +35,7 @@ void FilledText::draw() {
     addChild(createLayer({outerRing(_innerRingColor, 3.5)}));
     addChild(createLayer());
     // Thai letters are too thin to show a picture.
-    if (AssetProxy::getActiveFontName() != AssetProxy::THAI_FONT_NAME)
+    if (Theme::font() != Theme::THAI_FONT)
         addFill(size);
     addChild(createLayer({topRing(_topRingColor)}));
 

@@ -1,6 +1,6 @@
 #include "game/view/ui/Instructions.hpp"
 
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/lang/LanguageProxyDataVO.hpp"
 #include "game/language/BaseLanguage.hpp"
 #include "game/view/ui/InstructionsHandInfo.hpp"
@@ -123,8 +123,7 @@ void Instructions::addTab(const std::string& title, const Ptr<Sprite>& page) {
         look->addChild(createFittedText(title, Rect::of(TAB_SIZE).inflated(-3, 0), TAB_TEXT_SIZE, color));
         return look;
     };
-    const auto tab =
-        UIHelper::createRadio(createLook(AssetProxy::ORANGE_COLOR), createLook(AssetProxy::BASE_COLOR), *_tabs);
+    const auto tab = UIHelper::createRadio(createLook(Theme::ORANGE_COLOR), createLook(Theme::BASE_COLOR), *_tabs);
     UIHelper::quickAddChild(tab, MARGIN + TAB_SIZE.width * static_cast<double>(_pages.size()), TAB_TOP,
                             _masterContainer);
     _pages.push_back(_masterContainer->addChild(page));
@@ -137,7 +136,7 @@ void Instructions::showSelectedPage() {
 
 Ptr<Sprite> Instructions::createPage(const std::string& title) const {
     auto page = create<Sprite>();
-    page->addChild(createFittedText(toUpperCase(title), PAGE_TITLE_AREA, PAGE_TITLE_SIZE, AssetProxy::BASE_COLOR));
+    page->addChild(createFittedText(toUpperCase(title), PAGE_TITLE_AREA, PAGE_TITLE_SIZE, Theme::BASE_COLOR));
     return page;
 }
 
@@ -160,21 +159,19 @@ Ptr<Sprite> Instructions::createSections(const TextTable& texts, const TextPage&
     auto sections = create<Sprite>();
     double cursor = 0;
     const auto append = [&](std::string text, Color color, bool isBold, double gapBelow) {
-        const auto field =
-            sections->add<TextField>(std::move(text), TextFormat{.font = std::string(AssetProxy::NEW_FONT()),
-                                                                 .size = fontSize,
-                                                                 .color = color,
-                                                                 .bold = isBold,
-                                                                 .isHtml = true});
+        const auto field = sections->add<TextField>(
+            std::move(text),
+            TextFormat{
+                .font = std::string(Theme::font()), .size = fontSize, .color = color, .bold = isBold, .isHtml = true});
         field->setWordWrap(true);
         field->setWidth(SECTIONS_AREA.width);
         field->setY(cursor);
         cursor += std::ceil(field->height()) + gapBelow;
     };
     for (const auto& [header, body] : content.sections) {
-        append(toUpperCase(translate(header)), AssetProxy::RED_COLOR, true, HEADER_GAP);
+        append(toUpperCase(translate(header)), Theme::RED_COLOR, true, HEADER_GAP);
         // Not bold, or its marked words would not stand out.
-        append(texts.text(body), AssetProxy::BASE_COLOR, false, SECTION_GAP);
+        append(texts.text(body), Theme::BASE_COLOR, false, SECTION_GAP);
     }
     return sections;
 }

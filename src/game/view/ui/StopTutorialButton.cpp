@@ -1,7 +1,7 @@
 #include "game/view/ui/StopTutorialButton.hpp"
 
 #include "base/Numbers.hpp"
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/ScreenScaling.hpp"
 #include "game/view/ui/theme/tutorial/TutorialButton.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/display/Stage.hpp"
@@ -18,7 +18,7 @@ void StopTutorialButton::onCreate() {
         dispatchEventWith(BUTTON_CLICKED);
     });
     setPivotX(toInt(width() / 2));
-    setScale(AssetProxy::CONTENT_SCALING());
+    setScale(ScreenScaling::current().contentScaling);
     setPosition(toInt(Stage::current().stageWidth() / 2), TOP);
 }
 

@@ -1,6 +1,6 @@
 #include "game/view/ui/Tip.hpp"
 
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "game/view/ui/theme/UIHelper.hpp"
 #include "lang/LanguageManager.hpp"
@@ -32,11 +32,9 @@ void Tip::calculateDimensionsAndPositions() {
 void Tip::addHideAllRow() {
     _scrollContainer = _backgroundSprite->add<ScrollContainer>(
         LinearLayout{LinearLayout::Direction::ROW, ROW_GAP, LinearLayout::Align::CENTER});
-    _scrollContainer->add<TextField>(translate("tip_hideAllTips"),
-                                     TextFormat{.font = std::string(AssetProxy::getActiveFontName()),
-                                                .size = LABEL_SIZE,
-                                                .color = AssetProxy::BASE_COLOR,
-                                                .bold = true});
+    _scrollContainer->add<TextField>(
+        translate("tip_hideAllTips"),
+        TextFormat{.font = std::string(Theme::font()), .size = LABEL_SIZE, .color = Theme::BASE_COLOR, .bold = true});
     const auto texture = _UIHelper->createTexture("button");
     const double width = require(texture).width();
     const auto image = create<Scale3Image>(texture, 0.2 * width, 0.6 * width);

@@ -1,7 +1,8 @@
 #include "game/view/ui/TutorialPopup.hpp"
 
 #include "base/Numbers.hpp"
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/ScreenScaling.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/MultilineLabel.hpp"
 #include "game/view/ui/screen/roompoker/element/PotBox.hpp"
 #include "game/view/ui/theme/UIHelper.hpp"
@@ -125,7 +126,7 @@ void TutorialPopup::init() {
 
     const Rect stage = Stage::current().stageRect();
     if (const auto& point = _tutorialParams.point)
-        _target = {point->x, point->y * AssetProxy::CONTENT_SCALING()};
+        _target = {point->x, point->y * ScreenScaling::current().contentScaling};
     else
         _target = {std::trunc(stage.center().x), stage.bottom() - BOTTOM_GAP};
 
@@ -142,16 +143,17 @@ Rect TutorialPopup::allowedArea() const {
     const Rect area = usableArea();
     if (!_tutorialParams.point || _tutorialParams.direction == ArrowDirection::ARROW_UP) {
         // Those lie at the bottom, between the corners.
-        const double corner = CORNER_CLEARANCE * AssetProxy::CONTENT_SCALING();
+        const double corner = CORNER_CLEARANCE * ScreenScaling::current().contentScaling;
         return area.inflated(-corner, 0);
     }
     const double middle = Stage::current().stageWidth() / 2;
-    if (isSideways(_tutorialParams.direction) && _target.y < OWN_CARDS_BOTTOM * AssetProxy::CONTENT_SCALING()) {
+    if (isSideways(_tutorialParams.direction) &&
+        _target.y < OWN_CARDS_BOTTOM * ScreenScaling::current().contentScaling) {
         // A bubble between its target and the player's own cards stops short of them, and wraps narrower to do so,
         // where there is room for a column of text.
-        const double room = 2 * MIN_TEXT_WIDTH * AssetProxy::CONTENT_SCALING();
-        const double left = middle - OWN_CARDS_LEFT * AssetProxy::CONTENT_SCALING();
-        const double right = middle + OWN_CARDS_RIGHT * AssetProxy::CONTENT_SCALING();
+        const double room = 2 * MIN_TEXT_WIDTH * ScreenScaling::current().contentScaling;
+        const double left = middle - OWN_CARDS_LEFT * ScreenScaling::current().contentScaling;
+        const double right = middle + OWN_CARDS_RIGHT * ScreenScaling::current().contentScaling;
         if (_tutorialParams.direction == ArrowDirection::ARROW_RIGHT && _target.x - right >= room)
             return {right, area.y, area.right() - right, area.height};
         if (_tutorialParams.direction == ArrowDirection::ARROW_LEFT && left - _target.x >= room)
@@ -160,7 +162,7 @@ Rect TutorialPopup::allowedArea() const {
     }
     if (_tutorialParams.direction != ArrowDirection::ARROW_DOWN)
         return area;
-    const double half = POT_CLEARANCE / 2 * AssetProxy::CONTENT_SCALING();
+    const double half = POT_CLEARANCE / 2 * ScreenScaling::current().contentScaling;
     if (_target.x >= middle + half)
         return {middle + half, area.y, area.right() - middle - half, area.height};
     if (_target.x <= middle - half)
@@ -169,12 +171,12 @@ Rect TutorialPopup::allowedArea() const {
 }
 
 int TutorialPopup::widestText() const {
-    return toInt(allowedArea().width / AssetProxy::CONTENT_SCALING() - 2 * MARGIN);
+    return toInt(allowedArea().width / ScreenScaling::current().contentScaling - 2 * MARGIN);
 }
 
 void TutorialPopup::updateTextWidth() {
     // On a very wide screen the scenery runs on far beyond the room.
-    const double content = std::min(Stage::current().width(), AssetProxy::CONTENT_ORI_WIDTH);
+    const double content = std::min(Stage::current().width(), ScreenScaling::DESIGN_WIDTH);
     const double wanted = EXPLICIT_TEXT_WIDTH != 0 ? EXPLICIT_TEXT_WIDTH : content * TUTORIAL_WIDTH;
     textWidth = std::min(toInt(wanted), widestText());
 }
@@ -187,18 +189,18 @@ void TutorialPopup::buildBackground() {
 }
 
 void TutorialPopup::createText() {
-    _text = _backgroundSprite->add<MultilineLabel>(_tutorialParams.message, TEXT_SIZE, AssetProxy::BROWN,
-                                                   AssetProxy::NEW_FONT(), HAlign::CENTER, 0, std::vector<TextFilter>{},
-                                                   textWidth, StandardLabel::NO_LIMIT, true);
+    _text = _backgroundSprite->add<MultilineLabel>(_tutorialParams.message, TEXT_SIZE, Theme::BROWN, Theme::font(),
+                                                   HAlign::CENTER, 0, std::vector<TextFilter>{}, textWidth,
+                                                   StandardLabel::NO_LIMIT, true);
     createHeader();
 }
 
 void TutorialPopup::createHeader() {
     if (!_titleRequested)
         return;
-    _header = _backgroundSprite->add<StandardLabel>(toUpperCase(_tutorialParams.header), TITLE_SIZE, AssetProxy::BROWN,
-                                                    AssetProxy::NEW_FONT(), HAlign::CENTER, 0,
-                                                    std::vector<TextFilter>{}, textWidth);
+    _header =
+        _backgroundSprite->add<StandardLabel>(toUpperCase(_tutorialParams.header), TITLE_SIZE, Theme::BROWN,
+                                              Theme::font(), HAlign::CENTER, 0, std::vector<TextFilter>{}, textWidth);
     // The bubble may yet be narrowed.
     _header->setAutoScale(true);
 }
@@ -255,7 +257,7 @@ void TutorialPopup::calculatePosition() {
         _pointingArrow->setRotation(std::atan2(heading.y, heading.x));
         pivot = base + heading * _pointingArrow->thickness();
     }
-    _backgroundSprite->setScale(AssetProxy::CONTENT_SCALING());
+    _backgroundSprite->setScale(ScreenScaling::current().contentScaling);
     _backgroundSprite->setPivot(pivot.x, pivot.y);
     _backgroundSprite->setPosition(_target);
     checkStageLimit(panelBounds(), _tutorialParams.direction);
@@ -276,7 +278,7 @@ void TutorialPopup::checkStageLimit(const Rect& extent, std::optional<ArrowDirec
     const Point shift = shiftInto(allowedArea(), extent);
     const bool isUpright = region && !isSideways(region);
     if (isSideways(region) && shift.x != 0 && textWidth > MIN_TEXT_WIDTH)
-        rewrap(textWidth - std::ceil(std::abs(shift.x) / AssetProxy::CONTENT_SCALING()));
+        rewrap(textWidth - std::ceil(std::abs(shift.x) / ScreenScaling::current().contentScaling));
     else if (isUpright && shift.y != 0 && textWidth < widestText())
         rewrap(widestText());
     else
@@ -293,7 +295,7 @@ void TutorialPopup::shiftBy(Point shift) {
     if (!_pointingArrow)
         return;
     // The arrow only slides along its edge: any other move would put it on the text.
-    const Point back = shift * (-1 / AssetProxy::CONTENT_SCALING());
+    const Point back = shift * (-1 / ScreenScaling::current().contentScaling);
     const Point slide = isSideways(_tutorialParams.direction) ? Point{0, back.y} : Point{back.x, 0};
     _pointingArrow->setPosition(_pointingArrow->position() + slide);
 }

@@ -1,5 +1,6 @@
 #include "game/view/ui/TutorialSelection.hpp"
 
+#include "game/asset/Theme.hpp"
 #include "game/tutorial/TutorialId.hpp"
 #include "game/view/ui/MultilineLabel.hpp"
 #include "lang/LanguageManager.hpp"
@@ -27,16 +28,16 @@ constexpr double CHECK_GAP = 2;
 struct Line {
     double size;
     double top;
-    Color color = AssetProxy::BROWN;
+    Color color = Theme::BROWN;
     double height = StandardLabel::NO_LIMIT;
 };
-constexpr Line TITLE{28, 8, AssetProxy::LIGHT_YELLOW};
-constexpr Line DESCRIPTION{20, 54, AssetProxy::BROWN, 75};
+constexpr Line TITLE{28, 8, Theme::LIGHT_YELLOW};
+constexpr Line DESCRIPTION{20, 54, Theme::BROWN, 75};
 constexpr Line CAPTION{30, 140};
 
 template <class Label>
 Ptr<Label> addLine(Sprite& face, std::string text, const Line& line, double right = TEXT_RIGHT) {
-    auto label = face.add<Label>(std::move(text), line.size, line.color, AssetProxy::NEW_FONT(), HAlign::CENTER, 0,
+    auto label = face.add<Label>(std::move(text), line.size, line.color, Theme::font(), HAlign::CENTER, 0,
                                  std::vector<TextFilter>{}, right - TEXT_LEFT, line.height);
     label->setPosition(TEXT_LEFT, line.top);
     return label;

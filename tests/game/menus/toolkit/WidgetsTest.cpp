@@ -1,4 +1,4 @@
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/layout/LayoutManager.hpp"
 #include "game/layout/MarginLayouts.hpp"
 #include "game/view/ui/FilledText.hpp"
@@ -45,7 +45,7 @@ TEST_F(Widgets, TextsTakeTheThemesDefaultsAndTheirPlace) {
     const auto empty = helper->createText("", 10.9, 20.9, &root(), -3);
     EXPECT_EQ(empty->text(), " ");
     EXPECT_EQ(empty->format().size, 5);
-    EXPECT_EQ(empty->format().color, AssetProxy::BASE_COLOR);
+    EXPECT_EQ(empty->format().color, Theme::BASE_COLOR);
     EXPECT_EQ(empty->position(), (Point{10, 20}));
 
     const auto title = helper->createYellowText("ab", 30, 40);

@@ -1,6 +1,8 @@
 #include "game/view/ui/screen/BasePopupMenu.hpp"
 
 #include "game/asset/AtlasTextures.hpp"
+#include "game/asset/ScreenScaling.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "platform/controls/SlicedImage.hpp"
 #include "platform/display/Image.hpp"
@@ -58,7 +60,7 @@ constexpr double CLOSING_SCALE = 0.8;
 constexpr double CLOSING_SECONDS = 0.15;
 
 TextFormat buttonLabelFormat(double size) {
-    return {.font = std::string(AssetProxy::NEW_FONT()), .size = size, .color = AssetProxy::BROWN, .bold = true};
+    return {.font = std::string(Theme::font()), .size = size, .color = Theme::BROWN, .bold = true};
 }
 
 } // namespace
@@ -133,8 +135,8 @@ void BasePopupMenu::setTitle(std::string titleText, bool dropShadow, Color alter
 
     disposeAndReset(_title);
     _title = _holder->add<StandardLabel>(std::move(titleText), textSize != 0 ? textSize : TITLE_SIZE,
-                                         alternateColor != 0 ? alternateColor : AssetProxy::LIGHT_YELLOW,
-                                         AssetProxy::NEW_FONT(), HAlign::CENTER, 0, filters, _bgWidth - 2 * margin);
+                                         alternateColor != 0 ? alternateColor : Theme::LIGHT_YELLOW, Theme::font(),
+                                         HAlign::CENTER, 0, filters, _bgWidth - 2 * margin);
     _title->setPosition(margin, TITLE_TOP);
     // Its box reaches into the close button's touch area.
     _title->setTouchable(false);
@@ -231,8 +233,8 @@ void BasePopupMenu::createLine(double yPos) {
 
 void BasePopupMenu::createLineTitle(std::string label, double yPos) {
     const auto caption =
-        _holder->add<StandardLabel>(std::move(label), LINE_TITLE_SIZE, AssetProxy::BROWN, AssetProxy::NEW_FONT(),
-                                    HAlign::CENTER, 0, std::vector<TextFilter>{}, _bgWidth - 2 * LINE_TITLE_MARGIN);
+        _holder->add<StandardLabel>(std::move(label), LINE_TITLE_SIZE, Theme::BROWN, Theme::font(), HAlign::CENTER, 0,
+                                    std::vector<TextFilter>{}, _bgWidth - 2 * LINE_TITLE_MARGIN);
     caption->setPosition(LINE_TITLE_MARGIN, yPos);
 
     const double length = (_bgWidth - caption->textWidth()) / 2.0 - LINE_TITLE_GAP - RULE_INSET;
@@ -242,7 +244,7 @@ void BasePopupMenu::createLineTitle(std::string label, double yPos) {
 }
 
 void BasePopupMenu::addRule(double x, double y, double length) {
-    _holder->add<Quad>(length, RULE_THICKNESS, AssetProxy::BROWN)->setPosition(x, y);
+    _holder->add<Quad>(length, RULE_THICKNESS, Theme::BROWN)->setPosition(x, y);
 }
 
 void BasePopupMenu::createBlackOverlay(bool touchable) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/asset/AssetProxy.hpp"
 #include "platform/controls/Control.hpp"
 
 namespace boxcar {

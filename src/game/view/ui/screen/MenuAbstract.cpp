@@ -1,8 +1,8 @@
 #include "game/view/ui/screen/MenuAbstract.hpp"
 
 #include "game/GameConfig.hpp"
-#include "game/asset/AssetProxy.hpp"
 #include "game/asset/AtlasTextures.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "game/view/ui/screen/MenuOverlayButtonGroup.hpp"
 #include "lang/LanguageManager.hpp"
@@ -56,7 +56,7 @@ void MenuAbstract::buildMenuButton() {
     button->setSize(BUTTON_SIZE.width, BUTTON_SIZE.height);
     button->addEventListener(Events::TRIGGERED, this, [this] { handleMenuButtonTap(); });
 
-    const auto caption = button->add<StandardLabel>(translate("menu"), CAPTION_SIZE, 0xFFFFFF, AssetProxy::NEW_FONT(),
+    const auto caption = button->add<StandardLabel>(translate("menu"), CAPTION_SIZE, 0xFFFFFF, Theme::font(),
                                                     HAlign::CENTER, 0, std::vector{CAPTION_SHADOW}, CAPTION_WIDTH);
     caption->setPosition(CAPTION_POSITION);
     caption->setTouchable(false);
@@ -81,9 +81,9 @@ void MenuAbstract::applyOffset(DisplayObject& buttonGroup, Point offset) {
 }
 
 Ptr<TextField> MenuAbstract::createSpacer() {
-    auto spacer = create<TextField>(".....................", TextFormat{.font = std::string(AssetProxy::BASE_FONT()),
+    auto spacer = create<TextField>(".....................", TextFormat{.font = std::string(Theme::font()),
                                                                         .size = 20,
-                                                                        .color = AssetProxy::BASE_COLOR,
+                                                                        .color = Theme::BASE_COLOR,
                                                                         .bold = true,
                                                                         .align = HAlign::CENTER});
     spacer->setSize(spacerWidth, SPACER_HEIGHT);

@@ -1,7 +1,7 @@
 #include "game/view/ui/screen/MenuButton.hpp"
 
-#include "game/asset/AssetProxy.hpp"
 #include "game/asset/AtlasTextures.hpp"
+#include "game/asset/Theme.hpp"
 #include "platform/controls/SlicedImage.hpp"
 #include "platform/mvc/Facade.hpp"
 #include "platform/text/TextLayout.hpp"
@@ -40,7 +40,7 @@ void MenuButton::setCaption(std::string_view text, double maxWidth) {
 }
 
 TextFormat MenuButton::labelFormat(double size) const {
-    return {.font = std::string(AssetProxy::NEW_FONT()),
+    return {.font = std::string(Theme::font()),
             .size = size,
             .color = 0xFFFFFF,
             .bold = true,

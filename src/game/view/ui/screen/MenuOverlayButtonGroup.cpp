@@ -1,11 +1,11 @@
 #include "game/view/ui/screen/MenuOverlayButtonGroup.hpp"
 
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 
 namespace boxcar {
 
 MenuOverlayButton::MenuOverlayButton() {
-    setLabelFormat({.font = std::string(AssetProxy::BASE_FONT()), .size = 20, .color = AssetProxy::BASE_COLOR});
+    setLabelFormat({.font = std::string(Theme::font()), .size = 20, .color = Theme::BASE_COLOR});
 }
 
 Ptr<MenuOverlayButton> MenuOverlayButtonGroup::addButton(std::string label) {

@@ -1,5 +1,6 @@
 #include "game/view/ui/screen/PaperInterface.hpp"
 
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/MultilineLabel.hpp"
 #include "game/view/ui/Placement.hpp"
 
@@ -44,7 +45,7 @@ void PaperInterface::addLines(const std::vector<std::string>& lines, double size
     std::string text;
     for (const auto& line : lines)
         text += (text.empty() ? "" : "\n") + line;
-    const auto label = parent.add<MultilineLabel>(text, size, color, AssetProxy::getActiveFontName(), HAlign::CENTER, 1,
+    const auto label = parent.add<MultilineLabel>(text, size, color, Theme::font(), HAlign::CENTER, 1,
                                                   std::vector<TextFilter>{}, box.width, box.height);
     label->setPosition(box.x, box.y);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/screen/Container.hpp"
 #include "game/view/ui/theme/UIHelper.hpp"
 
@@ -23,7 +24,7 @@ protected:
     void addCenteredTitle(std::string_view text, double size, Point center, double maxWidth, Sprite& parent);
     /// Adds centred lines of text in the middle of `box`; they wrap further and shrink to stay inside it.
     static void addLines(const std::vector<std::string>& lines, double size, const Rect& box, Sprite& parent,
-                         Color color = AssetProxy::BASE_COLOR);
+                         Color color = Theme::BASE_COLOR);
 
 private:
     void addOrnaments(Point center, double titleWidth, Sprite& parent);

@@ -1,8 +1,8 @@
 #include "game/view/ui/theme/UIHelper.hpp"
 
-#include "game/asset/AssetProxy.hpp"
 #include "game/asset/AssetURLList.hpp"
 #include "game/asset/AtlasTextures.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/Placement.hpp"
 #include "game/view/ui/ScrollSprite.hpp"
 #include "game/view/ui/TextFilters.hpp"
@@ -38,7 +38,7 @@ std::string orBlank(std::string_view text) {
 }
 
 Color themed(Color color) {
-    return color == UIHelper::DEFAULT_COLOR ? AssetProxy::BASE_COLOR : color;
+    return color == UIHelper::DEFAULT_COLOR ? Theme::BASE_COLOR : color;
 }
 
 void forEachText(const Sprite* sprite, const std::function<void(TextField&)>& action) {
@@ -78,7 +78,7 @@ Ptr<DynamicText> UIHelper::createText(std::string text, double x, double y, Pare
 
 Ptr<TextField> UIHelper::createLabel(std::string text, double x, double y, Parent parent, double fontSize, HAlign align,
                                      Color color) const {
-    auto label = create<TextField>(orBlank(text), TextFormat{.font = std::string(AssetProxy::getActiveFontName()),
+    auto label = create<TextField>(orBlank(text), TextFormat{.font = std::string(Theme::font()),
                                                              .size = fontSize,
                                                              .color = themed(color),
                                                              .align = align,
@@ -100,28 +100,28 @@ Ptr<ColoredText> UIHelper::createColoredText(std::string_view text, double x, do
 
 Ptr<ColoredText> UIHelper::createYellowText(std::string_view text, double x, double y, double fontSize, Parent parent,
                                             bool autoAlign) {
-    return createColoredText(text, x, y, fontSize, parent, autoAlign, TITLE_YELLOW, AssetProxy::BASE_COLOR);
+    return createColoredText(text, x, y, fontSize, parent, autoAlign, TITLE_YELLOW, Theme::BASE_COLOR);
 }
 
 Ptr<ColoredText> UIHelper::createBlueText(std::string_view text, double x, double y, double fontSize, Parent parent,
                                           bool autoAlign) {
-    return createColoredText(text, x, y, fontSize, parent, autoAlign, AssetProxy::BLUE, AssetProxy::BASE_COLOR);
+    return createColoredText(text, x, y, fontSize, parent, autoAlign, Theme::BLUE, Theme::BASE_COLOR);
 }
 
 Ptr<ColoredText> UIHelper::createGreenText(std::string_view text, double x, double y, double fontSize, Parent parent,
                                            bool autoAlign) {
-    return createColoredText(text, x, y, fontSize, parent, autoAlign, AssetProxy::GREEN_COLOR, AssetProxy::BASE_COLOR);
+    return createColoredText(text, x, y, fontSize, parent, autoAlign, Theme::GREEN_COLOR, Theme::BASE_COLOR);
 }
 
 Ptr<ColoredText> UIHelper::createPinkText(std::string_view text, double x, double y, double fontSize, Parent parent,
                                           bool autoAlign) {
-    return createColoredText(text, x, y, fontSize, parent, autoAlign, TITLE_PINK, AssetProxy::DARK_PURPLE);
+    return createColoredText(text, x, y, fontSize, parent, autoAlign, TITLE_PINK, Theme::DARK_PURPLE);
 }
 
 Ptr<ColoredText> UIHelper::createRedText(std::string_view text, double x, double y, double fontSize, Parent parent,
                                          bool autoAlign) {
     const std::string shown(text == "0" ? "---" : text);
-    const auto layer = createText(shown, 0, 0, nullptr, fontSize, autoAlign, AssetProxy::RED_COLOR);
+    const auto layer = createText(shown, 0, 0, nullptr, fontSize, autoAlign, Theme::RED_COLOR);
     return wrapLayer(layer, x, y, parent, autoAlign);
 }
 
@@ -261,8 +261,7 @@ Ptr<Button> UIHelper::createScale3Button(std::string text, std::string_view tag)
     button->setPadding({.left = 10, .right = 10});
     button->setWidth(100);
     button->setLabel(std::move(text));
-    button->setLabelFormat(
-        {.font = std::string(AssetProxy::getActiveFontName()), .size = 15, .color = AssetProxy::BASE_COLOR});
+    button->setLabelFormat({.font = std::string(Theme::font()), .size = 15, .color = Theme::BASE_COLOR});
     button->setLabelOffset({0, -2});
     button->validate();
     routeTaps(button, tag);

@@ -26,7 +26,7 @@ class UIHelper final : public EventDispatcher {
 public:
     /// Its data is the tapped button.
     static constexpr std::string_view EVENT_DISPATCHED = "eventDispacted";
-    /// Stands for `AssetProxy::BASE_COLOR`. For white, set the colour on the text afterwards.
+    /// Stands for `Theme::BASE_COLOR`. For white, set the colour on the text afterwards.
     static constexpr Color DEFAULT_COLOR = 0xFFFFFF;
 
     /// Where a new widget goes: `this`, a `Ptr` to a sprite, or nowhere.

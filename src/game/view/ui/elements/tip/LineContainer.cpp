@@ -1,6 +1,6 @@
 #include "game/view/ui/elements/tip/LineContainer.hpp"
 
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/Placement.hpp"
 #include "platform/text/TextField.hpp"
 
@@ -16,9 +16,9 @@ constexpr double MIN_WORD_ROOM = 30;
 } // namespace
 
 LineContainer::LineContainer(int maximumWidth)
-    : _maximumWidth(maximumWidth), _format{.font = std::string(AssetProxy::getActiveFontName()),
+    : _maximumWidth(maximumWidth), _format{.font = std::string(Theme::font()),
                                            .size = 18,
-                                           .color = AssetProxy::BASE_COLOR,
+                                           .color = Theme::BASE_COLOR,
                                            .isHtml = true} {}
 
 bool LineContainer::checkChild(const DisplayObject& child) const {

@@ -1,5 +1,6 @@
 #include "game/view/ui/screen/interactive/MessagePopup.hpp"
 
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/MultilineLabel.hpp"
 
 namespace boxcar {
@@ -15,9 +16,9 @@ void MessagePopup::showMessage(std::string title, std::string message) {
     setBgWidth(SMALL_POPUP_WIDTH);
     setBgHeight(SMALL_POPUP_HEIGHT);
     setTitle(std::move(title));
-    const auto label = _holder->add<MultilineLabel>(std::move(message), MESSAGE_SIZE, AssetProxy::BROWN,
-                                                    AssetProxy::NEW_FONT(), HAlign::CENTER, 0,
-                                                    std::vector<TextFilter>{}, MESSAGE_BOX.width, MESSAGE_BOX.height);
+    const auto label =
+        _holder->add<MultilineLabel>(std::move(message), MESSAGE_SIZE, Theme::BROWN, Theme::font(), HAlign::CENTER, 0,
+                                     std::vector<TextFilter>{}, MESSAGE_BOX.width, MESSAGE_BOX.height);
     label->setPosition(MESSAGE_BOX.x, MESSAGE_BOX.y);
     createBlackOverlay();
 }

@@ -1,5 +1,7 @@
 #include "game/view/ui/screen/loading/LoadingPopup.hpp"
 
+#include "game/asset/ScreenScaling.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/display/Stage.hpp"
@@ -50,8 +52,8 @@ void LoadingPopup::drawBoard() {
     addCentered(_loadingImage, STRIP_TOP);
     updateLoadingProgress(0);
 
-    addCentered(create<StandardLabel>(translate("loading"), LABEL_SIZE, 0xFFFFFF, AssetProxy::NEW_FONT(),
-                                      HAlign::CENTER, 0, std::vector{LABEL_SHADOW}, _stripSize.width),
+    addCentered(create<StandardLabel>(translate("loading"), LABEL_SIZE, 0xFFFFFF, Theme::font(), HAlign::CENTER, 0,
+                                      std::vector{LABEL_SHADOW}, _stripSize.width),
                 LABEL_TOP);
 }
 

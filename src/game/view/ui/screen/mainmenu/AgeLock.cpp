@@ -1,6 +1,6 @@
 #include "game/view/ui/screen/mainmenu/AgeLock.hpp"
 
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/AgeLockTextInput.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/controls/SlicedImage.hpp"
@@ -56,15 +56,14 @@ void AgeLock::init() {
 }
 
 Ptr<TextField> AgeLock::addLine(double fontSize) {
-    return _holder->add<TextField>("", TextFormat{.font = std::string(AssetProxy::NEW_FONT()),
-                                                  .size = fontSize,
-                                                  .color = AssetProxy::BROWN,
-                                                  .align = HAlign::CENTER});
+    return _holder->add<TextField>(
+        "", TextFormat{
+                .font = std::string(Theme::font()), .size = fontSize, .color = Theme::BROWN, .align = HAlign::CENTER});
 }
 
 void AgeLock::reset() {
     _topLine->setText(translate("ageLock_content1"));
-    _topLine->setColor(AssetProxy::BROWN);
+    _topLine->setColor(Theme::BROWN);
     _topLine->fitInto(QUESTION_AREA);
     showBottomLine("ageLock_content2", HINT_TOP, HINT_ALPHA);
     setAsking(true);
@@ -89,7 +88,7 @@ void AgeLock::updateTimeOut(std::string timeText) {
 
 void AgeLock::showTooYoung() {
     _topLine->setText(translate("ageLock_too_young"));
-    _topLine->setColor(AssetProxy::RED_COLOR);
+    _topLine->setColor(Theme::RED_COLOR);
     _topLine->fitInto(TOO_YOUNG_AREA);
 }
 

@@ -1,7 +1,7 @@
 #include "game/view/ui/screen/mainmenu/MainMenuScene.hpp"
 
 #include "game/StatusInfo.hpp"
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "game/view/ui/TextFilters.hpp"
 #include "game/view/ui/screen/MenuButton.hpp"
@@ -111,7 +111,7 @@ void MainMenuScene::addCowboy() {
 
 void MainMenuScene::addVersionLabel() {
     _versionLabel = _holder->add<StandardLabel>("v " + Runtime::instance().descriptor().versionNumber, VERSION_SIZE,
-                                                AssetProxy::LIGHT_YELLOW, AssetProxy::NEW_FONT(), HAlign::LEFT, 0,
+                                                Theme::LIGHT_YELLOW, Theme::font(), HAlign::LEFT, 0,
                                                 std::vector{TextFilters::DARK_GLOW});
     _versionLabel->setPosition(Point{_visible.x, 0} + VERSION_OFFSET);
 }

@@ -1,6 +1,6 @@
 #include "game/view/ui/screen/mainmenu/Options.hpp"
 
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/options/OptionParams.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "lang/LanguageManager.hpp"
@@ -41,7 +41,7 @@ void placeInRow(DisplayObject& control, double x, double middle) {
 }
 
 TextFormat speedFormat(Color color) {
-    return {.font = std::string(AssetProxy::NEW_FONT()), .size = LABEL_SIZE, .color = color, .bold = true};
+    return {.font = std::string(Theme::font()), .size = LABEL_SIZE, .color = color, .bold = true};
 }
 
 } // namespace
@@ -66,9 +66,8 @@ void Options::initalizeView(const Shown& shown) {
 }
 
 Ptr<StandardLabel> Options::addRowLabel(std::string_view key, double middle) {
-    auto label =
-        _holder->add<StandardLabel>(toUpperCase(translate(key)), LABEL_SIZE, AssetProxy::BROWN, AssetProxy::NEW_FONT(),
-                                    HAlign::RIGHT, 0, std::vector<TextFilter>{}, LABEL_WIDTH);
+    auto label = _holder->add<StandardLabel>(toUpperCase(translate(key)), LABEL_SIZE, Theme::BROWN, Theme::font(),
+                                             HAlign::RIGHT, 0, std::vector<TextFilter>{}, LABEL_WIDTH);
     label->setPosition(LABEL_LEFT, middle - LABEL_SIZE * 0.6);
     return label;
 }
@@ -98,8 +97,8 @@ void Options::addSpeedRow(int selected) {
         radio->setDefaultSkin(createImage("MM_button02_ivory"));
         radio->setSelectedSkin(createImage("MM_button02_blue"));
         radio->setLabel(std::to_string(step + 1));
-        radio->setLabelFormat(speedFormat(AssetProxy::BROWN));
-        radio->setSelectedLabelFormat(speedFormat(AssetProxy::LIGHT_YELLOW));
+        radio->setLabelFormat(speedFormat(Theme::BROWN));
+        radio->setSelectedLabelFormat(speedFormat(Theme::LIGHT_YELLOW));
         radio->setLabelOffset({0, -2});
         placeInRow(*radio, CONTROL_LEFT + step * SPEED_PITCH, SPEED_ROW);
         _speeds->addItem(radio);

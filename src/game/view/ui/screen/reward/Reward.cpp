@@ -1,5 +1,6 @@
 #include "game/view/ui/screen/reward/Reward.hpp"
 
+#include "game/asset/Theme.hpp"
 #include "game/reward/RewardDataVO.hpp"
 #include "game/view/ui/Placement.hpp"
 #include "lang/LanguageManager.hpp"
@@ -66,7 +67,7 @@ void Reward::createView(const ShowRewardParamsDataVO& input) {
 
     addCenteredTitle(translate("toCongratulations"), TITLE_SIZE, {_sheet.width / 2, _sheet.height * TITLE_MIDDLE},
                      _sheet.width * TITLE_MAX_WIDTH, *_content);
-    addLines({input.header}, HEADER_SIZE, band(HEADER_TOP, MESSAGE_TOP), *_content, AssetProxy::ORANGE_COLOR);
+    addLines({input.header}, HEADER_SIZE, band(HEADER_TOP, MESSAGE_TOP), *_content, Theme::ORANGE_COLOR);
     addLines(UIHelper::divideWords(false, input.body, 30, 7), TEXT_SIZE, band(MESSAGE_TOP, AMOUNTS_TOP), *_content);
     addAmounts(input.reward);
     addLines(UIHelper::divideWords(false, summaryOf(input.reward), 22, 8), TEXT_SIZE, band(SUMMARY_TOP, SUMMARY_BOTTOM),

@@ -3,6 +3,8 @@
 #include "base/Random.hpp"
 #include "game/NotificationList.hpp"
 #include "game/ads/AdList.hpp"
+#include "game/asset/ScreenScaling.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/options/OptionParams.hpp"
 #include "game/util/PokerJuggler.hpp"
 #include "game/view/med/ControlledTriggerList.hpp"
@@ -18,6 +20,7 @@
 #include "log/Logger.hpp"
 #include "platform/controls/SlicedImage.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/mvc/Notification.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/text/Unicode.hpp"
 
@@ -43,7 +46,7 @@ constexpr double LOCKED_ALPHA = 0.5;
 constexpr double PEEK_PULSE_SCALE = 1.2;
 
 double scaled(double designUnits) {
-    return designUnits * AssetProxy::CONTENT_SCALING();
+    return designUnits * ScreenScaling::current().contentScaling;
 }
 
 Size stageSize() {
@@ -172,7 +175,7 @@ void PokerRoomHud::createPokerSpeedButton(PokerGameSpeed speed) {
     _speedButton->setDefaultSkin(
         create<Scale9Image>(_UIHelper->createTexture("IF_playerinfo_dialog_outline02"), Rect{8, 8, 12, 12}));
     _speedButton->setLabelFormat(
-        {.font = std::string(AssetProxy::NEW_FONT()), .size = 24, .color = AssetProxy::LIGHT_YELLOW, .bold = true});
+        {.font = std::string(Theme::font()), .size = 24, .color = Theme::LIGHT_YELLOW, .bold = true});
     _speedButton->setSize(SPEED_BUTTON_SIZE.width, SPEED_BUTTON_SIZE.height);
     _speedButton->setScale(scaled(1));
     _speedButton->setPosition(scaled(SPEED_BUTTON_MARGIN),

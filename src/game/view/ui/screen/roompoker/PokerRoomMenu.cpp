@@ -1,7 +1,7 @@
 #include "game/view/ui/screen/roompoker/PokerRoomMenu.hpp"
 
-#include "game/asset/AssetProxy.hpp"
 #include "game/asset/AtlasTextures.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/screen/BaseScreen.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/controls/Button.hpp"
@@ -71,7 +71,7 @@ Ptr<DisplayObject> PokerRoomMenu::createButton(std::string_view textKey, std::st
     button->addEventListener(Events::TRIGGERED, this, std::move(onTap));
 
     const auto caption =
-        button->add<TextField>(toUpperCase(translate(textKey)), TextFormat{.font = std::string(AssetProxy::NEW_FONT()),
+        button->add<TextField>(toUpperCase(translate(textKey)), TextFormat{.font = std::string(Theme::font()),
                                                                            .size = CAPTION_SIZE,
                                                                            .color = 0xFFFFFF,
                                                                            .bold = true,

@@ -1,6 +1,7 @@
 #include "game/view/ui/screen/roompoker/PokerRoomScene.hpp"
 
 #include "game/NotificationList.hpp"
+#include "game/asset/ScreenScaling.hpp"
 #include "game/pokergame/ai/PokerRoundCompleteDataVO.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomScreen.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerGameBetField.hpp"
@@ -42,7 +43,7 @@ Ptr<Sprite> PokerRoomScene::getBackground(std::string_view roomBg) {
     const auto background = create<Sprite>();
     const auto room = background->add<Image>(create<UIHelper>()->getTextureOutofAtlasses(roomBg));
     // On a screen that is wider than the picture, its mirror images carry the train on.
-    if (room->width() * AssetProxy::CONTENT_SCALING() < Stage::current().stageWidth())
+    if (room->width() * ScreenScaling::current().contentScaling < Stage::current().stageWidth())
         for (const double x : {0.0, 2 * room->width()}) {
             const auto neighbour = background->add<Image>(room->texture());
             neighbour->setX(x);

@@ -1,6 +1,7 @@
 #include "game/view/ui/screen/services/AchievementsPanel.hpp"
 
 #include "game/asset/AtlasTextures.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/RoundedCornerRect.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "lang/LanguageManager.hpp"
@@ -37,7 +38,7 @@ constexpr Color EARNED_GREEN = 0x1A5C3B;
 constexpr double EMPTY_SLOT_ALPHA = 0.25;
 
 void addLabel(Sprite& plate, std::string text, double size, Color color, HAlign align, const Rect& box) {
-    const auto label = plate.add<StandardLabel>(std::move(text), size, color, AssetProxy::NEW_FONT(), align, 0,
+    const auto label = plate.add<StandardLabel>(std::move(text), size, color, Theme::font(), align, 0,
                                                 std::vector<TextFilter>{}, box.width);
     label->setX(box.x);
     // Its height is the fitted one already, so the label need not allow for having shrunk.
@@ -46,14 +47,14 @@ void addLabel(Sprite& plate, std::string text, double size, Color color, HAlign 
 
 void addPill(Sprite& plate, const Rect& box, bool isEarned) {
     plate
-        .add<RoundedCornerRect>(box.width, box.height, box.height, isEarned ? EARNED_GREEN : AssetProxy::BROWN,
+        .add<RoundedCornerRect>(box.width, box.height, box.height, isEarned ? EARNED_GREEN : Theme::BROWN,
                                 isEarned ? 1 : EMPTY_SLOT_ALPHA)
         ->setPosition(box.x, box.y);
 }
 
 void addSteps(Sprite& plate, const Achievement& achievement) {
     addLabel(plate, std::to_string(achievement.currentSteps) + " / " + std::to_string(achievement.totalSteps),
-             STATUS_SIZE, AssetProxy::BROWN, HAlign::RIGHT, STEP_COUNT);
+             STATUS_SIZE, Theme::BROWN, HAlign::RIGHT, STEP_COUNT);
     const double pitch = (STEP_BAR.width + STEP_GAP) / achievement.totalSteps;
     for (int step = 0; step < achievement.totalSteps; ++step)
         addPill(plate, {STEP_BAR.x + step * pitch, STEP_BAR.y, pitch - STEP_GAP, STEP_BAR.height},
@@ -64,7 +65,7 @@ void addStatus(Sprite& plate, const Achievement& achievement) {
     if (achievement.isUnlocked())
         addLabel(plate, translate("desktop_unlocked"), STATUS_SIZE, EARNED_GREEN, HAlign::RIGHT, STATUS);
     else if (achievement.totalSteps == 1)
-        addLabel(plate, translate("desktop_locked"), STATUS_SIZE, AssetProxy::BROWN, HAlign::RIGHT, STATUS);
+        addLabel(plate, translate("desktop_locked"), STATUS_SIZE, Theme::BROWN, HAlign::RIGHT, STATUS);
     else
         addSteps(plate, achievement);
 }
@@ -75,7 +76,7 @@ void AchievementsPanel::init(const std::vector<Row>& rows) {
     setBgWidth(PANEL_WIDTH);
     setBgHeight(toInt(ROWS_TOP + static_cast<double>(rows.size()) * ROW_PITCH + FOOTER_HEIGHT));
     setTitle(toUpperCase(translate("desktop_achievements")));
-    addLabel(*_holder, translate("desktop_localProfile"), STATUS_SIZE, AssetProxy::BROWN, HAlign::CENTER, SUBTITLE);
+    addLabel(*_holder, translate("desktop_localProfile"), STATUS_SIZE, Theme::BROWN, HAlign::CENTER, SUBTITLE);
     for (double y = ROWS_TOP; const auto& row : rows) {
         addRow(row, y);
         y += ROW_PITCH;
@@ -89,11 +90,10 @@ void AchievementsPanel::addRow(const Row& row, double y) {
     const bool isUnlocked = row.achievement.isUnlocked();
     const auto plate = _holder->add<Sprite>();
     plate->setPosition(ROW_MARGIN, y);
-    plate->add<RoundedCornerRect>(ROW.width, ROW.height, ROW_ROUNDING,
-                                  isUnlocked ? AssetProxy::YELLOW : AssetProxy::BROWN,
+    plate->add<RoundedCornerRect>(ROW.width, ROW.height, ROW_ROUNDING, isUnlocked ? Theme::YELLOW : Theme::BROWN,
                                   isUnlocked ? UNLOCKED_PLATE_ALPHA : LOCKED_PLATE_ALPHA);
     addBadge(*plate, isUnlocked);
-    addLabel(*plate, row.name, NAME_SIZE, AssetProxy::BROWN, HAlign::LEFT, NAME);
+    addLabel(*plate, row.name, NAME_SIZE, Theme::BROWN, HAlign::LEFT, NAME);
     addStatus(*plate, row.achievement);
 }
 

@@ -1,6 +1,7 @@
 #include "game/view/ui/screen/services/Notice.hpp"
 
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/ScreenScaling.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/RoundedCornerRect.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "platform/animation/Juggler.hpp"
@@ -27,13 +28,12 @@ constexpr double FADE_SECONDS = 0.3;
 } // namespace
 
 void Notice::init(std::string message) {
-    const auto label =
-        create<StandardLabel>(std::move(message), TEXT_SIZE, AssetProxy::LIGHT_YELLOW, AssetProxy::NEW_FONT(),
-                              HAlign::CENTER, 0, std::vector<TextFilter>{}, MAX_TEXT_WIDTH);
+    const auto label = create<StandardLabel>(std::move(message), TEXT_SIZE, Theme::LIGHT_YELLOW, Theme::font(),
+                                             HAlign::CENTER, 0, std::vector<TextFilter>{}, MAX_TEXT_WIDTH);
     const double width = label->textWidth() + 2 * SIDE_PADDING;
     // A long message takes a second line.
     const double height = std::max(PLAQUE_HEIGHT, label->textHeight() + 2 * VERTICAL_PADDING);
-    add<RoundedCornerRect>(width + 2 * RIM, height + 2 * RIM, ROUNDING + 2 * RIM, AssetProxy::YELLOW);
+    add<RoundedCornerRect>(width + 2 * RIM, height + 2 * RIM, ROUNDING + 2 * RIM, Theme::YELLOW);
     add<RoundedCornerRect>(width, height, ROUNDING, PLAQUE_COLOR);
     addChild(label);
     for (const auto& child : children())

@@ -1,5 +1,6 @@
 #include "game/view/ui/screen/services/RatingPanel.hpp"
 
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/MultilineLabel.hpp"
 #include "platform/services/RatingPrompt.hpp"
 #include "platform/text/Unicode.hpp"
@@ -21,7 +22,7 @@ void RatingPanel::init(const RatingTexts& texts) {
     setBgHeight(PANEL_HEIGHT);
     setTitle(toUpperCase(texts.title));
     _holder
-        ->add<MultilineLabel>(texts.message, MESSAGE_SIZE, AssetProxy::BROWN, AssetProxy::NEW_FONT(), HAlign::CENTER, 0,
+        ->add<MultilineLabel>(texts.message, MESSAGE_SIZE, Theme::BROWN, Theme::font(), HAlign::CENTER, 0,
                               std::vector<TextFilter>{}, MESSAGE_BOX.width, MESSAGE_BOX.height)
         ->setPosition(MESSAGE_BOX.x, MESSAGE_BOX.y);
     createBottomButtonRow({{texts.rateLabel, [this] { dispatchEventWith(RATE_TAP); }},

@@ -3,7 +3,7 @@
 #include "game/GameConfig.hpp"
 #include "game/analytics/TrackEvent.hpp"
 #include "game/api/Links.hpp"
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "game/view/ui/screen/MenuButton.hpp"
 #include "lang/LanguageManager.hpp"
@@ -50,12 +50,12 @@ constexpr MenuButton::Style offerStyle(std::string_view skin, std::string_view d
 
 Ptr<StandardLabel> createCaption(std::string text, double size, Color color, HAlign align, double width) {
     const std::vector<TextFilter> glow{{.color = DARK_GLOW, .blur = 8, .strength = 3}};
-    return create<StandardLabel>(std::move(text), size, color, AssetProxy::NEW_FONT(), align, 0, glow, width);
+    return create<StandardLabel>(std::move(text), size, color, Theme::font(), align, 0, glow, width);
 }
 
 void addCaptions(Sprite& parent, std::string_view largeKey, std::string_view smallKey, const Rect& column,
                  HAlign align) {
-    parent.addChild(createCaption(translate(largeKey), LARGE_TEXT, AssetProxy::YELLOW, align, column.width))
+    parent.addChild(createCaption(translate(largeKey), LARGE_TEXT, Theme::YELLOW, align, column.width))
         ->setPosition(column.x, column.y);
     parent.addChild(createCaption(translate(smallKey), SMALL_TEXT, CREAM, align, column.width))
         ->setPosition(column.x, column.y + CAPTION_PITCH);

@@ -1,6 +1,6 @@
 #include "game/view/ui/theme/tutorial/DottedLine.hpp"
 
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 #include "platform/display/Canvas.hpp"
 #include "platform/display/Texture.hpp"
 
@@ -16,7 +16,7 @@ Ptr<Texture> drawDashes(int length) {
     return Texture::fromDrawing({lastDash + DASH, THICKNESS}, [length](Canvas& canvas) {
         for (int x = 0; x < length; x += PITCH) {
             const Point start{static_cast<double>(x), THICKNESS / 2};
-            canvas.drawLine(start, start + Point{DASH, 0}, THICKNESS, AssetProxy::BASE_COLOR);
+            canvas.drawLine(start, start + Point{DASH, 0}, THICKNESS, Theme::BASE_COLOR);
         }
     });
 }

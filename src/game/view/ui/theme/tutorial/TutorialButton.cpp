@@ -1,7 +1,7 @@
 #include "game/view/ui/theme/tutorial/TutorialButton.hpp"
 
-#include "game/asset/AssetProxy.hpp"
 #include "game/asset/AtlasTextures.hpp"
+#include "game/asset/Theme.hpp"
 #include "platform/controls/SlicedImage.hpp"
 #include "platform/mvc/Facade.hpp"
 
@@ -21,8 +21,7 @@ void TutorialButton::onCreate() {
     Button::onCreate();
     const auto skin = atlasTexture("MM_button02_yellow");
     setDefaultSkin(create<Scale3Image>(skin, SKIN_FIRST, SKIN_MIDDLE));
-    setLabelFormat(
-        {.font = std::string(AssetProxy::NEW_FONT()), .size = LABEL_SIZE, .color = AssetProxy::BROWN, .bold = true});
+    setLabelFormat({.font = std::string(Theme::font()), .size = LABEL_SIZE, .color = Theme::BROWN, .bold = true});
     setLabelOffset(LABEL_OFFSET);
     setPadding({.left = LABEL_MARGIN, .right = LABEL_MARGIN});
     setWidth(std::max(MIN_WIDTH, std::ceil(width())));

@@ -1,5 +1,6 @@
 #include "game/view/ui/screen/roompoker/element/BetControl.hpp"
 
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/TextFilters.hpp"
 #include "game/view/ui/screen/roompoker/element/ControlButton.hpp"
 #include "platform/controls/Slider.hpp"
@@ -35,9 +36,9 @@ BetControl::BetControl() {
     _slider->setValue(50);
     _slider->addEventListener(Events::CHANGE, this, [this] { handleChange(); });
 
-    _amountLabel = add<TextField>("0", TextFormat{.font = std::string(AssetProxy::NEW_FONT()),
+    _amountLabel = add<TextField>("0", TextFormat{.font = std::string(Theme::font()),
                                                   .size = AMOUNT_SIZE,
-                                                  .color = AssetProxy::YELLOW,
+                                                  .color = Theme::YELLOW,
                                                   .bold = true,
                                                   .align = HAlign::CENTER,
                                                   .filters = {TextFilters::DARK_GLOW}});

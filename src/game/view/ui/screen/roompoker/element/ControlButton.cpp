@@ -1,7 +1,7 @@
 #include "game/view/ui/screen/roompoker/element/ControlButton.hpp"
 
-#include "game/asset/AssetProxy.hpp"
 #include "game/asset/AtlasTextures.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/TextFilters.hpp"
 #include "platform/controls/SlicedImage.hpp"
 #include "platform/text/TextField.hpp"
@@ -24,7 +24,7 @@ ControlButton::ControlButton(Ptr<DisplayObject> background, std::string text) {
     const Rect face = require(background).localBounds().inflated(-CAPTION_INSET.x, -CAPTION_INSET.y);
     setDefaultSkin(std::move(background));
 
-    _caption = add<TextField>(std::move(text), TextFormat{.font = std::string(AssetProxy::NEW_FONT()),
+    _caption = add<TextField>(std::move(text), TextFormat{.font = std::string(Theme::font()),
                                                           .size = CAPTION_SIZE,
                                                           .color = CAPTION_COLOR,
                                                           .bold = true,

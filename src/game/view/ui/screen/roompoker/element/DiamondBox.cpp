@@ -1,5 +1,7 @@
 #include "game/view/ui/screen/roompoker/element/DiamondBox.hpp"
 
+#include "game/asset/ScreenScaling.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/RoundedCornerRect.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
@@ -20,12 +22,12 @@ constexpr Point MARGIN{70, 6};
 } // namespace
 
 DiamondBox::DiamondBox(int total) {
-    add<RoundedCornerRect>(BOX.width, BOX.height, BOX_ROUNDING, AssetProxy::LIGHT_YELLOW);
+    add<RoundedCornerRect>(BOX.width, BOX.height, BOX_ROUNDING, Theme::LIGHT_YELLOW);
     addChild(createImage("_0013_Shape-2-copy-8"));
 
-    _totalLabel = add<TextField>(std::to_string(total), TextFormat{.font = std::string(AssetProxy::BASE_FONT()),
+    _totalLabel = add<TextField>(std::to_string(total), TextFormat{.font = std::string(Theme::font()),
                                                                    .size = 17,
-                                                                   .color = AssetProxy::BASE_COLOR,
+                                                                   .color = Theme::BASE_COLOR,
                                                                    .align = HAlign::CENTER});
     _totalLabel->fitInto(TOTAL_AREA);
 
@@ -33,7 +35,7 @@ DiamondBox::DiamondBox(int total) {
     diamond->centerPivot();
     diamond->setPosition(DIAMOND_CENTER);
 
-    const double scale = AssetProxy::CONTENT_SCALING();
+    const double scale = ScreenScaling::current().contentScaling;
     setScale(scale);
     setPosition(Stage::current().stageWidth() - width() - MARGIN.x * scale, MARGIN.y * scale);
 }

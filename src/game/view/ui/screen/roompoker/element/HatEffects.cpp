@@ -1,6 +1,5 @@
 #include "game/view/ui/screen/roompoker/element/HatEffects.hpp"
 
-#include "game/asset/AssetProxy.hpp"
 #include "game/asset/AtlasTextures.hpp"
 #include "game/util/PokerJuggler.hpp"
 #include "log/Logger.hpp"

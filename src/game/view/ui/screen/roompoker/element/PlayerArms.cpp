@@ -1,7 +1,6 @@
 #include "game/view/ui/screen/roompoker/element/PlayerArms.hpp"
 
 #include "base/Numbers.hpp"
-#include "game/asset/AssetProxy.hpp"
 #include "game/asset/AtlasTextures.hpp"
 #include "game/util/PokerJuggler.hpp"
 #include "platform/display/MovieClip.hpp"

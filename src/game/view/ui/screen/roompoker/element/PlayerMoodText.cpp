@@ -1,6 +1,6 @@
 #include "game/view/ui/screen/roompoker/element/PlayerMoodText.hpp"
 
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/util/PokerJuggler.hpp"
 #include "game/view/ui/TextFilters.hpp"
 #include "lang/LanguageManager.hpp"
@@ -61,7 +61,7 @@ void PlayerMoodText::addLine(const Caption& caption, const std::string& line, do
                            "Cant get text  , " + std::string(toText(_state)) + " // " + _language);
 
     const std::vector filters{TextFilters::outline(caption.glow), INK, TextFilters::DROP_SHADOW};
-    const auto label = add<TextField>(line, TextFormat{.font = std::string(AssetProxy::NEW_FONT()),
+    const auto label = add<TextField>(line, TextFormat{.font = std::string(Theme::font()),
                                                        .size = FONT_SIZE,
                                                        .color = caption.fill,
                                                        .bold = true,

@@ -1,5 +1,6 @@
 #include "game/view/ui/screen/roompoker/element/PokerCard.hpp"
 
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/RoundedCornerRect.hpp"
 #include "game/view/ui/theme/UIHelper.hpp"
 #include "platform/animation/Juggler.hpp"
@@ -63,7 +64,7 @@ void PokerCard::showCardFace(int cardNumber, CardType cardType, double forceResi
     resize(*_suitBackground);
 
     const TextFormat format{
-        .font = std::string(AssetProxy::getActiveFontName()), .size = VALUE_FONT_SIZE, .color = suit.ink, .bold = true};
+        .font = std::string(Theme::font()), .size = VALUE_FONT_SIZE, .color = suit.ink, .bold = true};
     _valueText = face->add<TextField>(valueText(cardNumber), format);
     _valueText->setPosition(VALUE_BOX.x, VALUE_BOX.y);
     _valueText->setSize(VALUE_BOX.width, VALUE_BOX.height);

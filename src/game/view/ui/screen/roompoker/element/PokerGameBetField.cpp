@@ -1,5 +1,6 @@
 #include "game/view/ui/screen/roompoker/element/PokerGameBetField.hpp"
 
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/screen/roompoker/element/HouseKeyStack.hpp"
 #include "platform/controls/SlicedImage.hpp"
 #include "platform/display/Image.hpp"
@@ -26,10 +27,9 @@ void PokerGameBetField::onCreate() {
     addChild(createImage(CHIPS_TEXTURE));
     _tag = add<Sprite>();
     _tag->setY(TAG_Y);
-    _label = _tag->add<TextField>("", TextFormat{.font = std::string(AssetProxy::getActiveFontName()),
-                                                 .size = AMOUNT_FONT_SIZE,
-                                                 .bold = true,
-                                                 .align = HAlign::CENTER});
+    _label = _tag->add<TextField>(
+        "", TextFormat{
+                .font = std::string(Theme::font()), .size = AMOUNT_FONT_SIZE, .bold = true, .align = HAlign::CENTER});
     _label->setVAlign(VAlign::CENTER);
     _label->setPosition(TAG_PADDING_LEFT, -AMOUNT_RISE);
     _keys = add<Sprite>();

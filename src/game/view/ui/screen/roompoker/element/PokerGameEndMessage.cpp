@@ -1,7 +1,7 @@
 #include "game/view/ui/screen/roompoker/element/PokerGameEndMessage.hpp"
 
-#include "game/asset/AssetProxy.hpp"
 #include "game/asset/AtlasTextures.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/util/PokerJuggler.hpp"
 #include "game/view/ui/MultilineLabel.hpp"
 #include "game/view/ui/TextFilters.hpp"
@@ -27,8 +27,8 @@ constexpr double LIFETIME_MS = 5000;
 
 PokerGameEndMessage::PokerGameEndMessage(std::string_view text, Color color, Color glowColor, bool clickToRemove) {
     const std::vector filters{TextFilters::outline(glowColor, OUTLINE_THICKNESS), TextFilters::DROP_SHADOW};
-    const auto label = add<MultilineLabel>(toUpperCase(text), TEXT_SIZE, color, AssetProxy::NEW_FONT(), HAlign::CENTER,
-                                           0, filters, BAND.width);
+    const auto label =
+        add<MultilineLabel>(toUpperCase(text), TEXT_SIZE, color, Theme::font(), HAlign::CENTER, 0, filters, BAND.width);
     TextFormat headline = label->format();
     headline.bold = true;
     label->setFormat(std::move(headline));

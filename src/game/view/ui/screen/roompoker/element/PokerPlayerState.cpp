@@ -3,8 +3,8 @@
 #include "base/EnumText.hpp"
 #include "game/GameConfig.hpp"
 #include "game/StatusInfo.hpp"
-#include "game/asset/AssetProxy.hpp"
 #include "game/asset/AtlasTextures.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "game/view/ui/screen/roompoker/element/CashString.hpp"
 #include "lang/LanguageManager.hpp"
@@ -91,8 +91,8 @@ void setFrame(DisplayObject& object, const Rect& frame) {
 }
 
 Ptr<StandardLabel> addLabel(Sprite& holder, Color color, HAlign align, double width) {
-    const auto label = holder.add<StandardLabel>("", FONT_SIZE, color, AssetProxy::NEW_FONT(), align, 0,
-                                                 std::vector<TextFilter>(), width);
+    const auto label =
+        holder.add<StandardLabel>("", FONT_SIZE, color, Theme::font(), align, 0, std::vector<TextFilter>(), width);
     label->setTouchable(false);
     return label;
 }

@@ -1,5 +1,6 @@
 #include "game/view/ui/screen/roompoker/element/PotBox.hpp"
 
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "game/view/ui/TextFilters.hpp"
 #include "game/view/ui/screen/roompoker/element/CashString.hpp"
@@ -25,11 +26,11 @@ void PotBox::onCreate() {
     setTouchable(false);
     add<Scale3Image>(texture("IF_poker_pot"), PLATE_CAP, PLATE_MIDDLE)->setWidth(WIDTH);
 
-    const auto sign = add<StandardLabel>("$", FONT_SIZE, 0x000000, AssetProxy::NEW_FONT());
+    const auto sign = add<StandardLabel>("$", FONT_SIZE, 0x000000, Theme::font());
     sign->setPosition(SIGN_CENTER_X - sign->width() / 2, TEXT_Y);
     sign->setAlpha(SIGN_ALPHA);
 
-    _label = add<StandardLabel>("", FONT_SIZE, AssetProxy::YELLOW, AssetProxy::NEW_FONT(), HAlign::CENTER, 0,
+    _label = add<StandardLabel>("", FONT_SIZE, Theme::YELLOW, Theme::font(), HAlign::CENTER, 0,
                                 std::vector{TextFilters::DARK_GLOW}, AMOUNT_WIDTH);
     setPotValue(0);
 }

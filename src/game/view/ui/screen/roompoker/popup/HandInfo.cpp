@@ -1,7 +1,7 @@
 #include "game/view/ui/screen/roompoker/popup/HandInfo.hpp"
 
 #include "game/GameConfig.hpp"
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/RoundedCornerRect.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerCard.hpp"
 #include "game/view/ui/screen/roompoker/popup/SheetParts.hpp"
@@ -111,7 +111,7 @@ void HandInfo::drawRow(const Row& row, bool isFound) {
     line->setY((place - 1) * ROW_PITCH);
 
     if (isFound)
-        addRounded(*line, ROW_BAND, BAND_ROUNDING, AssetProxy::BLUE, FOUND_BAND_ALPHA);
+        addRounded(*line, ROW_BAND, BAND_ROUNDING, Theme::BLUE, FOUND_BAND_ALPHA);
     else if (place % 2 == 1)
         addRounded(*line, ROW_BAND, BAND_ROUNDING, TEXT_COLOR, STRIPE_ALPHA);
     addSheetText(*line, std::to_string(place), PLACE_AREA, TEXT_SIZE, color, HAlign::RIGHT);

@@ -1,5 +1,6 @@
 #include "game/view/ui/screen/roompoker/popup/LastHand.hpp"
 
+#include "game/asset/Theme.hpp"
 #include "game/pokergame/lasthand/LastHandDataVO.hpp"
 #include "game/util/PokerJuggler.hpp"
 #include "game/view/ui/TextFilters.hpp"
@@ -83,9 +84,9 @@ Rect LastHand::boundsUnder(const Matrix& transform) const {
 
 void LastHand::drawTitle() {
     const auto title =
-        addSheetText(*_masterContainer, translate("Lastresult"), TITLE_AREA, 36, AssetProxy::YELLOW, HAlign::CENTER);
+        addSheetText(*_masterContainer, translate("Lastresult"), TITLE_AREA, 36, Theme::YELLOW, HAlign::CENTER);
     TextFormat outlined = title->format();
-    outlined.filters = {TextFilters::outline(AssetProxy::BASE_COLOR)};
+    outlined.filters = {TextFilters::outline(Theme::BASE_COLOR)};
     title->setFormat(std::move(outlined));
 
     for (const bool isRight : {false, true}) {
@@ -96,7 +97,7 @@ void LastHand::drawTitle() {
 }
 
 void LastHand::drawBoard(const std::vector<CardDataVO>& cards) {
-    addSheetText(*_masterContainer, toUpperCase(translate("onthetable")), BOARD_LABEL_AREA, 22, AssetProxy::BASE_COLOR,
+    addSheetText(*_masterContainer, toUpperCase(translate("onthetable")), BOARD_LABEL_AREA, 22, Theme::BASE_COLOR,
                  HAlign::CENTER);
     for (double x = MID_X - static_cast<double>(cards.size()) * BOARD_CARD_PITCH / 2; const auto& card : cards)
         addCard(*_masterContainer, card, {std::exchange(x, x + BOARD_CARD_PITCH), BOARD_Y});
@@ -105,7 +106,7 @@ void LastHand::drawBoard(const std::vector<CardDataVO>& cards) {
 void LastHand::drawRow(const LastHandPlayerDataVO& player, double y) {
     Sprite& row = *_masterContainer->add<Sprite>();
     row.setY(y);
-    const Color color = player.playerType == PlayerType::USER ? AssetProxy::ORANGE_COLOR : AssetProxy::BASE_COLOR;
+    const Color color = player.playerType == PlayerType::USER ? Theme::ORANGE_COLOR : Theme::BASE_COLOR;
     addSheetText(row, std::to_string(player.rank), PLACE_AREA, TEXT_SIZE, color, HAlign::RIGHT);
     addMiniHat(*_UIHelper, row, player.hatId, {HAT_X, 0});
 
@@ -123,7 +124,7 @@ void LastHand::drawPrize(Sprite& row, int cashWon) {
     const auto badge = row.addChild(_UIHelper->createImage("_0014_Shape-2-copy-24"));
     badge->setPosition(PRIZE_X, -badge->height() / 2);
     addSheetText(row, std::to_string(cashWon), badge->bounds().inflated(-PRIZE_INSET.x, -PRIZE_INSET.y), TEXT_SIZE,
-                 AssetProxy::BASE_COLOR, HAlign::CENTER);
+                 Theme::BASE_COLOR, HAlign::CENTER);
 }
 
 void LastHand::closeTween() {

@@ -1,5 +1,6 @@
 #include "game/view/ui/screen/roompoker/popup/Overview.hpp"
 
+#include "game/asset/Theme.hpp"
 #include "game/util/StageJuggler.hpp"
 #include "game/view/ui/screen/roompoker/popup/SheetParts.hpp"
 #include "lang/LanguageManager.hpp"
@@ -62,12 +63,12 @@ void Overview::drawList(const ConstPlayerList& players, std::string_view town, i
 void Overview::drawHeading(std::string_view town) {
     setTitle(translate("Top8"), TITLE_Y, MID_X, *_textContainer);
     addSheetText(*_textContainer, toUpperCase(std::string(town) + " " + translate("Tournament")), HEADER_AREA, 20,
-                 AssetProxy::BASE_COLOR, HAlign::CENTER);
+                 Theme::BASE_COLOR, HAlign::CENTER);
     addDottedLine(*_textContainer, {MID_X, DOTTED_LINE_Y}, TEXT_WIDTH);
 }
 
 void Overview::drawRow(const PlayerDataVO& player, int number) {
-    const Color color = player.type == PlayerType::USER ? USER_TEXT_COLOR : AssetProxy::BASE_COLOR;
+    const Color color = player.type == PlayerType::USER ? USER_TEXT_COLOR : Theme::BASE_COLOR;
     Sprite& row = *_textContainer->add<Sprite>();
     row.setY(ROWS_TOP + (number - 1) * ROW_HEIGHT);
 
@@ -83,14 +84,14 @@ void Overview::drawFooter(std::size_t playerCount, int playersAtStart) {
     const std::string text =
         translate("playersLeftVsPlayersAtStart", {{"playerAmount", std::to_string(playerCount)},
                                                   {"playerAmountAtStart", std::to_string(playersAtStart)}});
-    addSheetText(*_textContainer, text, FOOTER_AREA, TEXT_SIZE, AssetProxy::BASE_COLOR, HAlign::RIGHT);
+    addSheetText(*_textContainer, text, FOOTER_AREA, TEXT_SIZE, Theme::BASE_COLOR, HAlign::RIGHT);
 }
 
 void Overview::registerSlidingMessage(std::string text) {
     if (!_registryEnabled)
         return;
     const auto message =
-        addSheetText(*_ticker, std::move(text), TICKER_AREA, TEXT_SIZE, AssetProxy::BASE_COLOR, HAlign::CENTER);
+        addSheetText(*_ticker, std::move(text), TICKER_AREA, TEXT_SIZE, Theme::BASE_COLOR, HAlign::CENTER);
     message->setPivotX(TICKER_AREA.width / 2);
     message->setVisible(false);
     _slidingMessageRegistry.push_back(message);

@@ -1,6 +1,6 @@
 #include "game/view/ui/screen/roompoker/popup/SheetParts.hpp"
 
-#include "game/asset/AssetProxy.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/util/MathUtil.hpp"
 #include "game/view/ui/theme/UIHelper.hpp"
 #include "platform/display/Canvas.hpp"
@@ -30,8 +30,7 @@ Ptr<TextField> addSheetText(Sprite& parent, std::string text, const Rect& area, 
                             bool isBold) {
     auto field = parent.add<TextField>(
         std::move(text),
-        TextFormat{
-            .font = std::string(AssetProxy::NEW_FONT()), .size = size, .color = color, .bold = isBold, .align = align});
+        TextFormat{.font = std::string(Theme::font()), .size = size, .color = color, .bold = isBold, .align = align});
     field->fitInto(area);
     field->setTouchable(false);
     return field;
@@ -44,7 +43,7 @@ Ptr<DisplayObject> addDottedLine(Sprite& parent, Point center, double length) {
         constexpr double MARGIN = (DOT_PITCH - DOT_SIZE) / 2;
         for (int i = 0; i < count; ++i)
             canvas.fillRoundedRect({i * DOT_PITCH + MARGIN, MARGIN, DOT_SIZE, DOT_SIZE}, DOT_SIZE / 2,
-                                   AssetProxy::BASE_COLOR, DOT_ALPHA);
+                                   Theme::BASE_COLOR, DOT_ALPHA);
     }));
     line->setPosition(center - Point{size.width, size.height} * 0.5);
     return parent.addChild(std::move(line));

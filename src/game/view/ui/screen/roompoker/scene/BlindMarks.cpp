@@ -1,6 +1,5 @@
 #include "game/view/ui/screen/roompoker/scene/BlindMarks.hpp"
 
-#include "game/asset/AssetProxy.hpp"
 #include "game/asset/AtlasTextures.hpp"
 #include "game/view/ui/screen/roompoker/scene/Table.hpp"
 #include "platform/display/Image.hpp"

@@ -1,6 +1,8 @@
 #include "game/view/ui/screen/roompoker/scene/PeekEyes.hpp"
 
 #include "game/asset/AtlasTextures.hpp"
+#include "game/asset/ScreenScaling.hpp"
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/screen/BaseScreenLayer.hpp"
 #include "game/view/ui/screen/roompoker/element/DiamondBox.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerPlayer.hpp"
@@ -31,8 +33,7 @@ Ptr<Button> createCancelButton() {
     const auto button = create<Button>();
     button->setDefaultSkin(create<Scale3Image>(texture("MM_button01_yellow"), 27, 11));
     button->setDefaultIcon(create<Image>(texture("peek_eye01")));
-    button->setLabelFormat(
-        {.font = std::string(AssetProxy::NEW_FONT()), .size = 30, .color = AssetProxy::BROWN, .bold = true});
+    button->setLabelFormat({.font = std::string(Theme::font()), .size = 30, .color = Theme::BROWN, .bold = true});
     button->setLabel(toUpperCase(translate("cancel")));
     button->setLabelOffset({10, 0});
     button->setPadding({.left = 14, .right = 30});
@@ -96,7 +97,7 @@ void PeekEyes::showCancelPeek() {
     _cancelHolder->addChild(createCancelButton())->addEventListener(Events::TRIGGERED, &_table, [this] {
         handleCancelConsumeTap();
     });
-    const double scale = AssetProxy::CONTENT_SCALING();
+    const double scale = ScreenScaling::current().contentScaling;
     _cancelHolder->setScale(scale);
     _cancelHolder->setPosition((Stage::current().stageWidth() - _cancelHolder->width()) / 2, CANCEL_Y * scale);
 }

@@ -1,6 +1,7 @@
 #include "game/view/ui/screen/roompoker/scene/Table.hpp"
 
 #include "base/Numbers.hpp"
+#include "game/asset/ScreenScaling.hpp"
 #include "game/util/PokerJuggler.hpp"
 #include "game/view/ui/screen/BaseScreenLayer.hpp"
 #include "platform/display/Stage.hpp"
@@ -26,10 +27,10 @@ void Table::onCreate() {
 
 void Table::init(TableDataVO tableData) {
     _layout = std::move(tableData);
-    setScale(AssetProxy::CONTENT_SCALING());
-    setX(toInt((Stage::current().stageWidth() - AssetProxy::CONTENT_WIDTH()) / 2));
+    setScale(ScreenScaling::current().contentScaling);
+    setX(toInt((Stage::current().stageWidth() - ScreenScaling::current().contentWidth) / 2));
     for (const auto& layer : children())
-        layer->setX((AssetProxy::BACKGROUND_WIDTH() - WIDTH) / 2);
+        layer->setX((ScreenScaling::current().backgroundWidth - WIDTH) / 2);
     _isReady = true;
 }
 
