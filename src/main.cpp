@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         std::cerr << app.name << " cannot start: " << error.what() << '\n';
         if (failureNotice) {
-            std::cerr << failureNotice->title << ": " << failureNotice->message << '\n';
-            showErrorWindow(failureNotice->title, failureNotice->message, failureNotice->plainMessage);
+            std::cerr << failureNotice->text.title << ": " << failureNotice->text.message << '\n';
+            showErrorWindow(failureNotice->text, failureNotice->plainMessage);
         }
         return EXIT_FAILURE;
     }

@@ -40,13 +40,6 @@ std::string_view deviceLanguage() {
     return GameConfig::DEFAULT_LANGUAGE;
 }
 
-std::string_view codeOf(std::string_view language) {
-    for (const auto& [code, name] : DEVICE_CODES)
-        if (name == language)
-            return code;
-    return "en";
-}
-
 void collectCharacters(std::string_view utf8, std::set<std::string>& characters) {
     const auto isContinuation = [](char byte) { return (byte & 0xC0) == 0x80; };
     for (auto start = utf8.begin(); start != utf8.end();) {
@@ -84,6 +77,13 @@ BaseLanguage LanguageProxy::textsOf(std::string_view language) {
     if (entry == std::end(LANGUAGES))
         throw std::invalid_argument(std::string(language) + " not found");
     return BaseLanguage(entry->second);
+}
+
+std::string_view LanguageProxy::codeOf(std::string_view language) {
+    for (const auto& [code, name] : DEVICE_CODES)
+        if (name == language)
+            return code;
+    return "en";
 }
 
 void LanguageProxy::setCurrentLanguageName(std::string_view name) {

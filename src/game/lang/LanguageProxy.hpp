@@ -22,6 +22,8 @@ public:
     static std::string languageToUse(const LanguageProxyDataVO* saved);
     /// The texts of a language that `getLanguages` names.
     static BaseLanguage textsOf(std::string_view language);
+    /// The tag of a language, such as "ja".
+    static std::string_view codeOf(std::string_view language);
 
     /// Makes the language current, and its font the views' (`Theme`), without installing its texts. Throws for a
     /// name that is not registered.

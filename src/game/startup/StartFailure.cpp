@@ -18,10 +18,13 @@ StartFailureNotice describeStartFailure(const SaveFolderError& error) {
     }();
     // No save can be read, so the language is the device's. The path stands on a line of its own, where a long one
     // breaks least.
-    const BaseLanguage texts = LanguageProxy::textsOf(LanguageProxy::languageToUse(nullptr));
+    const std::string language = LanguageProxy::languageToUse(nullptr);
+    const BaseLanguage texts = LanguageProxy::textsOf(language);
     const BaseLanguage english = LanguageProxy::textsOf(LanguageList::ENGLISH);
-    return {.title = texts.text("desktop_cannotStartTitle"),
-            .message = texts.text(key) + "\n" + place.string(),
+    return {.text = {.title = texts.text("desktop_cannotStartTitle"),
+                     .message = texts.text(key) + "\n" + place.string(),
+                     .button = texts.text("ok"),
+                     .languageCode = std::string(LanguageProxy::codeOf(language))},
             .plainMessage = english.text(key) + "\n" + place.string()};
 }
 

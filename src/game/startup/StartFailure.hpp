@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/MessageWindow.hpp"
+
 #include <string>
 
 namespace boxcar {
@@ -8,8 +10,7 @@ class SaveFolderError;
 
 /// What a player is told of a start that failed.
 struct StartFailureNotice {
-    std::string title;
-    std::string message;
+    ErrorWindowText text;
     /// The message in English, for a window that cannot draw every script.
     std::string plainMessage;
 };

@@ -16,6 +16,42 @@ std::string wholeNumber(double value) {
     return std::to_string(toInt(value));
 }
 
+/// The title as a window manager shows it: the older property holds only what the client's locale can encode.
+std::string titleOf(Display* display, ::Window window) {
+    Atom type = None;
+    int format = 0;
+    unsigned long length = 0, remaining = 0;
+    unsigned char* value = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
+                           XInternAtom(display, "UTF8_STRING", False), &type, &format, &length, &remaining,
+                           &value) != Success ||
+        !value)
+        return {};
+    std::string title(reinterpret_cast<const char*>(value), length);
+    XFree(value);
+    return title;
+}
+
+/// A shown window of the root with that title, or none. A window may go while it is asked about.
+::Window findWindow(Display* display, const std::string& title) {
+    const auto oldHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    ::Window found = 0;
+    for (unsigned at = 0; at < count && !found; ++at) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, children[at], &attributes) && attributes.map_state == IsViewable &&
+            titleOf(display, children[at]) == title)
+            found = children[at];
+    }
+    if (children)
+        XFree(children);
+    XSync(display, False);
+    XSetErrorHandler(oldHandler);
+    return found;
+}
+
 } // namespace
 
 struct Desktop::Connection {
@@ -49,7 +85,9 @@ std::string Desktop::xdotool(std::vector<std::string> arguments) const {
 }
 
 Desktop::WindowId Desktop::adoptWindow(const std::string& title) {
-    const WindowId window = std::stoul(xdotool({"search", "--sync", "--onlyvisible", "--name", title}));
+    WindowId window = 0;
+    await([&] { return (window = findWindow(_connection->display.get(), title)) != 0; },
+          [&] { return "a window named " + title; });
     xdotool({"windowmove", std::to_string(window), "0", "0"});
     return window;
 }
