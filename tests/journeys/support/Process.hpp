@@ -23,7 +23,6 @@ public:
     /// What it has written so far, errors included.
     std::string output() const;
     void send(int signal) const;
-    int id() const { return _id; }
     bool hasEnded();
     /// Waits for the exit code; death by a signal gives -1.
     int exitCode();
