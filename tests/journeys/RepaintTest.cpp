@@ -72,6 +72,9 @@ private:
         if (!Stage::current().hasChanged())
             return;
         const Painter painter = Stage::current().paint();
+        // A text coming to rest at a new scale asks for another frame, and is drawn sharp at the next paint: a second
+        // paint of this frame would then differ from the first.
+        const bool isSettling = Stage::current().hasChanged();
         const auto areas = _repainter.draw(painter);
         const Size screen = runtime().window().screenSize();
         // A frame that moved nothing by a whole pixel is left undrawn on purpose.
@@ -80,12 +83,13 @@ private:
         _repainter.present();
         const bool isPartial = areas.size() > 1 || areas.front() != Rect::of(screen);
         partialFrames += isPartial;
-        if (!isPartial || ++_changedFrames % COMPARED_EVERY != 0)
+        if (!isPartial || isSettling || ++_changedFrames % COMPARED_EVERY != 0)
             return;
 
         const Bitmap shown = shownPicture(screen);
         _whole->makeTarget(toInt(screen.width), toInt(screen.height));
-        painter.submit(_whole.get());
+        // Drawn anew: kept parts of the list that no longer hold would otherwise be in both pictures.
+        Stage::current().paint(true).submit(_whole.get());
         mostDifferentPixels = std::max(mostDifferentPixels, countDifferences(shown, pixelsOf(*_whole)));
         ++framesCompared;
     }

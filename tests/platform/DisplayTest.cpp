@@ -221,6 +221,48 @@ TEST_F(DisplayTest, DrawingByPartsFollowsAPictureUploadedAgainInPlace) {
     EXPECT_EQ(shownColor(), BLUE);
 }
 
+TEST_F(DisplayTest, WhatHasNotChangedIsDrawnAgainFromItsRecordingOnlyWhileItHolds) {
+    const auto picture = Texture::fromBitmap(Bitmap::filled(20, 20, RED));
+    const auto figure = root.add<Sprite>();
+    const auto hat = figure->add<Sprite>();
+    hat->add<Image>(picture)->setPosition(10, 0);
+    const auto body = figure->add<Quad>(20, 40, GREEN);
+    const auto hidden = figure->add<Sprite>();
+    const auto inHidden = hidden->add<Quad>(10, 10, BLUE);
+    hidden->setVisible(false);
+    const auto other = root.add<Sprite>();
+    other->setPosition(300, 0);
+    root.add<Image>(picture)->setPosition(0, 150);
+    figure->setPosition(40, 40);
+
+    const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+        {"a part deep inside moves", [&] { hat->children()[0]->setX(14); }},
+        {"the figure turns", [&] { figure->setRotation(0.1); }},
+        {"a parent fades", [&] { figure->setAlpha(0.5); }},
+        {"a hidden part changes, then shows",
+         [&] {
+             inHidden->setColor(WHITE);
+             hidden->setVisible(true);
+         }},
+        {"a part goes to another parent", [&] { other->addChild(hat); }},
+        {"a clip cuts a part",
+         [&] {
+             other->setClipRect(Rect{0, 0, 18, 10});
+         }},
+        {"a picture is uploaded again in place", [&] { picture->upload(Bitmap::filled(20, 20, BLUE)); }},
+        {"a colour changes", [&] { body->setColor(WHITE); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        SCOPED_TRACE(change);
+        stage.drawIfChanged();
+        apply();
+        stage.markChanged();
+        EXPECT_TRUE(stage.drawIfChanged());
+        const Bitmap shown = driver.runtime().window().readPixels();
+        EXPECT_TRUE(shown == driver.screenshot());
+    }
+}
+
 TEST_F(DisplayTest, PagesUnpackedAheadAreHandedOutWholeAndOnlyInTheirOrder) {
     const auto pack = [](const Bitmap& picture) {
         std::string packed(ZSTD_compressBound(picture.pixels.size()), '\0');

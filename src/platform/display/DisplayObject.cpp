@@ -1,5 +1,6 @@
 #include "platform/display/DisplayObject.hpp"
 
+#include "platform/display/Painter.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace boxcar {
@@ -96,6 +97,9 @@ DisplayObject* DisplayObject::hitTest(Point point) {
 }
 
 void DisplayObject::requestRedraw() const {
+    // Hidden ones too: they are drawn again when they show.
+    for (const DisplayObject* object = this; object; object = object->_parent)
+        object->_hasChanged = true;
     const DisplayObject* top = this;
     for (; top->_parent; top = top->_parent)
         if (!top->_parent->isVisible())

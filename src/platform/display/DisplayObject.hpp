@@ -6,6 +6,7 @@
 namespace boxcar {
 
 class Painter;
+struct PaintRecording;
 class Sprite;
 class Stage;
 
@@ -104,8 +105,12 @@ public:
     static int liveCount();
 
 protected:
-    /// Call when the looks have changed: a frame in which nothing did is not drawn.
+    /// Call when the looks have changed: a frame in which nothing did is not drawn, and what it drew last time is drawn
+    /// again from the object's recording, and its parents'.
     void requestRedraw() const;
+
+    /// For a part drawn outside the display list, such as a mask: whether it has changed since last asked.
+    static bool takeChange(const DisplayObject& part) { return std::exchange(part._hasChanged, false); }
 
     template <class T>
     void change(T& field, const std::type_identity_t<T>& value) {
@@ -124,6 +129,7 @@ protected:
 
 private:
     friend class Sprite;
+    friend class Painter;
 
     /// Cleared by the parent when it lets go or is destroyed.
     Sprite* _parent = nullptr;
@@ -137,6 +143,9 @@ private:
     bool _isTouchable = true;
     bool _isDisposed = false;
     bool _isKnownOnStage = false;
+    /// Since it was last drawn, it or something in it has changed.
+    mutable bool _hasChanged = true;
+    std::unique_ptr<PaintRecording> _recording;
 };
 
 /// Disposes the object, if there is one, and forgets it.

@@ -28,7 +28,18 @@ SDL_Rect toPixels(const Rect& rect) {
     return {round(rect.x), round(rect.y), round(rect.right()) - round(rect.x), round(rect.bottom()) - round(rect.y)};
 }
 
+long recordingEpoch = 0;
+
+bool operator==(const Matrix& one, const Matrix& other) {
+    return one.a == other.a && one.b == other.b && one.c == other.c && one.d == other.d && one.tx == other.tx &&
+           one.ty == other.ty;
+}
+
 } // namespace
+
+void Painter::forgetRecordings() {
+    ++recordingEpoch;
+}
 
 void Painter::draw(DisplayObject& object) {
     if (!object.isVisible() || object.alpha() <= 0 || object.scaleX() == 0 || object.scaleY() == 0)
@@ -36,8 +47,69 @@ void Painter::draw(DisplayObject& object) {
     const State outer = _state;
     _state.transform = outer.transform * object.transform();
     _state.alpha *= object.alpha();
+    if (_keepsRecordings && replay(object))
+        return void(_state = outer);
+
+    if (!_keepsRecordings) {
+        object.render(*this);
+        return void(_state = outer);
+    }
+
+    const State entry = _state;
+    const std::size_t firstVertex = _vertices.size();
+    const std::size_t firstBatch = _batches.size();
+    const int lastBatchVertices = _batches.empty() ? 0 : _batches.back().vertexCount;
+    // Whatever changes while it draws (a text coming to rest at a new scale) is drawn again next time.
+    object._hasChanged = false;
     object.render(*this);
+    if (!object._hasChanged) {
+        const int merged = firstBatch == 0 ? 0 : _batches[firstBatch - 1].vertexCount - lastBatchVertices;
+        record(object, entry, firstVertex, firstBatch, merged);
+    } else {
+        object._recording.reset();
+    }
     _state = outer;
+}
+
+bool Painter::replay(const DisplayObject& object) {
+    const PaintRecording* const recording = object._recording.get();
+    if (!recording || object._hasChanged || recording->epoch != recordingEpoch)
+        return false;
+    const State& entry = recording->entry;
+    if (!(entry.transform == _state.transform) || entry.alpha != _state.alpha ||
+        entry.brightness != _state.brightness || entry.clip != _state.clip)
+        return false;
+    for (const auto& run : recording->runs)
+        if (run.page && (run.page->isLost() || run.page->contentStamp() != run.stamp))
+            return false;
+
+    _vertices.insert(_vertices.end(), recording->vertices.begin(), recording->vertices.end());
+    for (bool isFirst = true; const auto& run : recording->runs) {
+        if (std::exchange(isFirst, false) && !_batches.empty() && _batches.back().page == run.page &&
+            _batches.back().clip == run.clip)
+            _batches.back().vertexCount += run.vertexCount;
+        else
+            _batches.push_back({run.page, run.clip, run.vertexCount});
+    }
+    return true;
+}
+
+void Painter::record(DisplayObject& object, const State& entry, std::size_t firstVertex, std::size_t firstBatch,
+                     int mergedVertices) {
+    if (!object._recording)
+        object._recording = std::make_unique<PaintRecording>();
+    PaintRecording& recording = *object._recording;
+    recording.epoch = recordingEpoch;
+    recording.entry = entry;
+    recording.vertices.assign(_vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex), _vertices.end());
+    recording.runs.clear();
+    const auto add = [&](const Batch& batch, int vertexCount) {
+        recording.runs.push_back({batch.page, batch.page ? batch.page->contentStamp() : 0, batch.clip, vertexCount});
+    };
+    if (mergedVertices > 0)
+        add(_batches[firstBatch - 1], mergedVertices);
+    for (std::size_t batch = firstBatch; batch < _batches.size(); ++batch)
+        add(_batches[batch], _batches[batch].vertexCount);
 }
 
 void Painter::drawPage(const Ptr<TexturePage>& page, const Rect& uv, const Rect& target, Color tint) {

@@ -4,6 +4,7 @@
 #include "base/Object.hpp"
 #include "platform/display/Bitmap.hpp"
 
+#include <memory>
 #include <optional>
 
 namespace boxcar {
@@ -12,6 +13,9 @@ class DisplayObject;
 class TexturePage;
 
 /// Turns display objects into a list of batched quads, and hands that list to the GPU.
+///
+/// A painter that keeps recordings lets each object it draws keep its part of the list: an object that has not changed
+/// since, drawn under the same transform, alpha, brightness and clip, hands that part over without drawing again.
 class Painter {
 public:
     /// Of a quad's two triangles.
@@ -20,7 +24,11 @@ public:
     static constexpr double REACH_MARGIN = 2;
 
     /// `transform` leads to the pixels of the target.
-    explicit Painter(const Matrix& transform = {}) : _state{transform} {}
+    explicit Painter(const Matrix& transform = {}, bool keepsRecordings = false)
+        : _state{transform}, _keepsRecordings(keepsRecordings) {}
+
+    /// The recordings kept so far stand for nothing: the pages or the context they name have been replaced.
+    static void forgetRecordings();
 
     /// Draws the object with its own transform and alpha on top of the current ones.
     void draw(DisplayObject& object);
@@ -45,6 +53,7 @@ public:
 
 private:
     friend class Repainter;
+    friend struct PaintRecording;
 
     struct State {
         Matrix transform;
@@ -70,9 +79,33 @@ private:
     /// Only within `area`, where there is one.
     void drawBatches(int blendMode, const std::optional<Rect>& area = std::nullopt) const;
 
+    /// Adds the object's part as it was recorded, if that still holds.
+    bool replay(const DisplayObject& object);
+    void record(DisplayObject& object, const State& entry, std::size_t firstVertex, std::size_t firstBatch,
+                int mergedVertices);
+
     State _state;
+    bool _keepsRecordings = false;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
+};
+
+/// What an object added to a painter's list the last time it was drawn, and under what.
+struct PaintRecording {
+    struct Run {
+        Ptr<TexturePage> page;
+        /// The page's content when recorded.
+        long stamp = 0;
+        std::optional<Rect> clip;
+        int vertexCount = 0;
+    };
+
+    /// Of `Painter::forgetRecordings`.
+    long epoch = 0;
+    Painter::State entry;
+    std::vector<Painter::Vertex> vertices;
+    /// Batches, in order; the first may join the one before.
+    std::vector<Run> runs;
 };
 
 } // namespace boxcar

@@ -43,9 +43,13 @@ void PixelMaskedSprite::render(Painter& painter) {
     Sprite::render(content);
     content.submit(_contentPage.get());
 
+    takeChange(*_mask);
     Painter mask(toPage);
     mask.draw(*_mask);
     mask.submit(_maskPage.get());
+    // It asked to be drawn again (a text coming to rest at a new scale), which its parent would otherwise never hear.
+    if (takeChange(*_mask))
+        requestRedraw();
 
     Painter cut(toPage);
     cut.drawPage(_maskPage, WHOLE_PAGE, area);

@@ -143,11 +143,12 @@ void Stage::dispatchTouch(TouchPhase phase, Point position) {
         dispatchEventWith(Events::TOUCH, touch);
 }
 
-Painter Stage::paint() {
+Painter Stage::paint(bool anew) {
     settle();
     _hasChanged = false;
     const Rect viewport = Runtime::instance().window().viewport();
-    Painter painter({viewport.width / _size.width, 0, 0, viewport.height / _size.height, viewport.x, viewport.y});
+    Painter painter({viewport.width / _size.width, 0, 0, viewport.height / _size.height, viewport.x, viewport.y},
+                    !anew);
     painter.clipTo(stageRect());
     render(painter);
     return painter;
@@ -158,8 +159,10 @@ bool Stage::drawIfChanged() {
     const bool isThrownAway = window.needsRepaint();
     if (!isThrownAway && !(_isStarted && _hasChanged))
         return false;
-    if (isThrownAway)
+    if (isThrownAway) {
         _repainter.forget();
+        Painter::forgetRecordings();
+    }
     const Painter painter = paint();
     // Until the stage has something to show, the window keeps its background colour rather than turn black.
     if (!_hasShownAnything && painter.batchCount() == 0) {
@@ -177,6 +180,7 @@ bool Stage::drawIfChanged() {
 Bitmap Stage::screenshot() {
     // The window's picture is replaced.
     _repainter.forget();
+    Painter::forgetRecordings();
     Runtime::instance().window().presenter().prepareToDraw();
     // Text that has just changed its scale is sharp from its second frame on.
     paint();

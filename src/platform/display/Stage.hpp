@@ -57,8 +57,9 @@ public:
     bool hasChanged() const { return _hasChanged; }
     /// Draws and shows a frame if anything in it has changed, and tells whether it did. Only what changed is drawn.
     bool drawIfChanged();
-    /// The list of quads for a frame, not yet handed to the GPU.
-    Painter paint();
+    /// The list of quads for a frame, not yet handed to the GPU. Objects that have not changed hand over what they drew
+    /// last time; drawn `anew`, every object draws itself, and the recordings stay as they were.
+    Painter paint(bool anew = false);
     /// Draws a frame and reads it back.
     Bitmap screenshot();
 
