@@ -115,6 +115,22 @@ struct Video {
 };
 
 /// Draws the window itself and waits for OK, Enter, Escape or the close button. Throws where it cannot open it.
+/// OK, Enter, Escape and the window's own close button all answer the message.
+bool closesTheWindow(const SDL_Event& event, const Rect& button) {
+    switch (event.type) {
+    case SDL_QUIT: return true;
+    case SDL_WINDOWEVENT: return event.window.event == SDL_WINDOWEVENT_CLOSE;
+    case SDL_KEYDOWN: {
+        const auto key = event.key.keysym.sym;
+        return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE;
+    }
+    case SDL_MOUSEBUTTONUP:
+        return event.button.button == SDL_BUTTON_LEFT &&
+               button.contains(Point{1.0 * event.button.x, 1.0 * event.button.y});
+    default: return false;
+    }
+}
+
 void showOwnWindow(const ErrorWindowText& text) {
     const ErrorWindowFace face(text);
     const Bitmap picture = face.picture();
@@ -144,26 +160,11 @@ void showOwnWindow(const ErrorWindowText& text) {
 
     const Rect button = face.button();
     for (SDL_Event event; SDL_WaitEvent(&event);) {
-        switch (event.type) {
-        case SDL_QUIT: return;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE)
-                return;
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN)
-                present();
-            break;
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER ||
-                event.key.keysym.sym == SDLK_ESCAPE)
-                return;
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT &&
-                button.contains(Point{1.0 * event.button.x, 1.0 * event.button.y}))
-                return;
-            break;
-        default: break;
-        }
+        if (closesTheWindow(event, button))
+            return;
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN))
+            present();
     }
 }
 
