@@ -2,16 +2,30 @@
 
 #include "game/NotificationList.hpp"
 #include "game/googleplay/GooglePlayProxy.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
 #include "game/tutorial/TutorialId.hpp"
 #include "game/tutorial/stepdata/TutorialStepDataVO.hpp"
 #include "log/Logger.hpp"
 #include "platform/mvc/Facade.hpp"
+#include "poker/PokerModel.hpp"
 
 #include <algorithm>
 
 namespace boxcar {
 
 using namespace NotificationList;
+
+namespace {
+
+bool isAllIn(int seat) {
+    const auto& game = proxy<PokerGameProxy>();
+    if (!game.hasPokerModel())
+        return false;
+    const auto& hand = game.getPokerModel().pokerSave().roundObj;
+    return hand && hand->isAllIn(seat);
+}
+
+} // namespace
 
 void TutorialProxy::addTutorial(std::string_view tutorialId, const Ptr<TutorialDataVO>& tutorial) {
     tutorial->id = tutorialId;
@@ -27,6 +41,7 @@ void TutorialProxy::activateTutorial(std::string_view tutorialId) {
     const auto found = _tutorials.find(tutorialId);
     _activeTutorial = found == _tutorials.end() ? nullptr : found->second;
     _currentStepNumber = 0;
+    _bubblePassed = false;
 }
 
 Ptr<const TutorialStepDataVO> TutorialProxy::getCurrentStep() const {
@@ -56,7 +71,21 @@ void TutorialProxy::executeStep() {
         return Logger::log(Logger::WARNING_LOG, this, "There is no active tutorial");
     sendNotification(TUTORIAL_STEP_STARTED);
     const auto step = currentStep();
-    sendNotification(require(step).actionName, step);
+    if (isPassed(require(step)))
+        return stepFinished();
+    sendNotification(step->actionName, step);
+}
+
+/// The table never asks an all-in seat again, so a script's move for it, and what asks the user for one, are passed.
+bool TutorialProxy::isPassed(const TutorialStepDataVO& step) {
+    if (step.actionName == CLOSE_CURRENT_TUTORIAL_POPUP)
+        return std::exchange(_bubblePassed, false);
+    const auto* const move = dynamic_cast<const NpcDesicionTutorialStepDataVO*>(&step);
+    const bool passed =
+        (move && isAllIn(move->seatId)) || (step.isUsersMove && isAllIn(proxy<PokerGameProxy>().getUserSeat()));
+    if (dynamic_cast<const OpenPopupTutorialStepDataVO*>(&step))
+        _bubblePassed = passed;
+    return passed;
 }
 
 void TutorialProxy::stepFinished() {

@@ -55,6 +55,7 @@ public:
 
 private:
     Ptr<TutorialStepDataVO> currentStep() const;
+    bool isPassed(const TutorialStepDataVO& step);
 
     Ptr<TutorialProxyDataVO> _data = std::make_shared<TutorialProxyDataVO>();
     std::map<std::string, Ptr<TutorialDataVO>, std::less<>> _tutorials;
@@ -62,6 +63,8 @@ private:
     std::string _previousTutorialId;
     int _currentStepNumber = 0;
     bool _isStarted = false;
+    /// The bubble that the next close would take away was never shown.
+    bool _bubblePassed = false;
 };
 
 } // namespace boxcar

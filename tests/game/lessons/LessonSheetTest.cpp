@@ -5,7 +5,6 @@
 #include "game/view/med/screen/pokergamescreen/PokerCardMed.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomHud.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomScene.hpp"
-#include "game/view/ui/screen/roompoker/element/ControlButton.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerCard.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerGameBetField.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerPlayer.hpp"
@@ -379,29 +378,27 @@ TEST_P(LessonSheet, NoBubbleCoversWhatItsStepNeeds) {
     EXPECT_EQ(bubbles, 47);
 }
 
-TEST(LessonSheetAllIn, TheTacticsBubblesAfterAnAllInOnTheTurnSpeakOfThatTable) {
+TEST(LessonSheetAllIn, AfterAnAllInOnTheTurnTheTacticsLessonAsksTheUserForNothingMore) {
     LessonGame game;
     game.student.bet = LessonPlayer::Move::ALL_IN;
     std::ofstream sheet("lesson-sheet-tactics-all-in.txt");
-    std::map<std::string, std::string> shown;
+    std::vector<std::string> shown;
+    int asked = 0;
+    game.onNotification = [&](const Notification& note) { asked += note.name == NotificationList::ASKED_USER_ACTION; };
     game.student.onBubble = [&](const LessonPlayer::Bubble& bubble) {
         game.wait(1);
         game.saveScreenshot("lesson-all-in-" + bubble.name);
-        shown[bubble.name] = bubble.view.params().message;
-        if (bubble.name == "3.11") {
-            SCOPED_TRACE(bubble.name);
-            // Nothing is left to bet, and the button reads ALL IN, as the text says it then does.
-            EXPECT_EQ(game.student.table.stacks().at(USER), 0);
-            const auto& bet = dynamic_cast<const ControlButton&>(*game.find(Tags::RAISE));
-            EXPECT_EQ(bet.text(), toUpperCase(translate("pokerTermAllin")));
-            EXPECT_TRUE(bet.isEnabled());
-            expectNothingNeededCovered(bubble.name, bubble.view, game);
-        }
+        shown.push_back(bubble.name);
+        SCOPED_TRACE(bubble.name);
+        expectNothingNeededCovered(bubble.name, bubble.view, game);
         writeRow(sheet, bubble.name, bubble.view, game);
     };
     game.student.choose(TutorialId::TACTICS);
     game.student.playToEnd();
-    EXPECT_EQ(shown["3.11"], translate("Txt_HelpChap3Text11"));
+    // Before the flop, twice on the flop, and the turn's bet; the river's bet and the bubble that asks for it pass.
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(std::ranges::count(shown, "3.11"), 0);
+    EXPECT_EQ(shown.size(), 12U);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LessonSheet,

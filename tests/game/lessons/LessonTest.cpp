@@ -38,11 +38,11 @@ struct Outcome {
 
 // clang-format off
 const Outcome SCRIPTED[] = {
-    {BASICS, 49, {"1.01", "1.02", "1.03", "1.04", "1.05", "1.06", "1.07", "1.09", "1.10", "1.11", "1.12", "1.13", "1.14",
+    {BASICS, 51, {"1.01", "1.02", "1.03", "1.04", "1.05", "1.06", "1.07", "1.09", "1.10", "1.11", "1.12", "1.13", "1.14",
                   "1.15", "1.18", "1.19", "1.20", "1.21"}, {176, 176, 76, 192, 280}},
     {CARD_COMBINATIONS, 38, {"2.01", "2.02", "2.03", "2.04", "2.05", "2.06", "2.07", "2.08", "2.09", "2.10", "2.12",
                              "2.13"}, {192, 184, 148, 192, 184}},
-    {TACTICS, 43, {"3.01", "3.02", "3.03", "3.04", "3.05", "3.06", "3.07", "3.08", "3.09", "3.10", "3.11", "3.12",
+    {TACTICS, 44, {"3.01", "3.02", "3.03", "3.04", "3.05", "3.06", "3.07", "3.08", "3.09", "3.10", "3.11", "3.12",
                    "3.13"}, {168, 184, 204, 176, 168}},
     {BLUFF, 20, {"4.01", "4.02", "4.03"}, {192, 192, 140, 192, 184}},
 };
@@ -135,7 +135,11 @@ TEST_F(Lessons, AnyBetFinishesTheLessonAndWinsIt) {
             student.playToEnd();
 
             const auto chips = stacks();
-            EXPECT_EQ(read, outcome.bubbles);
+            auto bubbles = outcome.bubbles;
+            // All in on the turn, the user has nothing left to bet on the river, and is not asked to.
+            if (outcome.chapter == TACTICS && bet == Move::ALL_IN)
+                std::erase(bubbles, "3.11");
+            EXPECT_EQ(read, bubbles);
             EXPECT_EQ(countOf(TUTORIAL_FINISHED), 1);
             EXPECT_EQ(std::reduce(chips.begin(), chips.end()), 900);
             EXPECT_GE(chips.at(USER), outcome.stacks[USER]);

@@ -48,10 +48,14 @@ void gateControls(const PokerHudDisableTutorialStepDataVO& turn) {
 
 void NpcDesicionTutorialStepCMD::execute(const Notification&) {
     const auto& move = currentStep<NpcDesicionTutorialStepDataVO>();
-    proxy<TutorialProxy>().keepScriptedBet(costOf(move, proxy<PokerGameProxy>().getPokerModel().currentTurn()));
-    sendNotification(
-        PROCESS_USER_ACTION,
-        ProcessUserActionParamVO{.action = move.desicion, .chipAmount = move.betAmount, .seat = move.seatId});
+    const auto& turn = proxy<PokerGameProxy>().getPokerModel().currentTurn();
+    proxy<TutorialProxy>().keepScriptedBet(costOf(move, turn));
+    // Nobody folds where checking is free: a script's fold may meet a table where the user went all in before.
+    const bool checks = move.desicion == DecisionType::FOLD && poker::chipsShortOfHighestBet(turn, move.seatId) <= 0;
+    sendNotification(PROCESS_USER_ACTION,
+                     ProcessUserActionParamVO{.action = checks ? DecisionType::CHECK : move.desicion,
+                                              .chipAmount = checks ? 0 : move.betAmount,
+                                              .seat = move.seatId});
 }
 
 void PokerHudDisableTutorialStepCMD::execute(const Notification&) {

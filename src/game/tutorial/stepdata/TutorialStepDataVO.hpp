@@ -17,6 +17,8 @@ struct TutorialStepDataVO {
 
     std::string_view actionName;
     std::string_view resultActionName;
+    /// Asks the user for a move, or points at the control for it: passed once the user is all in.
+    bool isUsersMove = false;
 };
 
 /// Posts the blinds and deals.
@@ -31,7 +33,7 @@ struct DealerStateTutorialStepDataVO : TutorialStepDataVO {
         : TutorialStepDataVO(NotificationList::SET_NEXT_DEALER_STATE, NotificationList::PENDING_NEXT_PLAYER_DECISION) {}
 };
 
-/// An opponent's move.
+/// An opponent's move, passed once that seat is all in.
 struct NpcDesicionTutorialStepDataVO : TutorialStepDataVO {
     static constexpr Chips USUAL_BET = 8;
 
@@ -84,7 +86,9 @@ struct PokerHudDisableTutorialStepDataVO : TutorialStepDataVO {
     PokerHudDisableTutorialStepDataVO(std::string_view buttonId, bool isScrollerActive)
         : TutorialStepDataVO(TutorialNotificationList::POKER_HUD_DISABLE,
                              NotificationList::PENDING_NEXT_PLAYER_DECISION),
-          activeButtonId(buttonId), scrollerActive(isScrollerActive) {}
+          activeButtonId(buttonId), scrollerActive(isScrollerActive) {
+        isUsersMove = true;
+    }
 
     /// The `ControlledTriggerList` tag of the one button that works; empty for all of them.
     std::string activeButtonId;

@@ -60,6 +60,7 @@ BasicsTutorial::BasicsTutorial() {
         npcDesicion(3, CALL),
         npcDesicion(4, CALL),
         npcDesicion(0, CALL, 2),
+        npcDesicion(1, CHECK),
 
         dealerState(), // flop
         pointTableCards(say(9), 3),
@@ -79,6 +80,8 @@ BasicsTutorial::BasicsTutorial() {
         dealerState(), // turn
         openPopupStep(say(13)),
         pointTableCards(say(14), 4),
+        npcDesicion(0, CHECK),
+        npcDesicion(1, CHECK),
         pointToCallButton(say(15)),
         pokerHudDisable(CALL_BUTTON),
         closeCurrentTutorialPopup(),
@@ -92,7 +95,6 @@ BasicsTutorial::BasicsTutorial() {
 
         dealerState(), // river
         pointTableCards(say(19), 5),
-        npcDesicion(4, CHECK),
         npcDesicion(0, CHECK),
         npcDesicion(1, CHECK),
         pointToCallButton(say(20)),
@@ -155,13 +157,13 @@ CardCombinationsTutorial::CardCombinationsTutorial() {
         pokerHudDisable(CALL_BUTTON),
         closeCurrentTutorialPopup(),
         npcDesicion(4, CHECK),
-        npcDesicion(1, CHECK),
 
         dealerState(), // river
         pointTableCards(say(9), 5),
         // At the 3 that it leaves out, from the left: beside the ranking's tab the bubble would lie on the 6 and 7
         // that it counts, and from below its arrow on the pot's amount.
         openPopupStepWithPoint(say(10), {322, 282}, ARROW_RIGHT),
+        npcDesicion(1, CHECK),
         pointToBetBar(say(12)),
         pokerHudDisable(RAISE_BUTTON, WITH_SLIDER),
         closeCurrentTutorialPopup(),
@@ -202,6 +204,7 @@ TacticTutorial::TacticTutorial() {
         pointToCallButton(say(3)),
         pokerHudDisable(CALL_BUTTON),
         closeCurrentTutorialPopup(),
+        npcDesicion(3, CHECK),
 
         dealerState(), // flop
         pointToCallButton(say(4)),

@@ -36,10 +36,16 @@ Step pointer(const BubbleKeys& keys, Point target, ArrowDirection direction, Clo
                                           closedBy == ClosedBy::ANY_TOUCH);
 }
 
+/// A bubble that stays up until the user has tapped what it points at.
+Step askForMove(const BubbleKeys& keys, Point target, ArrowDirection direction) {
+    auto step = pointer(keys, target, direction, ClosedBy::SCRIPT);
+    step->isUsersMove = true;
+    return step;
+}
+
 Step pointAtControlBar(const BubbleKeys& keys, double x, double aboveBottom) {
     const double designHeight = Stage::current().stageHeight() / AssetProxy::CONTENT_SCALING();
-    return pointer(keys, fromMiddle({x, std::trunc(designHeight - aboveBottom)}), ArrowDirection::ARROW_DOWN,
-                   ClosedBy::SCRIPT);
+    return askForMove(keys, fromMiddle({x, std::trunc(designHeight - aboveBottom)}), ArrowDirection::ARROW_DOWN);
 }
 
 } // namespace
@@ -114,7 +120,7 @@ Step pointToBetBar(const BubbleKeys& keys) {
 }
 
 Step pointAtBetToCall(const BubbleKeys& keys, Point bet) {
-    return pointer(keys, fromMiddle(bet), ArrowDirection::ARROW_DOWN, ClosedBy::SCRIPT);
+    return askForMove(keys, fromMiddle(bet), ArrowDirection::ARROW_DOWN);
 }
 
 Step pointHandInfoWithRanking(const BubbleKeys& keys) {
