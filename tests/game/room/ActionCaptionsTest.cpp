@@ -45,16 +45,17 @@ protected:
     std::map<DecisionType, std::string> boxWords() {
         auto& seats = scene().seats();
         std::map<DecisionType, std::string> words;
-        int seat = 0;
+        // An all-in and a fold lock their boxes for the hand.
+        seats.colorizeBetfieldAsAllIn(0);
+        words[ALL_IN] = player.caption(0);
+        seats.resetAllPlayerState();
+        seats.colorizeBetfieldAsFold(0);
+        words[FOLD] = player.caption(0);
+        int seat = 1;
         for (const auto word : {CHECK, CALL, BET, RAISE}) {
             seats.colorizeAsActed(seat, word);
             words[word] = player.caption(seat++);
         }
-        seats.colorizeBetfieldAsFold(seat);
-        words[FOLD] = player.caption(seat);
-        seats.resetAllPlayerState();
-        seats.colorizeBetfieldAsAllIn(seat);
-        words[ALL_IN] = player.caption(seat);
         return words;
     }
 };
@@ -64,6 +65,10 @@ TEST_P(ActionCaptions, AreOneWordForEachActionOnTheButtonsAndTheBoxes) {
     const auto onButtons = buttonWords();
     const auto onBoxes = boxWords();
     EXPECT_EQ(onButtons, onBoxes);
+    // The big blind's option, under the boxes' words.
+    mediator<PokerRoomScreenMed>().pokerScreen().roomHud().showOffer(
+        {.callWord = CHECK, .betWord = RAISE, .smallestBet = 8, .largestBet = 92});
+    saveScreenshot("action-words-" + std::string(GetParam()));
     std::set<std::string> distinct;
     for (const auto& [action, word] : onButtons) {
         EXPECT_FALSE(word.empty()) << toText(action);
