@@ -219,7 +219,7 @@ void PokerRoomHud::createButtonRow(Sprite& bar) {
         createControlButton(caption("pokerTermFoldandskip"), "IF_poker_button02", {fold->bounds().right() + 4, 0});
     _callButton = createControlButton({}, "IF_poker_button03", {foldAndSkip->bounds().right() + 6, 0});
     _betButton = createControlButton({}, "IF_poker_button04", {_callButton->bounds().right() + 5, 0});
-    // Until the first turn, which no one sees: the controls are hidden until then.
+    // Unseen: the controls stay hidden until the first turn names them.
     setMode(*_callButton, DecisionType::CALL);
     setMode(*_betButton, DecisionType::BET);
 
