@@ -112,8 +112,8 @@ int PokerModel::totalPlayersAtStart() const {
 }
 
 UserActionDataVO PokerModel::getAskUserActionParams() const {
-    const auto& turn = _save->round().turnObj;
-    return {chipsShortOfHighestBet(turn, userIsAtSeat()), turn.minimalBet};
+    const int seat = userIsAtSeat();
+    return offerTo(*_save, seat, chipsShortOfHighestBet(_save->round().turnObj, seat));
 }
 
 std::vector<CardDataVO> PokerModel::getPlayerCards(int seat) const {
@@ -232,7 +232,7 @@ void PokerModel::askPlayer(int seat) {
     const Chips toCall = chipsNeededToCall(_save->round(), seat);
     updateActivePersonIndication();
     if (_save->isUser(seat))
-        requireView()->askUsersAction(toCall, _save->round().turnObj.minimalBet);
+        requireView()->askUsersAction(offerTo(*_save, seat, toCall));
     else
         takeAction(seat, OpponentDecision(*_save, seat, toCall, _host->random()).decide());
 }

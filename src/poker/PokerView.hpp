@@ -1,6 +1,7 @@
 #pragma once
 
 #include "poker/HandResult.hpp"
+#include "records/UserActionDataVO.hpp"
 
 namespace boxcar::poker {
 
@@ -53,8 +54,8 @@ public:
     virtual void showActivePlayer(int seat) = 0;
     virtual void hideActivePlayer() = 0;
 
-    /// Answer: `processPlayerAction` for the user's seat.
-    virtual void askUsersAction(Chips chipsRequired, Chips minimalBet) = 0;
+    /// The user's choices, in the words the table will use for them. Answer: `processPlayerAction` for the user's seat.
+    virtual void askUsersAction(const UserActionDataVO& offer) = 0;
     /// An action has been applied; `tableWord` is what the seat's box calls it. Answer: NEXT_PLAYER.
     virtual void showPlayersDecisionRequest(int seat, DecisionType action, Chips chipAmount,
                                             const HouseBetDataVO& houseObj, DecisionType tableWord) = 0;

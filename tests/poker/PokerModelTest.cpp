@@ -224,6 +224,33 @@ TEST_F(Betting, TheTableCallsTheFirstBetOfAStreetABet) {
            "itself, and a raise of nothing is still the first";
 }
 
+TEST_F(Betting, TheUserIsOfferedEachChoiceInTheWordTheTableWillGiveIt) {
+    start(makeGame({200, 200, 200}, 0, 2));
+    act(0, CALL, 8);
+    act(1, CALL, 4);
+    nextPlayer();
+    act(2, CHECK);
+    engine->nextState();
+    act(1, CHECK);
+    nextPlayer();
+    act(2, RAISE, 20);
+    act(0, RAISE, 60);
+    act(1, FOLD);
+    nextPlayer();
+    act(2, CALL, 40);
+    engine->nextState();
+    act(2, CHECK);
+    act(0, RAISE, 132);
+    nextPlayer();
+
+    // {to call, raise step, the check/call button, the bet button, the slider's ends}
+    EXPECT_THAT(view->offers,
+                ElementsAre(FieldsAre(0, 8, CHECK, RAISE, 8, 192), FieldsAre(0, 8, CHECK, BET, 8, 192),
+                            FieldsAre(40, 40, CALL, RAISE, 80, 172), FieldsAre(132, 132, ALL_IN, RAISE, 132, 132)))
+        << "the big blind's option is a raise, a street's first bet a bet, and a call of the whole stack all in";
+    EXPECT_THAT(view->tableWords, ElementsAre(CALL, CALL, CHECK, CHECK, BET, RAISE, FOLD, CALL, CHECK, ALL_IN));
+}
+
 TEST_F(Betting, AShortBigBlindIsStillCalledInFull) {
     start(makeGame({200, 200, 5}, 0, 0));
     nextPlayer();

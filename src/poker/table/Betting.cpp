@@ -146,6 +146,22 @@ DecisionType tableWord(const PlayerAction& applied, bool streetHadBet) {
     return applied.action;
 }
 
+UserActionDataVO offerTo(const PokerSave& save, int seat, Chips chipsRequired) {
+    const auto& turn = save.round().turnObj;
+    const Chips stack = save.players[seat]->chipAmount;
+    const bool streetHasBet = hasBet(turn);
+    // As `applyAction` would book it: fitted to the stack, and all in when nothing is left behind.
+    auto call = fitToTable(save, seat, simplify({CALL, chipsRequired}));
+    if (call.action != FOLD && call.addChips >= stack)
+        call.action = ALL_IN;
+    return {.chipsRequired = chipsRequired,
+            .minimalBet = turn.minimalBet,
+            .callWord = tableWord(call, streetHasBet),
+            .betWord = tableWord({RAISE}, streetHasBet),
+            .smallestBet = std::min(stack, chipsRequired + turn.minimalBet),
+            .largestBet = stack};
+}
+
 AppliedAction applyAction(PokerSave& save, int seat, PlayerAction action) {
     action = fitToTable(save, seat, std::move(action));
     auto& round = save.round();

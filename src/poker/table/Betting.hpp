@@ -1,6 +1,7 @@
 #pragma once
 
 #include "poker/PokerSave.hpp"
+#include "records/UserActionDataVO.hpp"
 
 namespace boxcar::poker {
 
@@ -41,6 +42,9 @@ PlayerAction simplify(PlayerAction action);
 /// is a BET, though the engine books it as a raise. A check that pays, as a lesson's script may make it, is a CALL, and
 /// so is a call that stakes houses alone, though the bridge reports a call of no chips as a check.
 DecisionType tableWord(const PlayerAction& applied, bool streetHadBet);
+
+/// The seat's choices when it is asked with `chipsRequired` to call, each in the word `tableWord` will give it.
+UserActionDataVO offerTo(const PokerSave& save, int seat, Chips chipsRequired);
 
 /// Makes a simplified action fit the seat's stack and the highest bet, books it and passes the turn on.
 AppliedAction applyAction(PokerSave& save, int seat, PlayerAction action);

@@ -127,16 +127,16 @@ TEST_F(ViewBridgeTest, EachKindOfHandAndEachCountOfBustsWonBringsItsPoints) {
 
 TEST_F(ViewBridgeTest, EveryRequestToTheUserIsSavedAMomentLaterUnlessTheRoomIsLeft) {
     auto& bridge = game().getPokerView();
-    bridge.askUsersAction(8, 16);
+    bridge.askUsersAction({.chipsRequired = 8, .minimalBet = 16});
     runTableClock(0.15);
-    bridge.askUsersAction(0, 8);
+    bridge.askUsersAction({.minimalBet = 8});
     EXPECT_EQ(count(SAVE_GAME), 0);
     runTableClock(0.1);
     EXPECT_EQ(count(SAVE_GAME), 1);
     runTableClock(0.15);
     EXPECT_EQ(count(SAVE_GAME), 2);
 
-    bridge.askUsersAction(0, 8);
+    bridge.askUsersAction({.minimalBet = 8});
     PokerJuggler::instance().doPurge();
     runTableClock(1);
     EXPECT_EQ(count(SAVE_GAME), 2);

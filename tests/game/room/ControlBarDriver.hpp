@@ -15,6 +15,8 @@
 #include "game/view/ui/screen/roompoker/TutorialPokerRoomHud.hpp"
 #include "game/view/ui/theme/UIHelper.hpp"
 #include "game/view/ui/theme/tutorial/TriggererEvent.hpp"
+#include "poker/PokerModel.hpp"
+#include "poker/table/Betting.hpp"
 #include "support/Arrange.hpp"
 #include "support/Cards.hpp"
 #include "support/GameDriver.hpp"
@@ -94,8 +96,9 @@ public:
     static void deal() { sendNotification(START_POKER_GAME); }
     static void dealNextStreet() { sendNotification(SET_NEXT_DEALER_STATE); }
 
-    void ask(Chips chipsRequired, Chips minimalBet = 8) {
-        game().getPokerView().askUsersAction(chipsRequired, minimalBet);
+    /// As the engine would ask the user with that price, whatever the table says it is.
+    void ask(Chips chipsRequired) {
+        game().getPokerView().askUsersAction(poker::offerTo(game().getPokerModel().pokerSave(), USER, chipsRequired));
         step();
         sent.clear();
     }

@@ -48,22 +48,31 @@ void openMenu(Driver& driver) {
 TEST(ControlBar, EachButtonSendsOneActionAndHidesTheBar) {
     struct Case {
         std::string_view tag;
+        bool onTheFlop;
         Chips owed;
         std::string caption;
         DecisionType action;
         Chips chips;
     };
+    // The user is the big blind: owing nothing before the flop, a bet raises the blind.
     const Case cases[] = {
-        {Tags::CALL, 0, "CHECK", CALL, 0},    {Tags::CALL, 12, "CALL", CALL, 12},
-        {Tags::RAISE, 0, "BET", BET, 8},      {Tags::RAISE, 12, "RAISE", RAISE, 20},
-        {Tags::CALL, 150, "CALL", CALL, 150}, {Tags::RAISE, 150, "ALL IN", BET, 92},
-        {Tags::FOLD, 12, "FOLD", FOLD, 0},    {Tags::FOLD_SKIP, 12, "FOLD & SKIP", FOLD, 0},
+        {Tags::CALL, false, 0, "CHECK", CALL, 0},
+        {Tags::CALL, false, 12, "CALL", CALL, 12},
+        {Tags::RAISE, false, 0, "RAISE", RAISE, 8},
+        {Tags::RAISE, true, 0, "BET", BET, 8},
+        {Tags::RAISE, false, 12, "RAISE", RAISE, 20},
+        {Tags::CALL, false, 150, "ALL IN", CALL, 150},
+        {Tags::RAISE, false, 150, "ALL IN", BET, 92},
+        {Tags::FOLD, false, 12, "FOLD", FOLD, 0},
+        {Tags::FOLD_SKIP, false, 12, "FOLD & SKIP", FOLD, 0},
     };
     ControlBarDriver driver;
     for (const auto& each : cases) {
-        SCOPED_TRACE(each.caption);
+        SCOPED_TRACE(each.caption + (each.onTheFlop ? " on the flop" : ""));
         sendNotification(CREATE_TUTORIAL_GAME, "controlBar");
         driver.deal();
+        if (each.onTheFlop)
+            driver.dealNextStreet();
         EXPECT_FALSE(driver.find(each.tag));
         driver.ask(each.owed);
         EXPECT_EQ(captionOf(driver, each.tag), each.caption);
@@ -257,6 +266,8 @@ TEST(ControlBar, HousesWidenTheSliderAndGoOutWithTheBet) {
 
     // Houses in the pot stay there and count no more; one that was only picked is put back on the next turn.
     houses[0]->status = houses[2]->status = HouseStatus::BETTED;
+    // On a fresh street, where the smallest bet is the big blind again.
+    driver.dealNextStreet();
     driver.ask(0);
     driver.tap(*icons[0]);
     driver.tap(*icons[1]);

@@ -93,10 +93,7 @@ public:
         show([&] { sendNotification(PROCESS_USER_ACTION, ProcessUserActionParamVO{action, chips, seat}); });
     }
 
-    static void askUser() {
-        const auto request = engine().getAskUserActionParams();
-        game().getPokerView().askUsersAction(request.chipsRequired, request.minimalBet);
-    }
+    static void askUser() { game().getPokerView().askUsersAction(engine().getAskUserActionParams()); }
 
     void user(Move move) {
         askUser();

@@ -77,7 +77,8 @@ public:
         goOn();
     }
 
-    void askUsersAction(Chips chipsRequired, Chips minimalBet) override {
+    void askUsersAction(const UserActionDataVO& offer) override {
+        const Chips chipsRequired = offer.chipsRequired, minimalBet = offer.minimalBet;
         const int choice = _random.below(10);
         const int seat = _engine.userIsAtSeat();
         if (choice < 2 && chipsRequired > 0)

@@ -17,7 +17,10 @@ struct RecordingView final : SilentView {
     void askShowHideCards() override { note("show?"); }
     void finishPokerGame() override { note("finish"); }
     void addNextOpponent(const Ptr<PlayerDataVO>& player) override { note("newcomer", player->id, player->seat); }
-    void askUsersAction(Chips chipsRequired, Chips minimalBet) override { note("ask", chipsRequired, minimalBet); }
+    void askUsersAction(const UserActionDataVO& offer) override {
+        offers.push_back(offer);
+        note("ask", offer.chipsRequired, offer.minimalBet);
+    }
 
     void showNewRound(const poker::NewRound& newRound) override {
         round = newRound;
@@ -50,6 +53,7 @@ struct RecordingView final : SilentView {
     std::vector<std::string> calls;
     /// What the table calls each action shown.
     std::vector<DecisionType> tableWords;
+    std::vector<UserActionDataVO> offers;
     std::function<void(const std::string& line)> onCall;
     poker::NewRound round;
     poker::HandResult result;

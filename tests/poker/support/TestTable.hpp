@@ -56,7 +56,7 @@ public:
     void showNewRound(const poker::NewRound&) override {}
     void showActivePlayer(int) override {}
     void hideActivePlayer() override {}
-    void askUsersAction(Chips, Chips) override {}
+    void askUsersAction(const UserActionDataVO&) override {}
     void showPlayersDecisionRequest(int, DecisionType, Chips, const HouseBetDataVO&, DecisionType) override {}
     void checkForBigLaydown() override {}
     void askShowHideCards() override {}

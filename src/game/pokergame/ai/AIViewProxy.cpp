@@ -131,8 +131,8 @@ void AIViewProxy::hideActivePlayer() {
     sendNotification(HIDE_ACTIVE_PLAYER);
 }
 
-void AIViewProxy::askUsersAction(Chips chipsRequired, Chips minimalBet) {
-    sendNotification(ASKED_USER_ACTION, UserActionDataVO{chipsRequired, minimalBet});
+void AIViewProxy::askUsersAction(const UserActionDataVO& offer) {
+    sendNotification(ASKED_USER_ACTION, offer);
     PokerJuggler::instance().delayedCallInMS(
         this, [this] { doDelayedSaveAfterAskUserAction(); }, SAVE_DELAY_MS);
 }

@@ -31,7 +31,7 @@ public:
     void hideActivePlayer() override;
 
     /// `ASKED_USER_ACTION` with a `UserActionDataVO`, and a save a moment later.
-    void askUsersAction(Chips chipsRequired, Chips minimalBet) override;
+    void askUsersAction(const UserActionDataVO& offer) override;
     /// `PLAYER_MADE_DECISION` with a `DecisionDataVO`.
     void showPlayersDecisionRequest(int seat, DecisionType action, Chips chipAmount, const HouseBetDataVO& houseObj,
                                     DecisionType tableWord) override;

@@ -61,8 +61,7 @@ void NpcDesicionTutorialStepCMD::execute(const Notification&) {
 void PokerHudDisableTutorialStepCMD::execute(const Notification&) {
     const auto& turn = currentStep<PokerHudDisableTutorialStepDataVO>();
     const auto& game = proxy<PokerGameProxy>();
-    const auto prompt = game.getPokerModel().getAskUserActionParams();
-    game.getPokerView().askUsersAction(prompt.chipsRequired, prompt.minimalBet);
+    game.getPokerView().askUsersAction(game.getPokerModel().getAskUserActionParams());
     gateControls(turn);
 }
 

@@ -105,7 +105,8 @@ void PokerPlayerMed::showDecision(const Notification& notification) {
     if (isRoundSkipped())
         reportDecisionShown();
     else
-        _figure->animatePlayer(moveFor(decision.action), decision.action != DecisionType::CHECK);
+        // The arm makes the move that the seat's box names.
+        _figure->animatePlayer(moveFor(decision.tableWord), decision.tableWord != DecisionType::CHECK);
     sendNotification(TROPHY_ACTION_PLAYER_ACTION, notification.body);
 }
 

@@ -116,13 +116,8 @@ void PokerRoomHudMed::changePokerControllerState(bool show) {
         sendNotification(REMOVE_CURRENT_AD);
     const auto& game = pokerGame();
     _hud->setPokerControllersVisible(show, show && game.getCurrentGameRaisedBet() > game.getCurrentGameRelevantBet());
-    if (!show)
-        return;
-
-    const Chips stack = game.getUserChipAmount();
-    const bool owesNothing = _userDecision.chipsRequired == 0;
-    _hud->changeButtonStates(owesNothing, owesNothing);
-    _hud->setBetLimits(std::min(stack, _userDecision.chipsRequired + _userDecision.minimalBet), stack);
+    if (show)
+        _hud->showOffer(_userDecision);
 }
 
 void PokerRoomHudMed::handleFold() {

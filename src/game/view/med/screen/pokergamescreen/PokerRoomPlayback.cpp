@@ -26,7 +26,8 @@ using namespace NotificationList;
 /// The chips clink shortly before they land.
 constexpr double CHIP_SOUND_DELAY_MS = 500;
 
-/// The dealer announces a call; anything else an opponent says in person.
+/// The dealer announces a call; anything else an opponent says in person. The line is the seat box's word, so that
+/// an opening bet is spoken as one though the engine books it as a raise.
 void announce(DecisionType action, const PlayerDataVO& player) {
     if (action == DecisionType::CALL)
         return sendNotification(PLAY_DEALER_SOUND,
@@ -99,11 +100,11 @@ void PokerRoomScreenMed::startHand(const PokerRoundDataVO& round) {
 void PokerRoomScreenMed::showDecision(DecisionDataVO& decision) {
     const int seat = decision.playerIndex;
     if (decision.fromAI && !game().proxyData().isRoundSkipped)
-        announce(decision.action, require(game().getPlayerFromSeat(seat)));
+        announce(decision.tableWord, require(game().getPlayerFromSeat(seat)));
 
-    // Changed in the body itself: the seat's figure hears it next, and moves accordingly.
+    // Changed in the body itself, for whoever hears it next; the engine's word already says so.
     if (game().getPokerModel().isAllIn(seat))
-        decision.action = decision.tableWord = DecisionType::ALL_IN;
+        decision.action = DecisionType::ALL_IN;
 
     if (decision.action == DecisionType::FOLD) {
         scene().cards().playFoldCardAnimation(seat, seat == game().getUserSeat());

@@ -219,7 +219,9 @@ void PokerRoomHud::createButtonRow(Sprite& bar) {
         createControlButton(caption("pokerTermFoldandskip"), "IF_poker_button02", {fold->bounds().right() + 4, 0});
     _callButton = createControlButton({}, "IF_poker_button03", {foldAndSkip->bounds().right() + 6, 0});
     _betButton = createControlButton({}, "IF_poker_button04", {_callButton->bounds().right() + 5, 0});
-    changeButtonStates(false, true);
+    // Unseen: the controls stay hidden until the first turn names them.
+    setMode(*_callButton, DecisionType::CALL);
+    setMode(*_betButton, DecisionType::BET);
 
     fold->addEventListener(Events::TRIGGERED, this, [this] { dispatchOnOwner(PokerRoomScreen::FOLD_TAP); });
     foldAndSkip->addEventListener(Events::TRIGGERED, this,
@@ -281,21 +283,16 @@ void PokerRoomHud::setPokerControllersVisible(bool show, bool facesBigRaise) {
     _houseSelector->setVisible(show);
 }
 
-void PokerRoomHud::changeButtonStates(bool isCheck, bool isBet) {
-    _currentBetState = isBet ? DecisionType::BET : DecisionType::RAISE;
-    setMode(require(_callButton), isCheck ? DecisionType::CHECK : DecisionType::CALL);
-    setMode(*_betButton, _currentBetState);
+void PokerRoomHud::showOffer(const UserActionDataVO& offer) {
+    _offer = offer;
+    setMode(require(_callButton), offer.callWord);
+    setMode(*_betButton, offer.betWord);
+    setBetConstraints(_houseSelector ? _houseSelector->getTotalSelectedValue() : 0);
 }
 
-void PokerRoomHud::setBetLimits(Chips smallest, Chips stack) {
-    _smallestBet = smallest;
-    _stack = stack;
-    setBetConstraints(stack, smallest);
-}
-
-void PokerRoomHud::setBetConstraints(Chips max, Chips value) {
+void PokerRoomHud::setBetConstraints(Chips houses) {
     if (_betControl)
-        _betControl->setRange(std::min(std::max(value, _smallestBet), max), max);
+        _betControl->setRange(_offer.smallestBet + houses, _offer.largestBet + houses);
 }
 
 void PokerRoomHud::setMode(ControlButton& button, DecisionType mode) const {
@@ -303,7 +300,7 @@ void PokerRoomHud::setMode(ControlButton& button, DecisionType mode) const {
 }
 
 void PokerRoomHud::updateBetButton() {
-    setMode(*_betButton, _betControl->isAtMaximum() ? DecisionType::ALL_IN : _currentBetState);
+    setMode(*_betButton, _betControl->isAtMaximum() ? DecisionType::ALL_IN : _offer.betWord);
 }
 
 void PokerRoomHud::handleCallTap() const {
@@ -317,8 +314,7 @@ void PokerRoomHud::handleBetTap() const {
 }
 
 void PokerRoomHud::handleHouseSelection() {
-    const Chips houses = _houseSelector->getTotalSelectedValue();
-    setBetConstraints(_stack + houses, _smallestBet + houses);
+    setBetConstraints(_houseSelector->getTotalSelectedValue());
 }
 
 void PokerRoomHud::askShowHideCards() {

@@ -4,6 +4,7 @@
 #include "game/view/ui/screen/roompoker/element/HouseSelector.hpp"
 #include "records/DecisionType.hpp"
 #include "records/PokerGameSpeed.hpp"
+#include "records/UserActionDataVO.hpp"
 
 #include <map>
 
@@ -44,11 +45,9 @@ public:
     /// The action buttons, the bet slider and the house selector. A user who faces a big raise is now and then
     /// reminded that a peek is for sale.
     void setPokerControllersVisible(bool show, bool facesBigRaise = false);
-    /// Check or call, and bet or raise.
-    void changeButtonStates(bool isCheck, bool isBet);
-    /// The smallest bet and the user's stack on this turn, without houses. The slider starts at the one and runs up
-    /// to the other.
-    void setBetLimits(Chips smallest, Chips stack);
+    /// The engine's offer for this turn, as it stands: the captions of the check/call and bet buttons, and the ends
+    /// of the slider, which starts at the smallest bet. The whole stack is all in.
+    void showOffer(const UserActionDataVO& offer);
     void askShowHideCards();
 
     // The other controls. What concerns one that this bar does not have does nothing.
@@ -90,8 +89,8 @@ private:
     void dispatchWhenTouched(DisplayObject& tab, std::string_view type);
     void requestGate(std::string_view tag, const Ptr<DisplayObject>& control);
 
-    /// The slider starts at `value`, at least at the smallest bet, and runs up to `max`.
-    void setBetConstraints(Chips max, Chips value);
+    /// The offer's range, moved up by the houses that are staked with the chips.
+    void setBetConstraints(Chips houses);
     void setMode(ControlButton& button, DecisionType mode) const;
     void updateBetButton();
     void handleCallTap() const;
@@ -102,11 +101,9 @@ private:
     const Ptr<UIHelper> _UIHelper;
     /// In the language of the moment the room was entered.
     const std::map<DecisionType, std::string> _captions;
-    /// What the bet button stands for short of an all-in.
-    DecisionType _currentBetState = DecisionType::BET;
+    /// The engine's, kept for the slider's moves until the next turn.
+    UserActionDataVO _offer;
     PokerGameSpeed _speed = PokerGameSpeed::NORMAL;
-    Chips _smallestBet = 0;
-    Chips _stack = 0;
 
     Ptr<Sprite> _buttonRow;
     Ptr<ControlButton> _callButton;

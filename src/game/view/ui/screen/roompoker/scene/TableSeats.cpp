@@ -124,9 +124,7 @@ void TableSeats::colorize(int seat, void (PokerGameBetField::*paint)(), StateCol
 }
 
 void TableSeats::colorizeAsActed(int seat, DecisionType word) {
-    // A bet has a word of its own on the box; the fallback for its action id names the control bar's button.
-    const std::string_view text = word == DecisionType::BET ? "PlayerStateBet" : toText(word);
-    colorize(seat, &PokerGameBetField::colorizeIncreaseBet, StateColor::GREEN, text);
+    colorize(seat, &PokerGameBetField::colorizeIncreaseBet, StateColor::GREEN, toText(word));
 }
 
 void TableSeats::colorizeBetfieldAsCall(int seat) {
