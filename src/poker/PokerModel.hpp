@@ -23,8 +23,9 @@ public:
     /// The registry holds the newest engine, as a `PokerModel*`.
     static constexpr std::string_view REGISTRY_KEY = "pokerModel";
 
-    /// With `saveData` it takes over that state and goes on changing it in place.
-    PokerModel(const PokerGameDataVO& initObj, Ptr<PokerHost> host, Ptr<PokerSave> saveData = nullptr);
+    /// With `saveData` it takes over that state and goes on changing it in place. The game's players it shares,
+    /// and writes their seats, stacks and states.
+    PokerModel(PokerGameDataVO initObj, Ptr<PokerHost> host, Ptr<PokerSave> saveData = nullptr);
     ~PokerModel() override;
 
     /// The engine in the registry, or null.

@@ -45,7 +45,7 @@ void rankByChips(PlayerList players, const Ptr<PlayerDataVO>& user) {
         players.insert(players.begin() + std::clamp(user->rank - 1, 0, static_cast<int>(players.size())), user);
 
     int rank = 0;
-    for (const auto& player : players) {
+    for (auto& player : players) {
         player->rank = ++rank;
         if (awaitsRanking(player->state))
             player->state = PlayerState::NONE;
@@ -77,7 +77,7 @@ void PokerGameProxy::rankOtherTablesBehindThisOne() {
     if (!round)
         return;
     auto rank = static_cast<int>(round->filledSeats.size());
-    for (const auto& player : round->otherTablePlayers) {
+    for (auto& player : round->otherTablePlayers) {
         ++rank;
         if (player)
             player->rank = rank;

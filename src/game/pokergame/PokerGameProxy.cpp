@@ -120,7 +120,7 @@ ConstPlayerList PokerGameProxy::getPlayerListFromCurrentGame() const {
 
 Ptr<PlayerDataVO> PokerGameProxy::findUser() const {
     if (_currentGame)
-        for (const auto& player : _currentGame->participatingPeople)
+        for (auto& player : _currentGame->participatingPeople)
             if (player && player->type == PlayerType::USER)
                 return player;
     return nullptr;
