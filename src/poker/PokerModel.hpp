@@ -59,9 +59,10 @@ public:
 
     const PokerSave& pokerSave() const { return *_save; }
     /// The live state itself, for storing.
-    const Ptr<PokerSave>& sharedPokerSave() const { return _save; }
+    Ptr<const PokerSave> sharedPokerSave() const { return _save; }
+    const Ptr<PokerSave>& sharedPokerSave() { return _save; }
     /// By seat; null for an empty one.
-    const std::vector<Ptr<PlayerModel>>& players() const { return _save->players; }
+    const std::vector<Shared<PlayerModel>>& players() const { return _save->players; }
     /// NO_SEAT in a game without the user.
     int userIsAtSeat() const { return _save->userIsAtSeat; }
     bool isUserPlaying() const { return userIsAtSeat() != NO_SEAT; }

@@ -15,16 +15,16 @@ bool awaitsRanking(PlayerState state) {
 }
 
 /// Brings the records of the seated players up to date, and returns them in seat order.
-PlayerList refreshSeatedPlayers(const poker::PokerSave& save, const Logger::Caller& caller) {
+PlayerList refreshSeatedPlayers(poker::PokerSave& save, const Logger::Caller& caller) {
     const auto& round = save.round();
     PlayerList players;
     std::string trail;
     for (std::size_t seat = 0; seat < save.players.size(); ++seat) {
         trail += "i" + std::to_string(seat);
-        const auto& model = save.players[seat];
+        auto& model = save.players[seat];
         if (!model)
             continue;
-        const auto& player = model->getPlayerData();
+        auto& player = model->playerData;
         if (!player || !round.isDealtIn(player->seat)) {
             Logger::log(Logger::WARNING_LOG, caller, "ERROR!!! EMPTY PLAYERSPLAYING " + trail);
             continue;
@@ -58,7 +58,7 @@ void PokerGameProxy::updatePlayerStandings(const Logger::Caller& caller) {
     if (!_pokerModel || !_pokerModel->pokerSave().roundObj)
         return;
 
-    auto players = refreshSeatedPlayers(_pokerModel->pokerSave(), caller);
+    auto players = refreshSeatedPlayers(*_pokerModel->sharedPokerSave(), caller);
     if (_currentRound)
         for (const auto& player : _currentRound->otherTablePlayers) {
             if (!player)

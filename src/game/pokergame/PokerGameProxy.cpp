@@ -72,7 +72,11 @@ void PokerGameProxy::initPokerModel(const Ptr<PokerGameSaveDataVO>& pokerGameSav
     _data.finishedGameData.reset();
 }
 
-poker::PokerModel& PokerGameProxy::getPokerModel() const {
+const poker::PokerModel& PokerGameProxy::getPokerModel() const {
+    return require(_pokerModel);
+}
+
+poker::PokerModel& PokerGameProxy::getPokerModel() {
     return require(_pokerModel);
 }
 

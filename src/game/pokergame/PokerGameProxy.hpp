@@ -32,7 +32,8 @@ public:
     /// Builds the engine of the current game, from the save if that holds a hand.
     void initPokerModel(const Ptr<PokerGameSaveDataVO>& pokerGameSave = nullptr);
     bool hasPokerModel() const { return _pokerModel != nullptr; }
-    poker::PokerModel& getPokerModel() const;
+    const poker::PokerModel& getPokerModel() const;
+    poker::PokerModel& getPokerModel();
     static poker::PokerModelConf getPokerModelConf();
     AIViewProxy& getPokerView() const;
 

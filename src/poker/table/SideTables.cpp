@@ -182,7 +182,7 @@ void SideTables::moveFromUsersTable(OtherTable& to, int toIndex, HandResult& res
     if (seat == NO_SEAT)
         return;
 
-    const auto& player = *_save.players[seat];
+    auto& player = *_save.players[seat];
     player.playerData->chipAmount = player.chipAmount;
     player.playerData->bet = 0;
     join(to, player.playerData);
