@@ -16,8 +16,9 @@
 
 namespace boxcar {
 
+// The tournaments' record has no writer but the proxy's own, so it is read only even to a caller that may change it.
 void write(const PokerGameProxy& game, const TutorialProxy& tutorials, const TrophyProxy& trophies,
-           const HatProxy& hats, const RewardProxy& rewards, const TournamentProxy& tournaments) {
+           const HatProxy& hats, const RewardProxy& rewards, TournamentProxy& tournaments) {
 #if WRITE == 1
     game.getPokerGameData()->dealer->chipAmount = 0;
 #elif WRITE == 2
