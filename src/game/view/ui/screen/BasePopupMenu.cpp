@@ -248,7 +248,7 @@ void BasePopupMenu::addRule(double x, double y, double length) {
 }
 
 void BasePopupMenu::createBlackOverlay(bool touchable) {
-    const auto overlay = create<Quad>(Stage::current().stageWidth(), Stage::current().stageHeight(), 0x000000);
+    const auto overlay = create<Quad>(Stage::current().stageWidth(), Stage::current().stageHeight(), Theme::BLACK);
     overlay->setAlpha(OVERLAY_ALPHA);
     overlay->setTouchable(touchable);
     addChildAt(overlay, 0);

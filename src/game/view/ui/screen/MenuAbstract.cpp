@@ -56,7 +56,7 @@ void MenuAbstract::buildMenuButton() {
     button->setSize(BUTTON_SIZE.width, BUTTON_SIZE.height);
     button->addEventListener(Events::TRIGGERED, this, [this] { handleMenuButtonTap(); });
 
-    const auto caption = button->add<StandardLabel>(translate("menu"), CAPTION_SIZE, 0xFFFFFF, Theme::font(),
+    const auto caption = button->add<StandardLabel>(translate("menu"), CAPTION_SIZE, Theme::WHITE, Theme::font(),
                                                     HAlign::CENTER, 0, std::vector{CAPTION_SHADOW}, CAPTION_WIDTH);
     caption->setPosition(CAPTION_POSITION);
     caption->setTouchable(false);

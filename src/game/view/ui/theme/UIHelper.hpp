@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/ColoredText.hpp"
 #include "game/view/ui/DynamicText.hpp"
 #include "game/view/ui/ImageButton.hpp"
@@ -27,7 +28,7 @@ public:
     /// Its data is the tapped button.
     static constexpr std::string_view EVENT_DISPATCHED = "eventDispacted";
     /// Stands for `Theme::BASE_COLOR`. For white, set the colour on the text afterwards.
-    static constexpr Color DEFAULT_COLOR = 0xFFFFFF;
+    static constexpr Color DEFAULT_COLOR = Theme::WHITE;
 
     /// Where a new widget goes: `this`, a `Ptr` to a sprite, or nowhere.
     struct Parent {

@@ -78,7 +78,7 @@ void MainMenuScene::build() {
 void MainMenuScene::addBottomBar() {
     _bottomBar = _holder->add<Sprite>();
     _bottomBar->setY(BAR_TOP);
-    const auto strip = _bottomBar->add<Quad>(_visible.width, STRIP_HEIGHT, 0x000000);
+    const auto strip = _bottomBar->add<Quad>(_visible.width, STRIP_HEIGHT, Theme::BLACK);
     strip->setX(_visible.x);
     strip->setAlpha(BAR_ALPHA);
 

@@ -20,7 +20,7 @@ constexpr double VERTICAL_PADDING = 14;
 constexpr double PLAQUE_HEIGHT = 62;
 constexpr double ROUNDING = 26;
 constexpr double RIM = 3;
-constexpr Color PLAQUE_COLOR = 0x2B1A10;
+constexpr Color PLAQUE_COLOR = Theme::DARK_WOOD;
 
 constexpr double READING_SECONDS = 2.2;
 constexpr double FADE_SECONDS = 0.3;

@@ -30,7 +30,7 @@ constexpr double COWGIRL_REACH = 185;
 constexpr double LARGE_TEXT = 42;
 constexpr double SMALL_TEXT = 32;
 constexpr Color CREAM = 0xFFF3D6;
-constexpr Color DARK_GLOW = 0x1C0F08;
+constexpr Color DARK_GLOW = Theme::INK;
 
 /// Between the middle and each offer.
 constexpr double OFFER_GAP = 20;

@@ -26,7 +26,7 @@ void PotBox::onCreate() {
     setTouchable(false);
     add<Scale3Image>(texture("IF_poker_pot"), PLATE_CAP, PLATE_MIDDLE)->setWidth(WIDTH);
 
-    const auto sign = add<StandardLabel>("$", FONT_SIZE, 0x000000, Theme::font());
+    const auto sign = add<StandardLabel>("$", FONT_SIZE, Theme::BLACK, Theme::font());
     sign->setPosition(SIGN_CENTER_X - sign->width() / 2, TEXT_Y);
     sign->setAlpha(SIGN_ALPHA);
 
