@@ -25,7 +25,8 @@ protected:
 
     template <class Label>
     static Ptr<Label> label(std::string text, double width, double height = -1) {
-        return create<Label>(std::move(text), 30, 0, "", HAlign::CENTER, 0, std::vector<TextFilter>{}, width, height);
+        return create<Label>(std::move(text),
+                             LabelLook{.size = 30, .color = 0, .font = "", .width = width, .height = height});
     }
 
     Ptr<UIHelper> helper = create<UIHelper>();

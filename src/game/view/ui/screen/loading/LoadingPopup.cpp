@@ -52,8 +52,11 @@ void LoadingPopup::drawBoard() {
     addCentered(_loadingImage, STRIP_TOP);
     updateLoadingProgress(0);
 
-    addCentered(create<StandardLabel>(translate("loading"), LABEL_SIZE, Theme::WHITE, Theme::font(), HAlign::CENTER, 0,
-                                      std::vector{LABEL_SHADOW}, _stripSize.width),
+    addCentered(create<StandardLabel>(translate("loading"), LabelLook{.size = LABEL_SIZE,
+                                                                      .color = Theme::WHITE,
+                                                                      .font = Theme::font(),
+                                                                      .filters = std::vector{LABEL_SHADOW},
+                                                                      .width = _stripSize.width}),
                 LABEL_TOP);
 }
 

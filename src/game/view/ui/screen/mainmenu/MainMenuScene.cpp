@@ -110,9 +110,12 @@ void MainMenuScene::addCowboy() {
 }
 
 void MainMenuScene::addVersionLabel() {
-    _versionLabel = _holder->add<StandardLabel>("v " + Runtime::instance().descriptor().versionNumber, VERSION_SIZE,
-                                                Theme::LIGHT_YELLOW, Theme::font(), HAlign::LEFT, 0,
-                                                std::vector{TextFilters::DARK_GLOW});
+    _versionLabel = _holder->add<StandardLabel>("v " + Runtime::instance().descriptor().versionNumber,
+                                                LabelLook{.size = VERSION_SIZE,
+                                                          .color = Theme::LIGHT_YELLOW,
+                                                          .font = Theme::font(),
+                                                          .align = HAlign::LEFT,
+                                                          .filters = std::vector{TextFilters::DARK_GLOW}});
     _versionLabel->setPosition(Point{_visible.x, 0} + VERSION_OFFSET);
 }
 

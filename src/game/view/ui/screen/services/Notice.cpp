@@ -28,8 +28,9 @@ constexpr double FADE_SECONDS = 0.3;
 } // namespace
 
 void Notice::init(std::string message) {
-    const auto label = create<StandardLabel>(std::move(message), TEXT_SIZE, Theme::LIGHT_YELLOW, Theme::font(),
-                                             HAlign::CENTER, 0, std::vector<TextFilter>{}, MAX_TEXT_WIDTH);
+    const auto label = create<StandardLabel>(
+        std::move(message),
+        LabelLook{.size = TEXT_SIZE, .color = Theme::LIGHT_YELLOW, .font = Theme::font(), .width = MAX_TEXT_WIDTH});
     const double width = label->textWidth() + 2 * SIDE_PADDING;
     // A long message takes a second line.
     const double height = std::max(PLAQUE_HEIGHT, label->textHeight() + 2 * VERTICAL_PADDING);

@@ -47,7 +47,10 @@ constexpr MenuButton::Style offerStyle(std::string_view skin, std::string_view d
 
 Ptr<StandardLabel> createCaption(std::string text, double size, Color color, HAlign align, double width) {
     const std::vector<TextFilter> glow{{.color = DARK_GLOW, .blur = 8, .strength = 3}};
-    return create<StandardLabel>(std::move(text), size, color, Theme::font(), align, 0, glow, width);
+    return create<StandardLabel>(
+        std::move(text),
+        LabelLook{
+            .size = size, .color = color, .font = Theme::font(), .align = align, .filters = glow, .width = width});
 }
 
 void addCaptions(Sprite& parent, std::string_view largeKey, std::string_view smallKey, const Rect& column,

@@ -91,8 +91,8 @@ void setFrame(DisplayObject& object, const Rect& frame) {
 }
 
 Ptr<StandardLabel> addLabel(Sprite& holder, Color color, HAlign align, double width) {
-    const auto label =
-        holder.add<StandardLabel>("", FONT_SIZE, color, Theme::font(), align, 0, std::vector<TextFilter>(), width);
+    const auto label = holder.add<StandardLabel>(
+        "", LabelLook{.size = FONT_SIZE, .color = color, .font = Theme::font(), .align = align, .width = width});
     label->setTouchable(false);
     return label;
 }
