@@ -46,7 +46,7 @@ void FilledText::draw() {
 }
 
 Ptr<DynamicText> FilledText::createLayer(std::vector<TextFilter> filters) const {
-    auto layer = _UIHelper->createText(_text, 0, 0, nullptr, _fontSize * _qualityScale);
+    auto layer = _UIHelper->createText(_text, {.fontSize = _fontSize * _qualityScale});
     TextFormat format = layer->format();
     format.color = Theme::WHITE;
     format.align = HAlign::CENTER;

@@ -42,10 +42,21 @@ public:
 
     UIHelper();
 
-    /// A bold, untouchable line; centred on its position, or else with its top left corner there.
-    Ptr<DynamicText> createText(std::string text, double x = 0, double y = 0, Parent parent = nullptr,
-                                double fontSize = 30, bool alignCenter = false, Color color = DEFAULT_COLOR,
-                                std::string_view fontName = {}) const;
+    /// Where a line of `createText` goes, and how it looks.
+    struct TextOptions {
+        double x = 0;
+        double y = 0;
+        Parent parent = nullptr;
+        double fontSize = 30;
+        /// Centred on its position, or else with its top left corner there.
+        bool alignCenter = false;
+        Color color = DEFAULT_COLOR;
+        std::string_view fontName;
+    };
+
+    /// A bold, untouchable line.
+    Ptr<DynamicText> createText(std::string text, const TextOptions& options) const;
+    Ptr<DynamicText> createText(std::string text) const;
     /// An untouchable label that wraps once it is given a width.
     Ptr<TextField> createLabel(std::string text, double x = 0, double y = 0, Parent parent = nullptr,
                                double fontSize = 30, HAlign align = HAlign::LEFT, Color color = DEFAULT_COLOR) const;
