@@ -32,7 +32,7 @@ void unregister(std::string_view key, T* entry) {
 
 } // namespace
 
-PokerModel::PokerModel(const PokerGameDataVO& initObj, Ptr<PokerHost> host, Ptr<PokerSave> saveData)
+PokerModel::PokerModel(PokerGameDataVO initObj, Ptr<PokerHost> host, Ptr<PokerSave> saveData)
     : _host(std::move(host)), _isRestored(saveData != nullptr),
       _save(saveData ? std::move(saveData) : std::make_shared<PokerSave>(setPokerGame(initObj, _host->random()))),
       _chanceCalculator(*_save), _playerShouldWin(_host->getCurrentDay() < FIRST_DAY_WITHOUT_LUCK) {

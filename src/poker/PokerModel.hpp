@@ -23,8 +23,9 @@ public:
     /// The registry holds the newest engine, as a `PokerModel*`.
     static constexpr std::string_view REGISTRY_KEY = "pokerModel";
 
-    /// With `saveData` it takes over that state and goes on changing it in place.
-    PokerModel(const PokerGameDataVO& initObj, Ptr<PokerHost> host, Ptr<PokerSave> saveData = nullptr);
+    /// With `saveData` it takes over that state and goes on changing it in place. The game's players it shares,
+    /// and writes their seats, stacks and states.
+    PokerModel(PokerGameDataVO initObj, Ptr<PokerHost> host, Ptr<PokerSave> saveData = nullptr);
     ~PokerModel() override;
 
     /// The engine in the registry, or null.
@@ -58,9 +59,10 @@ public:
 
     const PokerSave& pokerSave() const { return *_save; }
     /// The live state itself, for storing.
-    const Ptr<PokerSave>& sharedPokerSave() const { return _save; }
+    Ptr<const PokerSave> sharedPokerSave() const { return _save; }
+    const Ptr<PokerSave>& sharedPokerSave() { return _save; }
     /// By seat; null for an empty one.
-    const std::vector<Ptr<PlayerModel>>& players() const { return _save->players; }
+    const std::vector<Shared<PlayerModel>>& players() const { return _save->players; }
     /// NO_SEAT in a game without the user.
     int userIsAtSeat() const { return _save->userIsAtSeat; }
     bool isUserPlaying() const { return userIsAtSeat() != NO_SEAT; }

@@ -90,7 +90,7 @@ struct PokerSave {
     int playerDealing = 0;
 
     /// By seat; null for an empty one.
-    std::vector<std::shared_ptr<PlayerModel>> players;
+    std::vector<Shared<PlayerModel>> players;
     std::vector<SeatMemory> memory;
     std::vector<PlayerBehavior> playerBehavior;
     /// The seats with a player, ascending.

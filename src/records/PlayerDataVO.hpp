@@ -95,7 +95,7 @@ struct PlayerDataVO {
     }
 };
 
-using PlayerList = std::vector<std::shared_ptr<PlayerDataVO>>;
+using PlayerList = std::vector<Shared<PlayerDataVO>>;
 using ConstPlayerList = std::vector<std::shared_ptr<const PlayerDataVO>>;
 
 } // namespace boxcar

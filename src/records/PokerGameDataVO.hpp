@@ -42,7 +42,7 @@ struct PokerGameDataVO {
     int playerSeatAmount = 0;
     /// The participants at all tables.
     int totalPlayer = 0;
-    std::shared_ptr<PlayerDataVO> dealer;
+    Shared<PlayerDataVO> dealer;
     /// The name of the room's background.
     std::string roomData;
     /// The first `playerSeatAmount` sit at the user's table, each at its own `seat`; the rest play elsewhere or wait.

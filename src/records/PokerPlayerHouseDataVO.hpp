@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Shared.hpp"
 #include "records/Chips.hpp"
 
 #include <array>
@@ -29,7 +30,7 @@ struct PokerPlayerHouseDataVO {
 };
 
 /// Houses are shared: a bet names the very records in its owner's list.
-using HouseList = std::vector<std::shared_ptr<PokerPlayerHouseDataVO>>;
+using HouseList = std::vector<Shared<PokerPlayerHouseDataVO>>;
 
 /// The houses staked with one action; empty when there are none.
 struct HouseBetDataVO {

@@ -148,10 +148,15 @@ TEST_P(FailureWindowTest, SaysInThePlayersLanguageWhyTheGameCannotStartAndChange
     const fs::path named = obstacle.isFileNamed ? folder / GameConfig::DATABASE_NAME : folder;
     const ErrorWindowText text = windowText(language.name, obstacle.key, named);
     const auto window = desktop.adoptWindow(text.title);
-    // Drawn at once, but not before the window is mapped.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const ErrorWindowFace face(text);
-    const Bitmap picture = desktop.picture(face.size());
+    // Drawn at once, but not before the window is mapped: it shows the whole message once it shows anything.
+    Bitmap picture = desktop.picture(face.size());
+    await(
+        [&] {
+            picture = desktop.picture(face.size());
+            return picture == face.picture();
+        },
+        [] { return std::string("the window to show the whole message"); });
     if (const char* const directory = std::getenv("BOXCAR_SCREENSHOTS"))
         picture.savePng(fs::path(directory) /
                         (std::string("cannot-start-") + obstacle.name + "-" + language.name + ".png"));
@@ -161,7 +166,6 @@ TEST_P(FailureWindowTest, SaysInThePlayersLanguageWhyTheGameCannotStartAndChange
     EXPECT_THAT(game.output(), HasSubstr(text.title + ": " + text.message));
     // The whole message, in its own script, is what the window shows.
     EXPECT_GT(lightPixels(picture), 500);
-    ASSERT_TRUE(picture == face.picture()) << "the window does not show the whole message";
 
     // As the game sees it, which may be on a disk of its own.
     EXPECT_EQ(contentsOf(fs::path("/proc") / std::to_string(game.id()) / "root" / folder.relative_path()), before);

@@ -400,7 +400,7 @@ TEST_F(HandEnd, TheLastBettorShowsFirstAndShortAllInsLast) {
 }
 
 TEST_F(HandEnd, AStakedHouseChangesOwner) {
-    const auto game = makeGame({200, 200});
+    auto game = makeGame({200, 200});
     const auto house = std::make_shared<PokerPlayerHouseDataVO>(PokerPlayerHouseDataVO{100});
     game.participatingPeople[0]->house = {house};
     start(game, "Kc Kd Ac Ad", DRY_BOARD);

@@ -32,7 +32,7 @@ SeededTable tableOf(std::uint64_t seed) {
         stacks.push_back(1 + random.below(deepest));
     SeededTable table{.game = makeGame(stacks, random.below(seats))};
     table.description = "button " + std::to_string(table.game.dealingPlayer + 1) + ",";
-    for (const auto& player : table.game.participatingPeople) {
+    for (auto& player : table.game.participatingPeople) {
         const int style = random.below(4);
         player->level = random.below(22);
         player->styleId = style;

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(Tournament, FormsWholeSideTablesAndSharesTheirChipsEvenly) {
-    const auto game = makeField(30);
+    auto game = makeField(30);
     game.participatingPeople[8]->chipAmount = 1083;
     setUp(game);
 
@@ -103,7 +103,7 @@ TEST_F(Tournament, AClosedTableFillsTheLowestEmptySeats) {
 }
 
 TEST_F(Tournament, ABustedUserIsPlacedAndNewcomersStartWithoutMoods) {
-    const auto game = makeField(24);
+    auto game = makeField(24);
     game.participatingPeople[0]->chipAmount = 300;
     game.participatingPeople[1]->chipAmount = 500;
     start(game, "Kc Kd Qc Qd Ac Ad", "2c 7d 9h Js 3s");

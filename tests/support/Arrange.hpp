@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/Object.hpp"
+#include "poker/PokerModel.hpp"
+#include "poker/PokerSave.hpp"
 
 namespace boxcar::test {
 
@@ -8,6 +10,11 @@ namespace boxcar::test {
 template <class T>
 Ptr<T> arrange(const Ptr<const T>& record) {
     return std::const_pointer_cast<T>(record);
+}
+
+/// The engine's seats, by seat, to change as play would not.
+inline std::vector<Shared<poker::PlayerModel>>& arrangeSeats(poker::PokerModel& engine) {
+    return engine.sharedPokerSave()->players;
 }
 
 } // namespace boxcar::test

@@ -8,9 +8,6 @@ namespace boxcar {
 class StageExtended final : public Stage {
 public:
     using Stage::Stage;
-
-    /// Always 1. Texts and drawings are sharp all the same: they are rasterised at the screen's own density.
-    double contentScaleFactor() const { return 1; }
 };
 
 } // namespace boxcar

@@ -23,6 +23,11 @@ public:
     /// For the language proxy alone, whenever it sets the language, so that no screen keeps another's font.
     static void useLanguage(std::string_view language);
 
+    static constexpr std::uint32_t WHITE = 0xFFFFFF;
+    static constexpr std::uint32_t BLACK = 0x000000;
+    /// The dark wood of the plaques, and the ink that outlines texts on light art.
+    static constexpr std::uint32_t DARK_WOOD = 0x2B1A10;
+    static constexpr std::uint32_t INK = 0x1C0F08;
     static constexpr std::uint32_t LIGHT_YELLOW = 0xFFEED6;
     static constexpr std::uint32_t YELLOW = 0xFFDD66;
     static constexpr std::uint32_t BROWN = 0x603F2B;

@@ -38,6 +38,8 @@ public:
         _data = {.currentDay = _data.currentDay, .pokerCountToPassDay = _data.pokerCountToPassDay};
     }
 
+    // The day counts every kind of game and its profits, though only the tournaments pass it so far: the others are
+    // kept for the games that will.
     bool enoughTournamentPokerPlayed() const { return meetsQuota(_data.playedTournamentPokerCountForDay); }
     bool enoughWildCardPokerPlayed() const { return meetsQuota(_data.playedWildCardPokerCountForDay); }
     bool enoughCashPokerPlayed() const { return meetsQuota(_data.playedCashPokerCountForDay); }

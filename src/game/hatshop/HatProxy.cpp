@@ -20,13 +20,13 @@ std::vector<HatDataVO> hatsOf(PlayerGenderType gender) {
 void HatProxy::init(Ptr<HatProxyDataVO> data, PlayerGenderType gender) {
     _data = std::move(data);
     for (const HatDataVO& stored : std::exchange(require(_data).hatList, hatsOf(gender)))
-        if (HatDataVO* const hat = getHatById(stored.id); hat && stored.isOwned)
+        if (HatDataVO* const hat = findHat(stored.id); hat && stored.isOwned)
             hat->isOwned = true;
 
     if (_data->isInited && getCurrentHat())
         return;
     _data->currentHatId = gender == PlayerGenderType::MALE ? FIRST_MALE_HAT : FIRST_FEMALE_HAT;
-    require(getCurrentHat()).isOwned = true;
+    require(findHat(_data->currentHatId)).isOwned = true;
     _data->isInited = true;
 }
 
@@ -36,7 +36,12 @@ std::vector<HatDataVO> HatProxy::getMyHats() const {
     return owned;
 }
 
-HatDataVO* HatProxy::getHatById(int id) const {
+const HatDataVO* HatProxy::getHatById(int id) const {
+    const auto hat = std::ranges::find(_data->hatList, id, &HatDataVO::id);
+    return hat == _data->hatList.end() ? nullptr : &*hat;
+}
+
+HatDataVO* HatProxy::findHat(int id) {
     const auto hat = std::ranges::find(_data->hatList, id, &HatDataVO::id);
     return hat == _data->hatList.end() ? nullptr : &*hat;
 }
@@ -45,10 +50,10 @@ bool HatProxy::isHatOf(PlayerGenderType gender, int id) {
     return std::ranges::count(hatsOf(gender), id, &HatDataVO::id) > 0;
 }
 
-void HatProxy::buyHat(HatDataVO* hatData) {
+void HatProxy::buyHat(const HatDataVO* hatData) {
     if (!hatData)
         return;
-    hatData->isOwned = true;
+    require(findHat(hatData->id)).isOwned = true;
     _data->currentHatId = hatData->id;
     sendNotification(NotificationList::HAT_BUYED);
 }

@@ -22,16 +22,17 @@ public:
     const std::vector<HatDataVO>& getHats() const { return _data->hatList; }
     std::vector<HatDataVO> getMyHats() const;
     /// Null while no account has been loaded.
-    HatDataVO* getCurrentHat() const { return getHatById(_data->currentHatId); }
-    HatDataVO* getHatById(int id) const;
+    const HatDataVO* getCurrentHat() const { return getHatById(_data->currentHatId); }
+    const HatDataVO* getHatById(int id) const;
     /// Whether the embedded list has such a hat for that gender.
     static bool isHatOf(PlayerGenderType gender, int id);
 
     /// Owns and wears the hat; paying is the caller's business. Does nothing for null.
-    void buyHat(HatDataVO* hatData);
+    void buyHat(const HatDataVO* hatData);
     static bool isHatAvailableToBuy(const HatDataVO& hatData, int cityId = -1);
 
 private:
+    HatDataVO* findHat(int id);
     Ptr<HatProxyDataVO> _data = std::make_shared<HatProxyDataVO>();
 };
 

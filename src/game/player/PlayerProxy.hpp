@@ -46,6 +46,7 @@ public:
     Ptr<PlayerDataVO> seatCurrentPlayer() { return _data.currentPlayer; }
     void updateHat(int hatId) { require(_data.currentPlayer).hatId = hatId; }
 
+    /// Quick games are open to every field and town here, so they need no permits: the record is always empty.
     QuickPokerPermitsDataVO getQuickPokerPermits() const { return {}; }
 
 private:

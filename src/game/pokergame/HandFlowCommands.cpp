@@ -7,7 +7,6 @@
 #include "game/pokergame/PokerGameProxy.hpp"
 #include "game/pokergame/ProcessUserActionParamVO.hpp"
 #include "game/pokergame/ai/DealerActionDataVO.hpp"
-#include "game/view/med/screen/pokergamescreen/PokerRoomScreenMed.hpp"
 #include "log/Logger.hpp"
 #include "poker/PokerModel.hpp"
 
@@ -77,7 +76,7 @@ void FoldAndSkipCMD::execute(const Notification&) {
 }
 
 void ShowAllAvailablePeekEyesCMD::execute(const Notification&) {
-    mediator<PokerRoomScreenMed>().lockRoomHud();
+    // The room's mediator hides its control bar on the same notification.
     const auto& poker = proxy<PokerGameProxy>();
     for (int seat = 0; seat < GameConfig::TOURNAMENT_TABLE_SEAT_AMOUNT; ++seat) {
         const auto player = poker.getPlayerFromSeat(seat);

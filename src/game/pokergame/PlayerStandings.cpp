@@ -15,16 +15,16 @@ bool awaitsRanking(PlayerState state) {
 }
 
 /// Brings the records of the seated players up to date, and returns them in seat order.
-PlayerList refreshSeatedPlayers(const poker::PokerSave& save, const Logger::Caller& caller) {
+PlayerList refreshSeatedPlayers(poker::PokerSave& save, const Logger::Caller& caller) {
     const auto& round = save.round();
     PlayerList players;
     std::string trail;
     for (std::size_t seat = 0; seat < save.players.size(); ++seat) {
         trail += "i" + std::to_string(seat);
-        const auto& model = save.players[seat];
+        auto& model = save.players[seat];
         if (!model)
             continue;
-        const auto& player = model->getPlayerData();
+        auto& player = model->playerData;
         if (!player || !round.isDealtIn(player->seat)) {
             Logger::log(Logger::WARNING_LOG, caller, "ERROR!!! EMPTY PLAYERSPLAYING " + trail);
             continue;
@@ -45,7 +45,7 @@ void rankByChips(PlayerList players, const Ptr<PlayerDataVO>& user) {
         players.insert(players.begin() + std::clamp(user->rank - 1, 0, static_cast<int>(players.size())), user);
 
     int rank = 0;
-    for (const auto& player : players) {
+    for (auto& player : players) {
         player->rank = ++rank;
         if (awaitsRanking(player->state))
             player->state = PlayerState::NONE;
@@ -58,7 +58,7 @@ void PokerGameProxy::updatePlayerStandings(const Logger::Caller& caller) {
     if (!_pokerModel || !_pokerModel->pokerSave().roundObj)
         return;
 
-    auto players = refreshSeatedPlayers(_pokerModel->pokerSave(), caller);
+    auto players = refreshSeatedPlayers(*_pokerModel->sharedPokerSave(), caller);
     if (_currentRound)
         for (const auto& player : _currentRound->otherTablePlayers) {
             if (!player)
@@ -77,7 +77,7 @@ void PokerGameProxy::rankOtherTablesBehindThisOne() {
     if (!round)
         return;
     auto rank = static_cast<int>(round->filledSeats.size());
-    for (const auto& player : round->otherTablePlayers) {
+    for (auto& player : round->otherTablePlayers) {
         ++rank;
         if (player)
             player->rank = rank;

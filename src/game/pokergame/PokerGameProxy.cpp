@@ -72,7 +72,11 @@ void PokerGameProxy::initPokerModel(const Ptr<PokerGameSaveDataVO>& pokerGameSav
     _data.finishedGameData.reset();
 }
 
-poker::PokerModel& PokerGameProxy::getPokerModel() const {
+const poker::PokerModel& PokerGameProxy::getPokerModel() const {
+    return require(_pokerModel);
+}
+
+poker::PokerModel& PokerGameProxy::getPokerModel() {
     return require(_pokerModel);
 }
 
@@ -120,7 +124,7 @@ ConstPlayerList PokerGameProxy::getPlayerListFromCurrentGame() const {
 
 Ptr<PlayerDataVO> PokerGameProxy::findUser() const {
     if (_currentGame)
-        for (const auto& player : _currentGame->participatingPeople)
+        for (auto& player : _currentGame->participatingPeople)
             if (player && player->type == PlayerType::USER)
                 return player;
     return nullptr;

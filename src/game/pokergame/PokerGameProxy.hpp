@@ -32,7 +32,8 @@ public:
     /// Builds the engine of the current game, from the save if that holds a hand.
     void initPokerModel(const Ptr<PokerGameSaveDataVO>& pokerGameSave = nullptr);
     bool hasPokerModel() const { return _pokerModel != nullptr; }
-    poker::PokerModel& getPokerModel() const;
+    const poker::PokerModel& getPokerModel() const;
+    poker::PokerModel& getPokerModel();
     static poker::PokerModelConf getPokerModelConf();
     AIViewProxy& getPokerView() const;
 
@@ -57,11 +58,13 @@ public:
     Ptr<const PokerGameDataVO> getPokerGameData() const { return _currentGame; }
     /// Null before the run's first hand.
     Ptr<const PokerRoundDataVO> getRoundData() const { return _currentRound; }
+    /// The same as `getRoundData`, under the name that the hand's other queries share; nothing calls it yet.
     Ptr<const PokerRoundDataVO> getCurrentRoundData() const { return getRoundData(); }
     void addDealerCardToRoundData(const CardDataVO& cardData);
     void clearCurrentPokerGame() { _currentGame = nullptr; }
     ConstPlayerList getPlayerListFromCurrentGame() const;
     int getTotalPlayerOfCurrentGame() const { return _currentGame ? _currentGame->totalPlayer : 0; }
+    /// The same count, under a second name; nothing calls either yet.
     int getCurrentPlayerCountOfCurrentGame() const { return getTotalPlayerOfCurrentGame(); }
     Ptr<const PlayerDataVO> getDealerData() const { return require(_currentGame).dealer; }
     /// Null in a game without the user.

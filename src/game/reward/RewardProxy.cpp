@@ -79,7 +79,11 @@ void RewardProxy::resetDailyRewards() {
     }
 }
 
-RewardDataVO* RewardProxy::getReward(std::string_view rewardId) const {
+const RewardDataVO* RewardProxy::getReward(std::string_view rewardId) const {
+    return find(*_data, rewardId);
+}
+
+RewardDataVO* RewardProxy::findReward(std::string_view rewardId) {
     return find(*_data, rewardId);
 }
 
@@ -92,7 +96,7 @@ bool RewardProxy::isRewardAvailable(std::string_view rewardId) const {
 }
 
 bool RewardProxy::changeCashValueById(std::string_view rewardId, const std::optional<CurrencyDataVO>& currencyData) {
-    RewardDataVO* const reward = getReward(rewardId);
+    RewardDataVO* const reward = findReward(rewardId);
     if (!reward || !reward->isDynamic || !currencyData)
         return false;
     reward->currency = *currencyData;

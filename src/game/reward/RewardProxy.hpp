@@ -19,13 +19,14 @@ public:
     Ptr<const RewardProxyDataVO> proxyData() const { return _data; }
 
     /// Null for an id that is not in the table.
-    RewardDataVO* getReward(std::string_view rewardId) const;
+    const RewardDataVO* getReward(std::string_view rewardId) const;
     bool isRewardAvailable(std::string_view rewardId) const;
-    void incrementRewardProgress(std::string_view rewardId) { ++require(getReward(rewardId), rewardId).progress; }
+    void incrementRewardProgress(std::string_view rewardId) { ++require(findReward(rewardId), rewardId).progress; }
     /// Sets the amounts of a dynamic reward until the next `init`, and tells whether it did.
     bool changeCashValueById(std::string_view rewardId, const std::optional<CurrencyDataVO>& currencyData);
 
 private:
+    RewardDataVO* findReward(std::string_view rewardId);
     void resetDailyRewards();
 
     const Ptr<RewardProxyDataVO> _data = std::make_shared<RewardProxyDataVO>();

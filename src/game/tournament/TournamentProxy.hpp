@@ -23,7 +23,7 @@ public:
     TournamentProxy() : Proxy(NAME) {}
 
     void init() {}
-    TournamentProxyDataVO& proxyData() { return _data; }
+    const TournamentProxyDataVO& proxyData() const { return _data; }
 
 private:
     void addTournament(const TournamentDataVO& tournamentData) {

@@ -3,6 +3,7 @@
 #include "base/EnumText.hpp"
 #include "base/Geometry.hpp"
 #include "base/Object.hpp"
+#include "base/Shared.hpp"
 
 #include <array>
 #include <map>
@@ -57,7 +58,7 @@ struct TrophyItemDataVO {
 };
 
 /// By trophy id.
-using TrophyMap = std::map<int, Ptr<TrophyItemDataVO>>;
+using TrophyMap = std::map<int, Shared<TrophyItemDataVO>>;
 /// The body of `TROPHY_GAIN`.
 using TrophyList = std::vector<Ptr<TrophyItemDataVO>>;
 using ConstTrophyList = std::vector<Ptr<const TrophyItemDataVO>>;

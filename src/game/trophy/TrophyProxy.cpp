@@ -51,7 +51,7 @@ TrophyMap TrophyProxy::getTrophyItemDic() {
 void TrophyProxy::initTrophyItemObserverList() {
     _trophyItemObserverDic.clear();
     const bool hadNoneStored = _data->onGoingAccountTrophies.empty();
-    for (const auto& [id, trophy] : _data->trophyItemDic) {
+    for (auto& [id, trophy] : _data->trophyItemDic) {
         // A trophy that this version does not know keeps its record, unwatched.
         const auto observer = trophy ? makeTrophyObserver(trophy) : nullptr;
         if (!observer)
@@ -131,7 +131,7 @@ ConstTrophyList TrophyProxy::getAllTrophies() const {
 
 TrophyList TrophyProxy::grantRandomTrophies(int draws, int ranks, Random& random) {
     TrophyList all;
-    for (const auto& [id, trophy] : _data->trophyItemDic)
+    for (auto& [id, trophy] : _data->trophyItemDic)
         all.push_back(trophy);
     TrophyList gained;
     for (int draw = 0; draw < draws && !all.empty(); ++draw) {

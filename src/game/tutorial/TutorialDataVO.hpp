@@ -18,7 +18,7 @@ struct TutorialDataVO {
     bool cardsOpen = false;
     /// Without it the deal is random.
     std::optional<FixedRoundCardListDataVO> fixedCards;
-    std::vector<std::shared_ptr<TutorialStepDataVO>> steps;
+    std::vector<Shared<TutorialStepDataVO>> steps;
 };
 
 } // namespace boxcar

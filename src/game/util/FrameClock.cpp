@@ -34,7 +34,6 @@ void FrameClock::doPurge(std::string_view) {
 }
 
 void FrameClock::onQuiting() {
-    _isQuitting = true;
     forgetTweenCores();
     doPurge();
 }

@@ -28,7 +28,6 @@ public:
     /// Cancels everything on the clock.
     virtual void doPurge(std::string_view requesterName = {});
     void onQuiting();
-    bool isQuitting() const { return _isQuitting; }
 
     /// Makes an animation of the real-time ticker stop and go on with this clock.
     void registerTweenCore(const Ptr<Animatable>& tween);
@@ -51,7 +50,6 @@ private:
     bool _isOnHold = false;
     bool _hasContext = false;
     bool _hasFocus = true;
-    bool _isQuitting = false;
 };
 
 } // namespace boxcar

@@ -26,7 +26,6 @@ public:
     /// A button with nothing but an icon has that icon's bounds. `invalidate` after resizing an icon.
     void setDefaultIcon(Ptr<DisplayObject> icon) { replacePart(_defaultIcon, std::move(icon)); }
     void setSelectedIcon(Ptr<DisplayObject> icon) { replacePart(_selectedIcon, std::move(icon)); }
-    const Ptr<DisplayObject>& defaultIcon() const { return _defaultIcon; }
 
     /// A label that is too wide for the button is drawn smaller.
     void setLabel(std::string text);

@@ -136,6 +136,14 @@ private:
     }
 
     template <class T>
+    bool readNullable(const Value& value, Shared<T>& target) {
+        std::shared_ptr<T> held = target;
+        const bool fits = readNullable(value, held);
+        target = std::move(held);
+        return fits;
+    }
+
+    template <class T>
     bool readList(const Node* list, T& target) {
         if (!list)
             return false;

@@ -75,6 +75,12 @@ private:
         }
     }
 
+    template <class T>
+    Value fromHolder(const Shared<T>& source, Layout layout) {
+        // Only looked at, as fromStructure says.
+        return fromHolder(std::const_pointer_cast<T>(source.shared()), layout);
+    }
+
     template <Structure T>
     Value fromStructure(const T& source, Node& node) {
         Fields fields{*this, node};

@@ -3,6 +3,7 @@
 #include "base/EnumText.hpp"
 #include "base/Geometry.hpp"
 #include "base/Record.hpp"
+#include "base/Shared.hpp"
 
 #include <array>
 #include <map>
@@ -33,7 +34,7 @@ template <template <class...> class Template, class... Args>
 inline constexpr bool IS_A<Template<Args...>, Template> = true;
 
 template <class T>
-concept Nullable = IS_A<T, std::optional> || IS_A<T, std::shared_ptr>;
+concept Nullable = IS_A<T, std::optional> || IS_A<T, std::shared_ptr> || IS_A<T, Shared>;
 
 template <class T>
 concept List = IS_A<T, std::vector> || std::same_as<T, std::array<typename T::value_type, std::tuple_size<T>::value>>;

@@ -31,14 +31,24 @@ constexpr HanFaces JAPANESE_FACES{"Loma,Roboto Slab,Noto Sans CJK JP,WenQuanYi M
                                   "Noto Sans CJK JP,WenQuanYi Micro Hei,Roboto Slab,Loma",
                                   "Roboto Slab,Loma,Noto Sans CJK JP,WenQuanYi Micro Hei"};
 
+/// The one state of the game outside `appScoped`: the fonts are loaded once for the process, each into a file in
+/// memory that stays open, so the context that reads them, and its language, outlast a run.
+struct TextContext {
+    PangoContext* context = nullptr;
+    std::string language = "en";
+};
+
+TextContext& textContext() {
+    static TextContext made;
+    return made;
+}
+
 std::string& language() {
-    static std::string tag = "en";
-    return tag;
+    return textContext().language;
 }
 
 PangoContext*& madeContext() {
-    static PangoContext* context = nullptr;
-    return context;
+    return textContext().context;
 }
 
 /// The Chinese face has no bold one, so its strokes are thickened.

@@ -105,10 +105,11 @@ void initTurn(RoundObj& round, int activePerson, Chips highestBet, int highestBe
     };
 }
 
-void putIntoPot(PokerSave& save, int seat, const PlayerAction& action) {
+void putIntoPot(PokerSave& save, int seat, PlayerAction action) {
     auto& round = save.round();
     save.players[seat]->chipAmount -= action.addChips;
-    for (const auto& house : action.houseObj.house)
+    // The houses of the action are the player's own records.
+    for (auto& house : action.houseObj.house)
         house->status = HouseStatus::BETTED;
     round.playersPlaying[seat]->bet += action.total();
     round.playersPlaying[seat]->bettedChips += action.addChips;

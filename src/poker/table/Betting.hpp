@@ -26,7 +26,7 @@ struct AppliedAction {
 void initTurn(RoundObj& round, int activePerson, Chips highestBet = 0, int highestBetOwner = 0);
 
 /// Moves the action's chips and houses into the pot, and notes a seat that has nothing left as all-in.
-void putIntoPot(PokerSave& save, int seat, const PlayerAction& action);
+void putIntoPot(PokerSave& save, int seat, PlayerAction action);
 
 /// What a call costs the seat when the engine asks. A big blind that was posted short still has to be called in full.
 Chips chipsNeededToCall(const RoundObj& round, int seat);

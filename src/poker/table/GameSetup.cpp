@@ -13,14 +13,14 @@ void makeRoomForSeats(PokerSave& save) {
     save.playerBehavior.resize(save.tableSeatAmount);
 }
 
-void initPlayers(PokerSave& save, const PlayerList& people, Random& random) {
+void initPlayers(PokerSave& save, PlayerList& people, Random& random) {
     for (int position = 0; !people.empty() && position < save.tableSeatAmount; ++position) {
         if (position >= std::ssize(people) || !people[position]) {
             logForEngine(Logger::WARNING_LOG, "Couldn't initialize player " + std::to_string(position) + "!",
                          "initPlayers");
             continue;
         }
-        const auto& person = people[position];
+        auto& person = people[position];
         ++save.startPlayerAmount;
         if (person->type == PlayerType::USER)
             save.userIsAtSeat = person->seat;
@@ -28,7 +28,7 @@ void initPlayers(PokerSave& save, const PlayerList& people, Random& random) {
     }
 }
 
-PlayerList peopleWithoutSeat(const PokerGameDataVO& game) {
+PlayerList peopleWithoutSeat(PokerGameDataVO& game) {
     PlayerList people;
     for (int position = game.playerSeatAmount; position < std::ssize(game.participatingPeople); ++position)
         if (const auto& person = game.participatingPeople[position])
@@ -44,7 +44,7 @@ void checkOldDbCompatiblity(PokerSave& save) {
 
 } // namespace
 
-PokerSave setPokerGame(const PokerGameDataVO& game, Random& random) {
+PokerSave setPokerGame(PokerGameDataVO& game, Random& random) {
     PokerSave save{
         .type = game.type,
         .tableSeatAmount = game.playerSeatAmount,

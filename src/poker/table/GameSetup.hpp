@@ -6,7 +6,7 @@
 namespace boxcar::poker {
 
 /// The state of a new game: the first participants seated, the others at side tables or waiting, no hand dealt.
-PokerSave setPokerGame(const PokerGameDataVO& game, Random& random);
+PokerSave setPokerGame(PokerGameDataVO& game, Random& random);
 
 /// Readies a stored state for play.
 void restorePokerGame(PokerSave& save);

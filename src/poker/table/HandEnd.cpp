@@ -35,9 +35,10 @@ void noteUsersWin(const PokerSave& save, const PotDivision& division, HandResult
         std::ranges::copy(winners.groups[group], std::back_inserter(result.seatIndexesThatTheUserWonFrom));
 }
 
-void credit(PlayerModel& player, const Payout& payout) {
+/// The payout's houses change hands: they are the records that the losers bet.
+void credit(PlayerModel& player, Payout payout) {
     player.chipAmount += payout.addChips;
-    for (const auto& house : payout.houses.house) {
+    for (auto& house : payout.houses.house) {
         house->status = HouseStatus::POSSESSION;
         player.playerData->house.push_back(house);
     }

@@ -51,7 +51,7 @@ private:
     void share(Chips layer, const Claim& claim);
     void returnOwnHouses();
     void handOutHouses(std::vector<std::vector<int>> groups);
-    bool takeHouse(int seat, const std::shared_ptr<PokerPlayerHouseDataVO>& house);
+    bool takeHouse(int seat, const Shared<PokerPlayerHouseDataVO>& house);
     void sortForOddChips(std::vector<int>& seats) const;
 
     /// What is left of each stake.

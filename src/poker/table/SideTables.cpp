@@ -51,12 +51,12 @@ int findMovingPlayerMovablePlayer(const PokerSave& save, const std::vector<Payee
 
 } // namespace
 
-void SideTables::form(const PlayerList& people) {
+void SideTables::form(PlayerList people) {
     const int seats = _save.tableSeatAmount;
     for (int first = 0; seats > 0 && first + seats <= std::ssize(people); first += seats) {
         auto& table = _save.otherTable.emplace_back();
         table.tableNumber = FIRST_SIDE_TABLE_NUMBER + first / seats;
-        for (const auto& person : std::span(people).subspan(first, seats))
+        for (auto& person : std::span(people).subspan(first, seats))
             join(table, person);
         _save.startPlayerAmount += seats;
         drawCountdown(table);
@@ -127,7 +127,7 @@ void SideTables::drawCountdown(OtherTable& table) {
 }
 
 void SideTables::shareOutEvenly(OtherTable& table) {
-    for (const auto& player : table.players)
+    for (auto& player : table.players)
         player->chipAmount = table.stack / sizeOf(table);
     table.players.back()->chipAmount += table.stack % sizeOf(table);
     removeBroke(table);
@@ -182,7 +182,7 @@ void SideTables::moveFromUsersTable(OtherTable& to, int toIndex, HandResult& res
     if (seat == NO_SEAT)
         return;
 
-    const auto& player = *_save.players[seat];
+    auto& player = *_save.players[seat];
     player.playerData->chipAmount = player.chipAmount;
     player.playerData->bet = 0;
     join(to, player.playerData);

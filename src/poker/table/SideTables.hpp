@@ -12,7 +12,7 @@ public:
     SideTables(PokerSave& save, Random& random) : _save(save), _random(random) {}
 
     /// Fills as many whole tables as the people make; the rest take no part.
-    void form(const PlayerList& people);
+    void form(PlayerList people);
     /// Runs the countdowns on by one action at the user's table.
     void increaseOtherTableActions();
     /// Plays a hand at each table and balances the tables, adding to the leavers and newcomers of the user's hand.

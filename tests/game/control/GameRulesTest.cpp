@@ -92,7 +92,7 @@ TEST_F(GameRulesTest, TheRelevantBetIsNeverBelowTheBigBlind) {
     for (const auto& [stack, relevantBet] : stackAndBet) {
         sendNotification(CREATE_TUTORIAL_GAME, SHUFFLED);
         auto table = *game().getPokerGameData();
-        for (const auto& player : table.participatingPeople)
+        for (auto& player : table.participatingPeople)
             player->chipAmount = stack;
         sendNotification(CREATE_POKER_GAME, table);
         sendNotification(START_POKER_GAME);

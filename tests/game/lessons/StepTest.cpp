@@ -17,7 +17,7 @@ protected:
     static constexpr ChapterKeys say{1};
 
     void run(std::vector<Step> steps) {
-        arrange(tutorials().getTutorial(TutorialId::CARD_COMBINATIONS))->steps = std::move(steps);
+        arrange(tutorials().getTutorial(TutorialId::CARD_COMBINATIONS))->steps.assign(steps.begin(), steps.end());
         student.choose(TutorialId::CARD_COMBINATIONS);
     }
 };

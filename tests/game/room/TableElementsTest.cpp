@@ -185,7 +185,7 @@ TEST_F(TableElementsTest, ANewcomerKeepsTheSeatOfAPlayerWhoIsRemovedLater) {
     wait(3);
     const auto leaver = game().getPlayerFromSeat(4);
     const auto newcomer = std::make_shared<PlayerDataVO>(PlayerDataVO{.id = 999, .name = "Ida", .hatId = 7, .seat = 4});
-    engine().players()[4]->playerData = newcomer;
+    arrangeSeats(engine())[4]->playerData = newcomer;
 
     // In a skipped hand the table is clean before the busted have gone.
     sendNotification(FOLD_AND_SKIP);

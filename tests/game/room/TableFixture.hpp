@@ -13,6 +13,7 @@
 #include "platform/mvc/Facade.hpp"
 #include "platform/mvc/Mediator.hpp"
 #include "poker/PokerModel.hpp"
+#include "support/Arrange.hpp"
 #include "support/Cards.hpp"
 #include "support/GameDriver.hpp"
 #include "support/TablePlayer.hpp"
@@ -66,7 +67,7 @@ public:
         StatusInfo::instance().TUTORIAL_ROUNDS_PLAYED = 0;
         sendNotification(CREATE_TUTORIAL_GAME, TutorialId::REAL_DEAL);
         for (std::size_t seat = 0; seat < deal.stacks.size(); ++seat)
-            engine().players()[seat]->chipAmount = deal.stacks[seat];
+            arrangeSeats(engine())[seat]->chipAmount = deal.stacks[seat];
     }
 
     void enterRoom() {

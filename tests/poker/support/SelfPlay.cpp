@@ -142,7 +142,7 @@ PokerGameDataVO drawGame(Random& random) {
     game.type = type;
     game.playerSeatAmount = seats;
     game.blind = level;
-    for (const auto& player : game.participatingPeople) {
+    for (auto& player : game.participatingPeople) {
         player->level = random.below(25);
         player->styleId.reset();
         player->moodName = static_cast<MoodName>(random.below(3));

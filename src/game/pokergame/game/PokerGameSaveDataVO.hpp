@@ -10,9 +10,9 @@ namespace boxcar {
 struct PokerGameSaveDataVO {
     static constexpr std::string_view ALIAS = "PokerGameSaveDataVO";
 
-    std::shared_ptr<PokerGameDataVO> currentGameData;
-    std::shared_ptr<PokerRoundDataVO> currentRound;
-    std::shared_ptr<poker::PokerSave> pokerSave;
+    Shared<PokerGameDataVO> currentGameData;
+    Shared<PokerRoundDataVO> currentRound;
+    Shared<poker::PokerSave> pokerSave;
 
     void fields(auto& field) {
         field("currentGameData", currentGameData);

@@ -46,9 +46,9 @@ void FilledText::draw() {
 }
 
 Ptr<DynamicText> FilledText::createLayer(std::vector<TextFilter> filters) const {
-    auto layer = _UIHelper->createText(_text, 0, 0, nullptr, _fontSize * _qualityScale);
+    auto layer = _UIHelper->createText(_text, {.fontSize = _fontSize * _qualityScale});
     TextFormat format = layer->format();
-    format.color = 0xFFFFFF;
+    format.color = Theme::WHITE;
     format.align = HAlign::CENTER;
     format.filters = std::move(filters);
     layer->setFormat(std::move(format));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/asset/Theme.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/text/TextFormat.hpp"
 
@@ -32,7 +33,7 @@ protected:
 
     Color _outerRingColor = 0x4F321E;
     Color _innerRingColor = 0xFFF996;
-    Color _topRingColor = 0x000000;
+    Color _topRingColor = Theme::BLACK;
 
 private:
     Ptr<DynamicText> createLayer(std::vector<TextFilter> filters = {}) const;

@@ -178,7 +178,7 @@ Ptr<Sprite> Instructions::createSections(const TextTable& texts, const TextPage&
 
 Ptr<DynamicText> Instructions::createFittedText(std::string text, const Rect& area, double fontSize,
                                                 Color color) const {
-    auto field = _UIHelper->createText(std::move(text), 0, 0, nullptr, fontSize, false, color);
+    auto field = _UIHelper->createText(std::move(text), {.fontSize = fontSize, .color = color});
     field->fitInto(area);
     field->setHAlign(HAlign::CENTER);
     return field;

@@ -44,14 +44,16 @@ void InstructionsHandInfo::addRow(const Row& row) {
     const int place = HandRanking::placeOf(row.hand);
     const auto line = _mainContainer->add<Sprite>();
     line->setY((place - 1) * ROW_PITCH);
-    _UIHelper->createText(std::to_string(place), PLACE_CENTER.x, PLACE_CENTER.y, line, PLACE_SIZE, true);
+    _UIHelper->createText(
+        std::to_string(place),
+        {.x = PLACE_CENTER.x, .y = PLACE_CENTER.y, .parent = line, .fontSize = PLACE_SIZE, .alignCenter = true});
     for (double x = CARDS_X; const auto& card : row.cards) {
         card->setScale(CARD_SCALE);
         card->setFontSize(CARD_VALUE_SIZE, Point{3, 1});
         line->addChild(card)->setX(x);
         x += CARD_PITCH;
     }
-    const auto name = _UIHelper->createText(row.name, 0, 0, line, NAME_SIZE);
+    const auto name = _UIHelper->createText(row.name, {.parent = line, .fontSize = NAME_SIZE});
     name->fitInto(NAME_AREA);
     name->setHAlign(HAlign::LEFT);
 }

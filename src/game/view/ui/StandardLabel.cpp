@@ -2,18 +2,16 @@
 
 namespace boxcar {
 
-StandardLabel::StandardLabel(std::string text, double size, Color color, std::string_view font, HAlign align,
-                             double leading, std::vector<TextFilter> filters, double labelWidth, double labelHeight,
-                             bool isHTML)
-    : TextField(std::move(text), {.font = std::string(font),
-                                  .size = size,
-                                  .color = color,
+StandardLabel::StandardLabel(std::string text, LabelLook look)
+    : TextField(std::move(text), {.font = std::string(look.font),
+                                  .size = look.size,
+                                  .color = look.color,
                                   .bold = true,
-                                  .align = align,
-                                  .leading = leading,
-                                  .isHtml = isHTML,
-                                  .filters = std::move(filters)}),
-      _labelWidth(labelWidth), _labelHeight(labelHeight), _requestedSize(size) {}
+                                  .align = look.align,
+                                  .leading = look.leading,
+                                  .isHtml = look.isHTML,
+                                  .filters = std::move(look.filters)}),
+      _labelWidth(look.width), _labelHeight(look.height), _requestedSize(look.size) {}
 
 void StandardLabel::fit() {
     if (_labelWidth == NO_LIMIT)

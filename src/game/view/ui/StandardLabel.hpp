@@ -4,18 +4,32 @@
 
 namespace boxcar {
 
+/// How a `StandardLabel` looks. Only its size, colour and font have no usual value.
+struct LabelLook {
+    static constexpr double NO_LIMIT = -1;
+
+    double size = 0;
+    Color color = 0;
+    std::string_view font;
+    HAlign align = HAlign::CENTER;
+    double leading = 0;
+    std::vector<TextFilter> filters;
+    /// The width to fit the text into, by lowering its size.
+    double width = NO_LIMIT;
+    /// Only matters to a `MultilineLabel`.
+    double height = NO_LIMIT;
+    bool isHTML = false;
+};
+
 /// A bold one-line label. Given a width, it lowers its font size until the text fits, and keeps the vertical centre
 /// that it would have had: the difference is added to every y that is set afterwards.
 class StandardLabel : public TextField {
 public:
-    static constexpr double NO_LIMIT = -1;
+    static constexpr double NO_LIMIT = LabelLook::NO_LIMIT;
     /// A text that does not fit in this size overflows.
     static constexpr double MIN_FONT_SIZE = 6;
 
-    /// `labelHeight` only matters to a `MultilineLabel`.
-    StandardLabel(std::string text, double size, Color color, std::string_view font, HAlign align = HAlign::CENTER,
-                  double leading = 0, std::vector<TextFilter> filters = {}, double labelWidth = NO_LIMIT,
-                  double labelHeight = NO_LIMIT, bool isHTML = false);
+    StandardLabel(std::string text, LabelLook look);
 
     void setY(double y) override { TextField::setY(y + _yOffset); }
 

@@ -189,18 +189,22 @@ void TutorialPopup::buildBackground() {
 }
 
 void TutorialPopup::createText() {
-    _text = _backgroundSprite->add<MultilineLabel>(_tutorialParams.message, TEXT_SIZE, Theme::BROWN, Theme::font(),
-                                                   HAlign::CENTER, 0, std::vector<TextFilter>{}, textWidth,
-                                                   StandardLabel::NO_LIMIT, true);
+    _text = _backgroundSprite->add<MultilineLabel>(_tutorialParams.message,
+                                                   LabelLook{.size = TEXT_SIZE,
+                                                             .color = Theme::BROWN,
+                                                             .font = Theme::font(),
+                                                             .width = static_cast<double>(textWidth),
+                                                             .isHTML = true});
     createHeader();
 }
 
 void TutorialPopup::createHeader() {
     if (!_titleRequested)
         return;
-    _header =
-        _backgroundSprite->add<StandardLabel>(toUpperCase(_tutorialParams.header), TITLE_SIZE, Theme::BROWN,
-                                              Theme::font(), HAlign::CENTER, 0, std::vector<TextFilter>{}, textWidth);
+    _header = _backgroundSprite->add<StandardLabel>(
+        toUpperCase(_tutorialParams.header),
+        LabelLook{
+            .size = TITLE_SIZE, .color = Theme::BROWN, .font = Theme::font(), .width = static_cast<double>(textWidth)});
     // The bubble may yet be narrowed.
     _header->setAutoScale(true);
 }

@@ -37,8 +37,11 @@ constexpr Line CAPTION{30, 140};
 
 template <class Label>
 Ptr<Label> addLine(Sprite& face, std::string text, const Line& line, double right = TEXT_RIGHT) {
-    auto label = face.add<Label>(std::move(text), line.size, line.color, Theme::font(), HAlign::CENTER, 0,
-                                 std::vector<TextFilter>{}, right - TEXT_LEFT, line.height);
+    auto label = face.add<Label>(std::move(text), LabelLook{.size = line.size,
+                                                            .color = line.color,
+                                                            .font = Theme::font(),
+                                                            .width = right - TEXT_LEFT,
+                                                            .height = line.height});
     label->setPosition(TEXT_LEFT, line.top);
     return label;
 }

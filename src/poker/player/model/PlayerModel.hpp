@@ -27,7 +27,7 @@ struct PlayerModel {
     int pokerLevel = 0;
     Character conf;
     /// The game's own record of the player, which also holds the houses.
-    std::shared_ptr<PlayerDataVO> playerData;
+    Shared<PlayerDataVO> playerData;
 
     // These last for a street or a hand, and are not stored.
     HandAssessment assessment;
@@ -39,7 +39,7 @@ struct PlayerModel {
     /// Sets the seat up for the player. A missing level or style is drawn, and written back into the record.
     void init(std::shared_ptr<PlayerDataVO> player, Random& random);
 
-    const std::shared_ptr<PlayerDataVO>& getPlayerData() const { return playerData; }
+    std::shared_ptr<const PlayerDataVO> getPlayerData() const { return playerData; }
     /// The houses that are not in the pot.
     HouseBetDataVO housesInPossession() const;
 

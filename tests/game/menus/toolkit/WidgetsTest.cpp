@@ -25,7 +25,8 @@ protected:
 
     template <class Label>
     static Ptr<Label> label(std::string text, double width, double height = -1) {
-        return create<Label>(std::move(text), 30, 0, "", HAlign::CENTER, 0, std::vector<TextFilter>{}, width, height);
+        return create<Label>(std::move(text),
+                             LabelLook{.size = 30, .color = 0, .font = "", .width = width, .height = height});
     }
 
     Ptr<UIHelper> helper = create<UIHelper>();
@@ -42,7 +43,7 @@ TEST(DivideWords, BreaksAtTheFirstBlankPastTheLimit) {
 }
 
 TEST_F(Widgets, TextsTakeTheThemesDefaultsAndTheirPlace) {
-    const auto empty = helper->createText("", 10.9, 20.9, &root(), -3);
+    const auto empty = helper->createText("", {.x = 10.9, .y = 20.9, .parent = &root(), .fontSize = -3});
     EXPECT_EQ(empty->text(), " ");
     EXPECT_EQ(empty->format().size, 5);
     EXPECT_EQ(empty->format().color, Theme::BASE_COLOR);
@@ -57,7 +58,7 @@ TEST_F(Widgets, TextsTakeTheThemesDefaultsAndTheirPlace) {
 }
 
 TEST_F(Widgets, ACentredTextStaysCentredAndATextStartsNoWiderThanTheStage) {
-    const auto text = helper->createText("1", 400, 100, &root(), 30, true);
+    const auto text = helper->createText("1", {.x = 400, .y = 100, .parent = &root(), .alignCenter = true});
     text->setText("a much longer text");
     EXPECT_NEAR(text->bounds().center().x, 400, 1);
     EXPECT_GE(text->width(), text->textSize().width);
@@ -123,7 +124,7 @@ TEST_F(Widgets, TheFactoryDisposesWhatItOwnsAndLeavesSharedTexturesUsable) {
     const auto image = helper->createImage("button", 0, 0, &root());
     const auto title = helper->createYellowText("title", 0, 0, 14, &root());
     const auto button = helper->createButton(nullptr, "tag", 0, 0, &root());
-    const auto text = helper->createText("the caller's", 0, 0, &root());
+    const auto text = helper->createText("the caller's", {.parent = &root()});
     helper->dispose();
     helper->dispose();
     EXPECT_THAT(root().children(), ElementsAre(text));

@@ -134,9 +134,12 @@ void BasePopupMenu::setTitle(std::string titleText, bool dropShadow, Color alter
         filters.push_back({.alpha = 0.3, .blur = 0, .distance = 3, .angleDegrees = 90});
 
     disposeAndReset(_title);
-    _title = _holder->add<StandardLabel>(std::move(titleText), textSize != 0 ? textSize : TITLE_SIZE,
-                                         alternateColor != 0 ? alternateColor : Theme::LIGHT_YELLOW, Theme::font(),
-                                         HAlign::CENTER, 0, filters, _bgWidth - 2 * margin);
+    _title = _holder->add<StandardLabel>(std::move(titleText),
+                                         LabelLook{.size = textSize != 0 ? textSize : TITLE_SIZE,
+                                                   .color = alternateColor != 0 ? alternateColor : Theme::LIGHT_YELLOW,
+                                                   .font = Theme::font(),
+                                                   .filters = filters,
+                                                   .width = _bgWidth - 2 * margin});
     _title->setPosition(margin, TITLE_TOP);
     // Its box reaches into the close button's touch area.
     _title->setTouchable(false);
@@ -233,8 +236,10 @@ void BasePopupMenu::createLine(double yPos) {
 
 void BasePopupMenu::createLineTitle(std::string label, double yPos) {
     const auto caption =
-        _holder->add<StandardLabel>(std::move(label), LINE_TITLE_SIZE, Theme::BROWN, Theme::font(), HAlign::CENTER, 0,
-                                    std::vector<TextFilter>{}, _bgWidth - 2 * LINE_TITLE_MARGIN);
+        _holder->add<StandardLabel>(std::move(label), LabelLook{.size = LINE_TITLE_SIZE,
+                                                                .color = Theme::BROWN,
+                                                                .font = Theme::font(),
+                                                                .width = _bgWidth - 2 * LINE_TITLE_MARGIN});
     caption->setPosition(LINE_TITLE_MARGIN, yPos);
 
     const double length = (_bgWidth - caption->textWidth()) / 2.0 - LINE_TITLE_GAP - RULE_INSET;
@@ -248,7 +253,7 @@ void BasePopupMenu::addRule(double x, double y, double length) {
 }
 
 void BasePopupMenu::createBlackOverlay(bool touchable) {
-    const auto overlay = create<Quad>(Stage::current().stageWidth(), Stage::current().stageHeight(), 0x000000);
+    const auto overlay = create<Quad>(Stage::current().stageWidth(), Stage::current().stageHeight(), Theme::BLACK);
     overlay->setAlpha(OVERLAY_ALPHA);
     overlay->setTouchable(touchable);
     addChildAt(overlay, 0);

@@ -56,8 +56,11 @@ void MenuAbstract::buildMenuButton() {
     button->setSize(BUTTON_SIZE.width, BUTTON_SIZE.height);
     button->addEventListener(Events::TRIGGERED, this, [this] { handleMenuButtonTap(); });
 
-    const auto caption = button->add<StandardLabel>(translate("menu"), CAPTION_SIZE, 0xFFFFFF, Theme::font(),
-                                                    HAlign::CENTER, 0, std::vector{CAPTION_SHADOW}, CAPTION_WIDTH);
+    const auto caption = button->add<StandardLabel>(translate("menu"), LabelLook{.size = CAPTION_SIZE,
+                                                                                 .color = Theme::WHITE,
+                                                                                 .font = Theme::font(),
+                                                                                 .filters = std::vector{CAPTION_SHADOW},
+                                                                                 .width = CAPTION_WIDTH});
     caption->setPosition(CAPTION_POSITION);
     caption->setTouchable(false);
 }

@@ -42,7 +42,7 @@ void MenuButton::setCaption(std::string_view text, double maxWidth) {
 TextFormat MenuButton::labelFormat(double size) const {
     return {.font = std::string(Theme::font()),
             .size = size,
-            .color = 0xFFFFFF,
+            .color = Theme::WHITE,
             .bold = true,
             .filters = {{.color = _style.glow, .blur = 8, .strength = 2}}};
 }

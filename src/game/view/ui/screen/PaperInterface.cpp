@@ -45,8 +45,12 @@ void PaperInterface::addLines(const std::vector<std::string>& lines, double size
     std::string text;
     for (const auto& line : lines)
         text += (text.empty() ? "" : "\n") + line;
-    const auto label = parent.add<MultilineLabel>(text, size, color, Theme::font(), HAlign::CENTER, 1,
-                                                  std::vector<TextFilter>{}, box.width, box.height);
+    const auto label = parent.add<MultilineLabel>(text, LabelLook{.size = size,
+                                                                  .color = color,
+                                                                  .font = Theme::font(),
+                                                                  .leading = 1,
+                                                                  .width = box.width,
+                                                                  .height = box.height});
     label->setPosition(box.x, box.y);
 }
 

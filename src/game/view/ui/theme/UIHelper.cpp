@@ -64,16 +64,19 @@ UIHelper::UIHelper() = default;
 
 // Texts
 
-Ptr<DynamicText> UIHelper::createText(std::string text, double x, double y, Parent parent, double fontSize,
-                                      bool alignCenter, Color color, std::string_view fontName) const {
-    const double size = toInt(fontSize) > 0 ? toInt(fontSize) : FALLBACK_FONT_SIZE;
-    auto field = create<DynamicText>(std::move(text), fontName, size, themed(color), true);
+Ptr<DynamicText> UIHelper::createText(std::string text, const TextOptions& options) const {
+    const double size = toInt(options.fontSize) > 0 ? toInt(options.fontSize) : FALLBACK_FONT_SIZE;
+    auto field = create<DynamicText>(std::move(text), options.fontName, size, themed(options.color), true);
     field->setTouchable(false);
-    if (!alignCenter) {
+    if (!options.alignCenter) {
         field->setHAlign(HAlign::LEFT);
         field->setVAlign(VAlign::TOP);
     }
-    return quickAddChild(std::move(field), x, y, parent, alignCenter);
+    return quickAddChild(std::move(field), options.x, options.y, options.parent, options.alignCenter);
+}
+
+Ptr<DynamicText> UIHelper::createText(std::string text) const {
+    return createText(std::move(text), TextOptions{});
 }
 
 Ptr<TextField> UIHelper::createLabel(std::string text, double x, double y, Parent parent, double fontSize, HAlign align,
@@ -91,7 +94,7 @@ Ptr<TextField> UIHelper::createLabel(std::string text, double x, double y, Paren
 Ptr<ColoredText> UIHelper::createColoredText(std::string_view text, double x, double y, double fontSize, Parent parent,
                                              bool autoAlign, Color bodyColor, Color borderColor) {
     const std::string shown = " " + (text == "0" ? "-" : toUpperCase(orBlank(text))) + " ";
-    const auto layer = createText(shown, 0, 0, nullptr, fontSize, autoAlign, bodyColor);
+    const auto layer = createText(shown, {.fontSize = fontSize, .alignCenter = autoAlign, .color = bodyColor});
     TextFormat outlined = layer->format();
     outlined.filters = {TextFilters::outline(borderColor, fontSize / 10)};
     layer->setFormat(std::move(outlined));
@@ -121,7 +124,7 @@ Ptr<ColoredText> UIHelper::createPinkText(std::string_view text, double x, doubl
 Ptr<ColoredText> UIHelper::createRedText(std::string_view text, double x, double y, double fontSize, Parent parent,
                                          bool autoAlign) {
     const std::string shown(text == "0" ? "---" : text);
-    const auto layer = createText(shown, 0, 0, nullptr, fontSize, autoAlign, Theme::RED_COLOR);
+    const auto layer = createText(shown, {.fontSize = fontSize, .alignCenter = autoAlign, .color = Theme::RED_COLOR});
     return wrapLayer(layer, x, y, parent, autoAlign);
 }
 
@@ -236,8 +239,9 @@ Ptr<ImageButton> UIHelper::createImagedButton(const Ptr<DisplayObject>& image, s
                                               std::string_view fontName, double fontSize, double maxTextWidth) {
     const auto face = create<Sprite>();
     face->addChild(image);
-    const auto caption = createText(std::move(text), 0, 0, nullptr, fontSize == 0 ? face->height() / 2 : fontSize, true,
-                                    DEFAULT_COLOR, fontName);
+    const auto caption = createText(
+        std::move(text),
+        {.fontSize = fontSize == 0 ? face->height() / 2 : fontSize, .alignCenter = true, .fontName = fontName});
     const double room = std::min(maxTextWidth, face->width() - 2 * CAPTION_MARGIN);
     squeezeToWidth(*caption, room > 0 ? room : NARROWEST_CAPTION, CAPTION_SQUEEZE_STEP);
 

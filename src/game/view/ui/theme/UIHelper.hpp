@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/asset/Theme.hpp"
 #include "game/view/ui/ColoredText.hpp"
 #include "game/view/ui/DynamicText.hpp"
 #include "game/view/ui/ImageButton.hpp"
@@ -27,7 +28,7 @@ public:
     /// Its data is the tapped button.
     static constexpr std::string_view EVENT_DISPATCHED = "eventDispacted";
     /// Stands for `Theme::BASE_COLOR`. For white, set the colour on the text afterwards.
-    static constexpr Color DEFAULT_COLOR = 0xFFFFFF;
+    static constexpr Color DEFAULT_COLOR = Theme::WHITE;
 
     /// Where a new widget goes: `this`, a `Ptr` to a sprite, or nowhere.
     struct Parent {
@@ -41,10 +42,21 @@ public:
 
     UIHelper();
 
-    /// A bold, untouchable line; centred on its position, or else with its top left corner there.
-    Ptr<DynamicText> createText(std::string text, double x = 0, double y = 0, Parent parent = nullptr,
-                                double fontSize = 30, bool alignCenter = false, Color color = DEFAULT_COLOR,
-                                std::string_view fontName = {}) const;
+    /// Where a line of `createText` goes, and how it looks.
+    struct TextOptions {
+        double x = 0;
+        double y = 0;
+        Parent parent = nullptr;
+        double fontSize = 30;
+        /// Centred on its position, or else with its top left corner there.
+        bool alignCenter = false;
+        Color color = DEFAULT_COLOR;
+        std::string_view fontName;
+    };
+
+    /// A bold, untouchable line.
+    Ptr<DynamicText> createText(std::string text, const TextOptions& options) const;
+    Ptr<DynamicText> createText(std::string text) const;
     /// An untouchable label that wraps once it is given a width.
     Ptr<TextField> createLabel(std::string text, double x = 0, double y = 0, Parent parent = nullptr,
                                double fontSize = 30, HAlign align = HAlign::LEFT, Color color = DEFAULT_COLOR) const;

@@ -28,16 +28,25 @@ std::size_t rankingLength(const PokerGameProxy& game) {
     return game.getPokerModel().rankedHandCount();
 }
 
-// The more there is to see, the longer the table stays as it is.
+// The more there is to see, the longer the table stays as it is: before the bets are gathered into the pot, by how
+// many different hands there are to compare,
+constexpr double GATHER_DELAY_ONE_HAND_MS = 200;
+constexpr double GATHER_DELAY_TWO_HANDS_MS = 400;
+constexpr double GATHER_DELAY_MORE_HANDS_MS = 800;
+// and before the pot goes to the winners: shortly with one hand to compare, and in a skipped hand at 0.3 of the usual.
+constexpr double PAYOUT_DELAY_MS = 1200;
+constexpr double PAYOUT_DELAY_UNCONTESTED_MS = 300;
+constexpr double PAYOUT_DELAY_SKIPPED_MS = 360;
+
 double gatherDelayMS(const PokerGameProxy& game) {
     const auto hands = rankingLength(game);
-    return hands == 1 ? 200 : hands == 2 ? 400 : 800;
+    return hands == 1 ? GATHER_DELAY_ONE_HAND_MS : hands == 2 ? GATHER_DELAY_TWO_HANDS_MS : GATHER_DELAY_MORE_HANDS_MS;
 }
 
 double payoutDelayMS(const PokerGameProxy& game) {
     if (game.proxyData().isRoundSkipped)
-        return 360;
-    return rankingLength(game) == 1 ? 300 : 1200;
+        return PAYOUT_DELAY_SKIPPED_MS;
+    return rankingLength(game) == 1 ? PAYOUT_DELAY_UNCONTESTED_MS : PAYOUT_DELAY_MS;
 }
 
 void showHands(const PokerRoundCompleteDataVO& result) {

@@ -91,6 +91,7 @@ void PokerRoomScreenMed::handleTableRequests() {
 void PokerRoomScreenMed::handlePeekRequests() {
     using N = const Notification&;
     handle(REVEAL_POKER_SCREEN_HUD, [this] { unlockRoomHud(); });
+    handle(SHOW_ALL_AVAILABLE_PEEK_EYES, [this] { lockRoomHud(); });
     handle(LOCK_CONSUME_BUTTON, [this] { hud().lockConsumeButton(); });
     handle(OPEN_PEEK_EYE_ON_SEAT, [this](N note) {
         auto& eyes = scene().peekEyes();

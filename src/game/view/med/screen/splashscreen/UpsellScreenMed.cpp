@@ -3,6 +3,7 @@
 #include "game/NotificationList.hpp"
 #include "game/StatusInfo.hpp"
 #include "game/tutorial/TutorialId.hpp"
+#include "game/view/med/screen/splashscreen/Offers.hpp"
 #include "game/view/ui/screen/splash/UpsellScreen.hpp"
 
 namespace boxcar {
@@ -10,6 +11,8 @@ namespace boxcar {
 UpsellScreenMed::UpsellScreenMed() : BaseScreenMed(NAME, create<UpsellScreen>()) {}
 
 void UpsellScreenMed::createScene() {
+    viewComponent()->addEventListener(PromotionScene::OFFER_TAPPED, this,
+                                      [](Event& event) { openOffer(event.data.as<std::string>()); });
     viewComponent()->addEventListener(UpsellScreen::LOGO_ANIMATION_OVER, this, [this] { goBack(); });
     viewComponent()->init();
 }

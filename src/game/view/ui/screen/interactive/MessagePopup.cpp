@@ -16,9 +16,11 @@ void MessagePopup::showMessage(std::string title, std::string message) {
     setBgWidth(SMALL_POPUP_WIDTH);
     setBgHeight(SMALL_POPUP_HEIGHT);
     setTitle(std::move(title));
-    const auto label =
-        _holder->add<MultilineLabel>(std::move(message), MESSAGE_SIZE, Theme::BROWN, Theme::font(), HAlign::CENTER, 0,
-                                     std::vector<TextFilter>{}, MESSAGE_BOX.width, MESSAGE_BOX.height);
+    const auto label = _holder->add<MultilineLabel>(std::move(message), LabelLook{.size = MESSAGE_SIZE,
+                                                                                  .color = Theme::BROWN,
+                                                                                  .font = Theme::font(),
+                                                                                  .width = MESSAGE_BOX.width,
+                                                                                  .height = MESSAGE_BOX.height});
     label->setPosition(MESSAGE_BOX.x, MESSAGE_BOX.y);
     createBlackOverlay();
 }

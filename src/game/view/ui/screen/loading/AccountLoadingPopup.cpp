@@ -31,7 +31,7 @@ void AccountLoadingPopup::init() {
 
 void AccountLoadingPopup::showMessage(std::string_view key) {
     disposeAndReset(_content);
-    _content = _UIHelper->createText(translate(key), 0, 0, this, MESSAGE_SIZE, true);
+    _content = _UIHelper->createText(translate(key), {.parent = this, .fontSize = MESSAGE_SIZE, .alignCenter = true});
     shrinkToWidth(*_content, require(_bg).width() - 2 * MESSAGE_MARGIN);
 }
 

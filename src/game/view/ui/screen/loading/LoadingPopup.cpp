@@ -26,7 +26,7 @@ void LoadingPopup::init() {
     if (_masterContainer)
         return;
     const Stage& stage = Stage::current();
-    add<Quad>(stage.stageWidth(), stage.stageHeight(), 0x000000);
+    add<Quad>(stage.stageWidth(), stage.stageHeight(), Theme::BLACK);
 
     const double ratio = stage.stageHeight() / ScreenScaling::DESIGN_HEIGHT;
     _masterContainer = add<Sprite>();
@@ -52,8 +52,11 @@ void LoadingPopup::drawBoard() {
     addCentered(_loadingImage, STRIP_TOP);
     updateLoadingProgress(0);
 
-    addCentered(create<StandardLabel>(translate("loading"), LABEL_SIZE, 0xFFFFFF, Theme::font(), HAlign::CENTER, 0,
-                                      std::vector{LABEL_SHADOW}, _stripSize.width),
+    addCentered(create<StandardLabel>(translate("loading"), LabelLook{.size = LABEL_SIZE,
+                                                                      .color = Theme::WHITE,
+                                                                      .font = Theme::font(),
+                                                                      .filters = std::vector{LABEL_SHADOW},
+                                                                      .width = _stripSize.width}),
                 LABEL_TOP);
 }
 

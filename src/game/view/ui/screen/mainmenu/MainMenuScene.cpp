@@ -78,7 +78,7 @@ void MainMenuScene::build() {
 void MainMenuScene::addBottomBar() {
     _bottomBar = _holder->add<Sprite>();
     _bottomBar->setY(BAR_TOP);
-    const auto strip = _bottomBar->add<Quad>(_visible.width, STRIP_HEIGHT, 0x000000);
+    const auto strip = _bottomBar->add<Quad>(_visible.width, STRIP_HEIGHT, Theme::BLACK);
     strip->setX(_visible.x);
     strip->setAlpha(BAR_ALPHA);
 
@@ -110,9 +110,12 @@ void MainMenuScene::addCowboy() {
 }
 
 void MainMenuScene::addVersionLabel() {
-    _versionLabel = _holder->add<StandardLabel>("v " + Runtime::instance().descriptor().versionNumber, VERSION_SIZE,
-                                                Theme::LIGHT_YELLOW, Theme::font(), HAlign::LEFT, 0,
-                                                std::vector{TextFilters::DARK_GLOW});
+    _versionLabel = _holder->add<StandardLabel>("v " + Runtime::instance().descriptor().versionNumber,
+                                                LabelLook{.size = VERSION_SIZE,
+                                                          .color = Theme::LIGHT_YELLOW,
+                                                          .font = Theme::font(),
+                                                          .align = HAlign::LEFT,
+                                                          .filters = std::vector{TextFilters::DARK_GLOW}});
     _versionLabel->setPosition(Point{_visible.x, 0} + VERSION_OFFSET);
 }
 

@@ -66,8 +66,11 @@ void Options::initalizeView(const Shown& shown) {
 }
 
 Ptr<StandardLabel> Options::addRowLabel(std::string_view key, double middle) {
-    auto label = _holder->add<StandardLabel>(toUpperCase(translate(key)), LABEL_SIZE, Theme::BROWN, Theme::font(),
-                                             HAlign::RIGHT, 0, std::vector<TextFilter>{}, LABEL_WIDTH);
+    auto label = _holder->add<StandardLabel>(toUpperCase(translate(key)), LabelLook{.size = LABEL_SIZE,
+                                                                                    .color = Theme::BROWN,
+                                                                                    .font = Theme::font(),
+                                                                                    .align = HAlign::RIGHT,
+                                                                                    .width = LABEL_WIDTH});
     label->setPosition(LABEL_LEFT, middle - LABEL_SIZE * 0.6);
     return label;
 }

@@ -52,8 +52,9 @@ void RateGame::init() {
 
 void RateGame::addRule(double y) {
     // The dots stand on the baseline, a quarter of the size below the middle of their text.
-    const auto rule = _UIHelper->createText(" " + UIHelper::repeat(". ", RULE_DOTS), _sheet.width / 2,
-                                            y - RULE_SIZE / 4, this, RULE_SIZE, true);
+    const auto rule = _UIHelper->createText(
+        " " + UIHelper::repeat(". ", RULE_DOTS),
+        {.x = _sheet.width / 2, .y = y - RULE_SIZE / 4, .parent = this, .fontSize = RULE_SIZE, .alignCenter = true});
     shrinkToWidth(*rule, _sheet.width - 2 * TEXT_MARGIN);
 }
 

@@ -52,7 +52,11 @@ void Reward::init() {
 
     const auto cross = create<Sprite>();
     cross->add<Quad>(QUIT_TOUCH_SIZE, QUIT_TOUCH_SIZE)->setAlpha(0);
-    _UIHelper->createText("X", QUIT_TOUCH_SIZE / 2, QUIT_TOUCH_SIZE / 2, cross, QUIT_SIZE, true);
+    _UIHelper->createText("X", {.x = QUIT_TOUCH_SIZE / 2,
+                                .y = QUIT_TOUCH_SIZE / 2,
+                                .parent = cross,
+                                .fontSize = QUIT_SIZE,
+                                .alignCenter = true});
     _UIHelper->createButton(cross, QUIT_BUTTON, _sheet.width * QUIT_BUTTON_PLACE.x, _sheet.height * QUIT_BUTTON_PLACE.y,
                             this);
 

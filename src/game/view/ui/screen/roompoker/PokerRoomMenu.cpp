@@ -73,7 +73,7 @@ Ptr<DisplayObject> PokerRoomMenu::createButton(std::string_view textKey, std::st
     const auto caption =
         button->add<TextField>(toUpperCase(translate(textKey)), TextFormat{.font = std::string(Theme::font()),
                                                                            .size = CAPTION_SIZE,
-                                                                           .color = 0xFFFFFF,
+                                                                           .color = Theme::WHITE,
                                                                            .bold = true,
                                                                            .align = HAlign::CENTER,
                                                                            .filters = {CAPTION_SHADOW}});

@@ -38,8 +38,9 @@ constexpr Color EARNED_GREEN = 0x1A5C3B;
 constexpr double EMPTY_SLOT_ALPHA = 0.25;
 
 void addLabel(Sprite& plate, std::string text, double size, Color color, HAlign align, const Rect& box) {
-    const auto label = plate.add<StandardLabel>(std::move(text), size, color, Theme::font(), align, 0,
-                                                std::vector<TextFilter>{}, box.width);
+    const auto label = plate.add<StandardLabel>(
+        std::move(text),
+        LabelLook{.size = size, .color = color, .font = Theme::font(), .align = align, .width = box.width});
     label->setX(box.x);
     // Its height is the fitted one already, so the label need not allow for having shrunk.
     label->TextField::setY(box.center().y - label->height() / 2);

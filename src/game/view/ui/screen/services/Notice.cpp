@@ -20,7 +20,7 @@ constexpr double VERTICAL_PADDING = 14;
 constexpr double PLAQUE_HEIGHT = 62;
 constexpr double ROUNDING = 26;
 constexpr double RIM = 3;
-constexpr Color PLAQUE_COLOR = 0x2B1A10;
+constexpr Color PLAQUE_COLOR = Theme::DARK_WOOD;
 
 constexpr double READING_SECONDS = 2.2;
 constexpr double FADE_SECONDS = 0.3;
@@ -28,8 +28,9 @@ constexpr double FADE_SECONDS = 0.3;
 } // namespace
 
 void Notice::init(std::string message) {
-    const auto label = create<StandardLabel>(std::move(message), TEXT_SIZE, Theme::LIGHT_YELLOW, Theme::font(),
-                                             HAlign::CENTER, 0, std::vector<TextFilter>{}, MAX_TEXT_WIDTH);
+    const auto label = create<StandardLabel>(
+        std::move(message),
+        LabelLook{.size = TEXT_SIZE, .color = Theme::LIGHT_YELLOW, .font = Theme::font(), .width = MAX_TEXT_WIDTH});
     const double width = label->textWidth() + 2 * SIDE_PADDING;
     // A long message takes a second line.
     const double height = std::max(PLAQUE_HEIGHT, label->textHeight() + 2 * VERTICAL_PADDING);

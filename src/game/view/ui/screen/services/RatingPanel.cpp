@@ -22,8 +22,11 @@ void RatingPanel::init(const RatingTexts& texts) {
     setBgHeight(PANEL_HEIGHT);
     setTitle(toUpperCase(texts.title));
     _holder
-        ->add<MultilineLabel>(texts.message, MESSAGE_SIZE, Theme::BROWN, Theme::font(), HAlign::CENTER, 0,
-                              std::vector<TextFilter>{}, MESSAGE_BOX.width, MESSAGE_BOX.height)
+        ->add<MultilineLabel>(texts.message, LabelLook{.size = MESSAGE_SIZE,
+                                                       .color = Theme::BROWN,
+                                                       .font = Theme::font(),
+                                                       .width = MESSAGE_BOX.width,
+                                                       .height = MESSAGE_BOX.height})
         ->setPosition(MESSAGE_BOX.x, MESSAGE_BOX.y);
     createBottomButtonRow({{texts.rateLabel, [this] { dispatchEventWith(RATE_TAP); }},
                            {texts.laterLabel, [this] { dispatchEventWith(LATER_TAP); }},

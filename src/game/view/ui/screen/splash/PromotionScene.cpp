@@ -1,8 +1,5 @@
 #include "game/view/ui/screen/splash/PromotionScene.hpp"
 
-#include "game/GameConfig.hpp"
-#include "game/analytics/TrackEvent.hpp"
-#include "game/api/Links.hpp"
 #include "game/asset/Theme.hpp"
 #include "game/view/ui/StandardLabel.hpp"
 #include "game/view/ui/screen/MenuButton.hpp"
@@ -33,7 +30,7 @@ constexpr double COWGIRL_REACH = 185;
 constexpr double LARGE_TEXT = 42;
 constexpr double SMALL_TEXT = 32;
 constexpr Color CREAM = 0xFFF3D6;
-constexpr Color DARK_GLOW = 0x1C0F08;
+constexpr Color DARK_GLOW = Theme::INK;
 
 /// Between the middle and each offer.
 constexpr double OFFER_GAP = 20;
@@ -50,7 +47,10 @@ constexpr MenuButton::Style offerStyle(std::string_view skin, std::string_view d
 
 Ptr<StandardLabel> createCaption(std::string text, double size, Color color, HAlign align, double width) {
     const std::vector<TextFilter> glow{{.color = DARK_GLOW, .blur = 8, .strength = 3}};
-    return create<StandardLabel>(std::move(text), size, color, Theme::font(), align, 0, glow, width);
+    return create<StandardLabel>(
+        std::move(text),
+        LabelLook{
+            .size = size, .color = color, .font = Theme::font(), .align = align, .filters = glow, .width = width});
 }
 
 void addCaptions(Sprite& parent, std::string_view largeKey, std::string_view smallKey, const Rect& column,
@@ -59,16 +59,6 @@ void addCaptions(Sprite& parent, std::string_view largeKey, std::string_view sma
         ->setPosition(column.x, column.y);
     parent.addChild(createCaption(translate(smallKey), SMALL_TEXT, CREAM, align, column.width))
         ->setPosition(column.x, column.y + CAPTION_PITCH);
-}
-
-void handleKOT2() {
-    openStorePage(GameConfig::KOT2_STORE_GP());
-    trackEvent("Upsell:Click:KOT2:GP");
-}
-
-void handleKOT3() {
-    openStorePage(GameConfig::KOT3_STORE_GP());
-    trackEvent("Upsell:Click:KOT3:GP");
 }
 
 } // namespace
@@ -145,8 +135,9 @@ void PromotionScene::addBar(std::string caption) {
 }
 
 void PromotionScene::addHalves() {
-    addTapArea(KOT2_AREA, Rect::between(_visible.x, 0, CENTER, BAR_TOP), handleKOT2);
-    addTapArea(KOT3_AREA, Rect::between(CENTER, 0, _visible.right(), BAR_TOP), handleKOT3);
+    for (const auto& [half, area] : {std::pair{KOT2_AREA, Rect::between(_visible.x, 0, CENTER, BAR_TOP)},
+                                     std::pair{KOT3_AREA, Rect::between(CENTER, 0, _visible.right(), BAR_TOP)}})
+        addTapArea(half, area, [this, half] { dispatchOnOwner(OFFER_TAPPED, std::string(half)); });
 }
 
 void PromotionScene::addTapArea(std::string_view name, const Rect& area, std::function<void()> onTap) {

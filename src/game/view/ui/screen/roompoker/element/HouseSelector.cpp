@@ -27,12 +27,12 @@ void HouseIcon::setActive(bool isActive) {
     dispatchEventWith(isActive ? ACTIVATED : DEACTIVATED);
 }
 
-void HouseSelector::setHouses(const HouseList& houses) {
+void HouseSelector::setHouses(HouseList houses) {
     disposeChildren();
     _icons.clear();
     _selection.clear();
 
-    for (const auto& house : houses) {
+    for (auto& house : houses) {
         const auto [row, column] = std::div(numChildren(), COLUMNS);
         const auto icon = _icons.emplace_back(add<HouseIcon>(house));
         icon->setPosition(containerWidth - (column + 1) * ICON_PITCH, -row * ICON_PITCH);
@@ -55,7 +55,7 @@ Chips HouseSelector::getTotalSelectedValue() const {
     return total;
 }
 
-void HouseSelector::select(const Ptr<PokerPlayerHouseDataVO>& house) {
+void HouseSelector::select(const Shared<PokerPlayerHouseDataVO>& house) {
     if (std::ranges::find(_selection, house) != _selection.end())
         return;
     _selection.push_back(house);
@@ -63,7 +63,7 @@ void HouseSelector::select(const Ptr<PokerPlayerHouseDataVO>& house) {
     dispatchEventWith(SELECTION_CHANGED);
 }
 
-void HouseSelector::deselect(const Ptr<PokerPlayerHouseDataVO>& house) {
+void HouseSelector::deselect(const Shared<PokerPlayerHouseDataVO>& house) {
     if (std::erase(_selection, house) == 0)
         return;
     std::erase(_pendingKeys, house);

@@ -36,7 +36,8 @@ public:
     static constexpr double containerWidth = 175;
 
     /// Starts with nothing selected. The pending keys stay.
-    void setHouses(const HouseList& houses);
+    /// The icons hold the user's own houses: the bet hands them to the engine, which marks them bet.
+    void setHouses(HouseList houses);
     void resetNotBettedHouses();
 
     /// In the order of selection, with those that are in the pot already.
@@ -48,8 +49,8 @@ public:
     HouseList getKeys() { return std::exchange(_pendingKeys, {}); }
 
 private:
-    void select(const Ptr<PokerPlayerHouseDataVO>& house);
-    void deselect(const Ptr<PokerPlayerHouseDataVO>& house);
+    void select(const Shared<PokerPlayerHouseDataVO>& house);
+    void deselect(const Shared<PokerPlayerHouseDataVO>& house);
 
     std::vector<Ptr<HouseIcon>> _icons;
     HouseList _selection;

@@ -25,7 +25,7 @@ constexpr double FIRST_LINE_Y = -8, SECOND_LINE_Y = 19;
 /// Any larger, and a long caption would hide the cards that its player has just shown.
 constexpr double FONT_SIZE = 28;
 /// The captions stand on hats of every colour.
-constexpr TextFilter INK = TextFilters::outline(0x1C0F08, 4);
+constexpr TextFilter INK = TextFilters::outline(Theme::INK, 4);
 constexpr double POP_DURATION = 0.2;
 
 } // namespace

@@ -15,13 +15,13 @@ struct SuitLook {
     Color ink;
 };
 
-constexpr Color BLACK = 0x000000, DARK_RED = 0x9F261D;
+constexpr Color DARK_RED = 0x9F261D;
 /// In the order of `CardType`.
 constexpr std::array<SuitLook, 4> SUITS{{
-    {"card_bg_clubs", BLACK},
+    {"card_bg_clubs", Theme::BLACK},
     {"card_bg_diamonds", DARK_RED},
     {"card_bg_hearts", DARK_RED},
-    {"card_bg_spades", BLACK},
+    {"card_bg_spades", Theme::BLACK},
 }};
 
 constexpr Point FACE_POSITION{3, -4};

@@ -27,8 +27,9 @@ constexpr double LIFETIME_MS = 5000;
 
 PokerGameEndMessage::PokerGameEndMessage(std::string_view text, Color color, Color glowColor, bool clickToRemove) {
     const std::vector filters{TextFilters::outline(glowColor, OUTLINE_THICKNESS), TextFilters::DROP_SHADOW};
-    const auto label =
-        add<MultilineLabel>(toUpperCase(text), TEXT_SIZE, color, Theme::font(), HAlign::CENTER, 0, filters, BAND.width);
+    const auto label = add<MultilineLabel>(
+        toUpperCase(text),
+        LabelLook{.size = TEXT_SIZE, .color = color, .font = Theme::font(), .filters = filters, .width = BAND.width});
     TextFormat headline = label->format();
     headline.bold = true;
     label->setFormat(std::move(headline));

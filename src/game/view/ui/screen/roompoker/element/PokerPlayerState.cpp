@@ -39,7 +39,7 @@ constexpr double STATE_WIDTH = RANK_PLATE.x - STATE_POSITION.x - 2;
 constexpr double RANK_WIDTH = 20, CHIPS_WIDTH = 104;
 constexpr double FONT_SIZE = 15;
 constexpr double FOLDED_ALPHA = 0.8;
-constexpr Color RANK_COLOR = 0x2B1A10;
+constexpr Color RANK_COLOR = Theme::DARK_WOOD;
 
 struct ColorRule {
     Color color;
@@ -48,7 +48,7 @@ struct ColorRule {
 
 /// In the order of `StateColor`.
 constexpr ColorRule COLORS[] = {
-    {0xFFFFFF, false}, {0x9CE385, false}, {0xE3A083, true}, {0xE0DAD7, true}, {0xFF8624, true}};
+    {Theme::WHITE, false}, {0x9CE385, false}, {0xE3A083, true}, {0xE0DAD7, true}, {0xFF8624, true}};
 
 const ColorRule& ruleOf(StateColor color) {
     return COLORS[static_cast<std::size_t>(color)];
@@ -91,8 +91,8 @@ void setFrame(DisplayObject& object, const Rect& frame) {
 }
 
 Ptr<StandardLabel> addLabel(Sprite& holder, Color color, HAlign align, double width) {
-    const auto label =
-        holder.add<StandardLabel>("", FONT_SIZE, color, Theme::font(), align, 0, std::vector<TextFilter>(), width);
+    const auto label = holder.add<StandardLabel>(
+        "", LabelLook{.size = FONT_SIZE, .color = color, .font = Theme::font(), .align = align, .width = width});
     label->setTouchable(false);
     return label;
 }

@@ -26,12 +26,16 @@ void PotBox::onCreate() {
     setTouchable(false);
     add<Scale3Image>(texture("IF_poker_pot"), PLATE_CAP, PLATE_MIDDLE)->setWidth(WIDTH);
 
-    const auto sign = add<StandardLabel>("$", FONT_SIZE, 0x000000, Theme::font());
+    const auto sign =
+        add<StandardLabel>("$", LabelLook{.size = FONT_SIZE, .color = Theme::BLACK, .font = Theme::font()});
     sign->setPosition(SIGN_CENTER_X - sign->width() / 2, TEXT_Y);
     sign->setAlpha(SIGN_ALPHA);
 
-    _label = add<StandardLabel>("", FONT_SIZE, Theme::YELLOW, Theme::font(), HAlign::CENTER, 0,
-                                std::vector{TextFilters::DARK_GLOW}, AMOUNT_WIDTH);
+    _label = add<StandardLabel>("", LabelLook{.size = FONT_SIZE,
+                                              .color = Theme::YELLOW,
+                                              .font = Theme::font(),
+                                              .filters = std::vector{TextFilters::DARK_GLOW},
+                                              .width = AMOUNT_WIDTH});
     setPotValue(0);
 }
 

@@ -12,7 +12,6 @@ class PotBox final : public Container {
 public:
     static constexpr double WIDTH = 144;
 
-    Chips potValue() const { return _value; }
     void setPotValue(Chips value);
     void increasePotValue(Chips value) { setPotValue(_value + value); }
 

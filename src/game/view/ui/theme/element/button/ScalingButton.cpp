@@ -28,7 +28,7 @@ void ScalingButton::onAddedToStage() {
 void ScalingButton::build() {
     const auto icon = create<Sprite>();
     _image = icon->add<Scale3Image>(_textures.texture, _textures.firstRegion, _textures.secondRegion);
-    _labelField = create<UIHelper>()->createText(_text, 0, 0, icon, LABEL_SIZE);
+    _labelField = create<UIHelper>()->createText(_text, {.parent = icon, .fontSize = LABEL_SIZE});
     squeezeToWidth(*_labelField, LABEL_MAX_WIDTH, LABEL_SQUEEZE_STEP);
     _labelField->setPosition(LABEL_TOP_CENTER.x - _labelField->width() / 2, LABEL_TOP_CENTER.y);
     setDefaultIcon(icon);
