@@ -1,4 +1,5 @@
 #include "game/NotificationList.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
 #include "game/sound/SoundCommands.hpp"
 #include "game/sound/SoundProxy.hpp"
 #include "game/sound/SoundUrls.hpp"
@@ -187,6 +188,31 @@ TEST_F(VoiceTurnsTest, AVoiceWaitsForOneThatEndsSoonAndIsDroppedOtherwiseButAStr
                                 {turn - 150, [] { announce("river"); }}}),
               (std::vector<Start>{{third, "male_1_raise"}, {turn, "dealer_turn"}, {river, "dealer_river"}}))
         << "a street ends the wait of a player's line, and the next street waits behind it";
+}
+
+TEST_F(VoiceTurnsTest, ALineThatThePlayerNeedsWaitsHoweverLongItTakes) {
+    const auto after = [](int at, std::string_view url) { return (at + lengthOf(url)) / 10 * 10 + 10; };
+    const int bet = after(0, SoundUrls::MALE_STYLE_1_RAISE);
+    const int win = after(bet, SoundUrls::MALE_STYLE_2_BET);
+    EXPECT_EQ(play(win + 10, {{0, [] { say("raise", 7); }},
+                              {10, [] { say("bet", 11); }},
+                              {20, [] { say("check", 9); }},
+                              {bet - 100, [] { say("fold", 9); }},
+                              {bet - 50, [] { say("win", 7); }}}),
+              (std::vector<Start>{{0, "male_1_raise"}, {bet, "male_2_bet"}, {win, "male_1_win"}}))
+        << "a check or a fold goes when it would wait long, or behind a needed line";
+
+    // While a lesson plays the table, a bubble may speak of any move.
+    auto game = create<PokerGameProxy>();
+    Facade::instance().registerProxy(game);
+    game->letLessonDecide(true);
+    const int second = win + 3000;
+    const int check = after(second, SoundUrls::MALE_STYLE_1_RAISE);
+    const int fold = after(check, SoundUrls::MALE_STYLE_2_CHECK);
+    EXPECT_EQ(play(fold + 10, {{second, [] { say("raise", 7); }},
+                               {second + 10, [] { say("check", 11); }},
+                               {second + 20, [] { say("fold", 9); }}}),
+              (std::vector<Start>{{second, "male_1_raise"}, {check, "male_2_check"}, {fold, "male_3_fold"}}));
 }
 
 TEST_F(VoiceTurnsTest, TheMusicStepsBackWhileAVoiceSpeaks) {

@@ -1,10 +1,12 @@
 #include "game/view/med/SoundManagerMed.hpp"
 
 #include "game/NotificationList.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
 #include "game/sound/SoundProxy.hpp"
 #include "game/sound/SoundUrls.hpp"
 #include "game/sound/VoiceTurns.hpp"
 #include "platform/audio/SoundChannel.hpp"
+#include "platform/mvc/Facade.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "records/DecisionType.hpp"
 #include "records/Street.hpp"
@@ -92,6 +94,17 @@ int play(std::string_view url, double volume, int startTime = 0, int loops = 0) 
     return id;
 }
 
+/// Only a line that says no more than the seat's box may be dropped: a check, a fold or a call. A street, a bet, a
+/// raise, an all in and a win are always heard. While a lesson plays the table, a bubble that follows may speak of any
+/// move, so every line is heard.
+bool mayBeDropped(std::string_view line) {
+    constexpr std::array DROPPABLE{toText(DecisionType::CHECK), toText(DecisionType::FOLD), toText(DecisionType::CALL)};
+    if (std::ranges::find(DROPPABLE, line) == DROPPABLE.end())
+        return false;
+    const auto game = std::dynamic_pointer_cast<PokerGameProxy>(Facade::instance().retrieveProxy(PokerGameProxy::NAME));
+    return !game || !game->isLessonDeciding();
+}
+
 } // namespace
 
 SoundManagerMed::SoundManagerMed()
@@ -156,7 +169,7 @@ void SoundManagerMed::playDealerVoice(std::string_view dealerSound, std::optiona
     if (url)
         _voices->request({.url = std::string(*url),
                           .volume = _soundProxy->getVoicesVolume(),
-                          .isStreet = dealerSound != toText(DecisionType::CALL)});
+                          .mayBeDropped = mayBeDropped(dealerSound)});
 }
 
 void SoundManagerMed::playPlayerVoice(std::optional<PlayerGenderType> gender, int playerIndex,
@@ -166,7 +179,8 @@ void SoundManagerMed::playPlayerVoice(std::optional<PlayerGenderType> gender, in
         return;
     const auto& voices = gender == PlayerGenderType::MALE ? MALE_VOICES : FEMALE_VOICES;
     _voices->request({.url = std::string(voices[styleRow(playerIndex)][decision - SPOKEN_DECISIONS.begin()]),
-                      .volume = _soundProxy->getVoicesVolume()});
+                      .volume = _soundProxy->getVoicesVolume(),
+                      .mayBeDropped = mayBeDropped(playerDecision)});
 }
 
 void SoundManagerMed::duckMusic(bool isVoiceSpeaking, bool isAtOnce) const {

@@ -22,7 +22,8 @@ public:
     void startBackgroundMusic(std::string_view url, int startTime);
     void clearBackgroundMusic();
     void playEffect(std::string_view effect);
-    /// The dealer announces every street, and one call in five. One voice speaks at a time (`VoiceTurns`).
+    /// The dealer announces every street, and one call in five. One voice speaks at a time (`VoiceTurns`), and only a
+    /// line that the seat's box shows as well may be dropped.
     void playDealerVoice(std::string_view dealerSound, std::optional<PlayerGenderType> playerGender);
     /// `playerIndex` is the player's id, which picks one of the gender's three voices.
     void playPlayerVoice(std::optional<PlayerGenderType> gender, int playerIndex, std::string_view playerDecision);
