@@ -51,7 +51,7 @@ private:
 };
 
 TEST_F(GameSoundTest, MusicRunsOnFollowsItsVolumeAndIsReplacedByAnotherTrack) {
-    const Frames table = decodeSound(SoundUrls::BACKROOM_LOOP);
+    const Frames table = heardSound(SoundUrls::BACKROOM_LOOP);
     sendNotification(CLEAR_BACKGROUND_MUSIC);
     startMusic("poker", 55);
     EXPECT_LT(deviation(between(record(100), 5, 100), between(table, 60, 155), 0.5), EXACT);
@@ -62,7 +62,7 @@ TEST_F(GameSoundTest, MusicRunsOnFollowsItsVolumeAndIsReplacedByAnotherTrack) {
     EXPECT_LT(deviation(between(record(100), 5, 100), between(table, 160, 255), 0.125), EXACT);
 
     startMusic("menu");
-    EXPECT_LT(deviation(between(record(100), 5, 100), between(decodeSound(SoundUrls::KOT_MENU), 5, 100), 0.125), EXACT);
+    EXPECT_LT(deviation(between(record(100), 5, 100), between(heardSound(SoundUrls::KOT_MENU), 5, 100), 0.125), EXACT);
     EXPECT_FALSE(engine.isSimpleSoundPlaying(engine.playSimpleSound(SoundUrls::BACKROOM_LOOP)))
         << "its file is dropped";
 
@@ -76,11 +76,11 @@ TEST_F(GameSoundTest, MusicRunsOnFollowsItsVolumeAndIsReplacedByAnotherTrack) {
 TEST_F(GameSoundTest, EffectsAndVoicesKeepTheVolumeTheyStartedWith) {
     sendNotification(PLAY_EFFECT, SoundManagerDataVO{.soundName = "chips"});
     sendNotification(SET_EFFECT_VOLUME, 1.0);
-    EXPECT_NEAR(levelOf(record(1000), decodeSound(SoundUrls::CHIPS)).left, 0.25, EXACT);
+    EXPECT_NEAR(levelOf(record(1000), heardSound(SoundUrls::CHIPS)).left, 0.25, EXACT);
 
     sendNotification(PLAY_DEALER_SOUND, SoundManagerDataVO{.soundName = "flop"});
     sendNotification(SET_VOICE_VOLUME, 0.0);
-    EXPECT_NEAR(levelOf(record(2000), decodeSound(SoundUrls::DEALER_FLOP)).left, 0.75, EXACT);
+    EXPECT_NEAR(levelOf(record(2000), heardSound(SoundUrls::DEALER_FLOP)).left, 0.75, EXACT);
 
     sendNotification(PLAY_PLAYER_SOUND, SoundManagerDataVO{.soundName = "win"});
     EXPECT_EQ(deviation(record(500)), 0);
@@ -216,7 +216,7 @@ TEST_F(VoiceTurnsTest, ALineThatThePlayerNeedsWaitsHoweverLongItTakes) {
 }
 
 TEST_F(VoiceTurnsTest, TheMusicStepsBackWhileAVoiceSpeaks) {
-    const Frames table = decodeSound(SoundUrls::BACKROOM_LOOP);
+    const Frames table = heardSound(SoundUrls::BACKROOM_LOOP);
     startMusic("poker", 55);
     // The music is 55 ms into its file; the voice has it 10 dB down within 60 ms.
     const Frames during = record(500);
