@@ -231,6 +231,30 @@ TEST_F(VoiceTurnsTest, TheMusicStepsBackWhileAVoiceSpeaks) {
     EXPECT_LT(deviation(between(record(300), 0, 300), between(table, at, at + 300), 0.5), EXACT) << "and after it";
 }
 
+TEST_F(VoiceTurnsTest, TheMusicStepsBackUnderTheKnockAndTheChipsButNotUnderTheDeal) {
+    const Frames table = heardSound(SoundUrls::BACKROOM_LOOP);
+    startMusic("poker", 55);
+    record(1000);
+    int musicAt = 1055;
+    for (const auto& [effect, url, ducking] : {std::tuple{"checkKnock", SoundUrls::CHECK_KNOCK, 0.316},
+                                               {"chips", SoundUrls::CHIPS, 0.316},
+                                               {"deal", SoundUrls::DEAL_CARDS, 1.0}}) {
+        sendNotification(PLAY_EFFECT, SoundManagerDataVO{.soundName = effect});
+        const int length = lengthOf(url);
+        // What is heard less the effect, at the effects volume, is the music.
+        Frames music = record(length + 400);
+        const Frames played = heardSound(url);
+        for (std::size_t at = 0; at < played.size(); ++at)
+            music[at] = {music[at].left - 0.25f * played[at].left, music[at].right - 0.25f * played[at].right};
+        const auto levelAt = [&](int from, int to) {
+            return levelOf(between(music, from, to), between(table, musicAt + from, musicAt + to)).left;
+        };
+        EXPECT_NEAR(levelAt(20, length), 0.5 * ducking, 0.01) << effect;
+        EXPECT_NEAR(levelAt(length + 300, length + 400), 0.5, EXACT) << effect << " has ended";
+        musicAt += length + 400;
+    }
+}
+
 TEST_F(GameSoundTest, OutsideAudioMutesAndThenRestoresTheEarlierMute) {
     SoundProxy& sound = proxy<SoundProxy>();
     for (const bool wasMuted : {false, true}) {

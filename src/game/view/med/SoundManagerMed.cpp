@@ -30,6 +30,12 @@ constexpr double MUSIC_UNDER_VOICE = 0.316;
 constexpr double DUCKING_MS = 60;
 constexpr double RETURN_MS = 600;
 
+/// The knock and the chips are short and quieter than the music: it steps back as far for them too, under their first
+/// strike, and comes back sooner after them than after a line.
+constexpr std::array EFFECTS_OVER_MUSIC{SoundNames::CHECK_KNOCK, SoundNames::CHIPS};
+constexpr double EFFECT_DUCKING_MS = 15;
+constexpr double EFFECT_RETURN_MS = 250;
+
 struct NamedSound {
     std::string_view name;
     std::string_view url;
@@ -110,7 +116,7 @@ bool mayBeDropped(std::string_view line) {
 SoundManagerMed::SoundManagerMed()
     : Mediator(NAME),
       _voices(create<VoiceTurns>([](const std::string& url, double volume) { return play(url, volume); })) {
-    _voices->onSpeakingChanged = [this](bool isSpeaking) { duckMusic(isSpeaking); };
+    _voices->onSpeakingChanged = [this](bool) { duckMusic(); };
     const auto handleRequest = [this](std::string_view name, auto handler) {
         handle(name,
                [handler](const Notification& notification) { handler(notification.body.as<SoundManagerDataVO>()); });
@@ -141,8 +147,8 @@ void SoundManagerMed::startBackgroundMusic(std::string_view url, int startTime) 
         return;
     clearBackgroundMusic();
     _soundProxy->setBackgroundSoundId(play(url, _soundProxy->getBackgroundVolume(), startTime, BACKGROUND_PLAYS));
-    if (_voices->isSpeaking())
-        duckMusic(true, true);
+    _isMusicDucked = false;
+    duckMusic(true);
 }
 
 void SoundManagerMed::clearBackgroundMusic() {
@@ -157,8 +163,16 @@ void SoundManagerMed::clearBackgroundMusic() {
 }
 
 void SoundManagerMed::playEffect(std::string_view effect) {
-    if (const auto url = findUrl(EFFECTS, effect))
-        play(*url, _soundProxy->getEffectsVolume());
+    const auto url = findUrl(EFFECTS, effect);
+    if (!url)
+        return;
+    const int id = play(*url, _soundProxy->getEffectsVolume());
+    const auto channel = SoundManager::instance().getSimpleSoundChannel(id);
+    if (!channel || !channel->isPlaying() || std::ranges::find(EFFECTS_OVER_MUSIC, effect) == EFFECTS_OVER_MUSIC.end())
+        return;
+    _effectsOverMusic.push_back(channel);
+    channel->addEventListener(SoundChannel::SOUND_COMPLETE, this, [this] { duckMusic(); });
+    duckMusic();
 }
 
 void SoundManagerMed::playDealerVoice(std::string_view dealerSound, std::optional<PlayerGenderType> playerGender) {
@@ -183,9 +197,18 @@ void SoundManagerMed::playPlayerVoice(std::optional<PlayerGenderType> gender, in
                       .mayBeDropped = mayBeDropped(playerDecision)});
 }
 
-void SoundManagerMed::duckMusic(bool isVoiceSpeaking, bool isAtOnce) const {
-    if (const auto music = SoundManager::instance().getSimpleSoundChannel(_soundProxy->getBackgroundSoundId()))
-        music->duck(isVoiceSpeaking ? MUSIC_UNDER_VOICE : 1, isAtOnce ? 0 : isVoiceSpeaking ? DUCKING_MS : RETURN_MS);
+void SoundManagerMed::duckMusic(bool isAtOnce) {
+    std::erase_if(_effectsOverMusic, [](const auto& channel) { return !channel->isPlaying(); });
+    const bool isDucked = _voices->isSpeaking() || !_effectsOverMusic.empty();
+    _hasVoiceSpoken = (_hasVoiceSpoken && _isMusicDucked) || _voices->isSpeaking();
+    if (isDucked == std::exchange(_isMusicDucked, isDucked))
+        return;
+    const auto music = SoundManager::instance().getSimpleSoundChannel(_soundProxy->getBackgroundSoundId());
+    if (!music)
+        return;
+    const double glide = isDucked ? (_voices->isSpeaking() ? DUCKING_MS : EFFECT_DUCKING_MS)
+                                  : (_hasVoiceSpoken ? RETURN_MS : EFFECT_RETURN_MS);
+    music->duck(isDucked ? MUSIC_UNDER_VOICE : 1, isAtOnce ? 0 : glide);
 }
 
 } // namespace boxcar

@@ -5,6 +5,7 @@
 
 namespace boxcar {
 
+class SoundChannel;
 class SoundProxy;
 class VoiceTurns;
 
@@ -29,10 +30,16 @@ public:
     void playPlayerVoice(std::optional<PlayerGenderType> gender, int playerIndex, std::string_view playerDecision);
 
 private:
-    void duckMusic(bool isVoiceSpeaking, bool isAtOnce = false) const;
+    /// Has the music step back while a voice speaks or an effect that must be heard over it plays, and come back when
+    /// neither does.
+    void duckMusic(bool isAtOnce = false);
 
     Ptr<SoundProxy> _soundProxy;
     Ptr<VoiceTurns> _voices;
+    std::vector<Ptr<SoundChannel>> _effectsOverMusic;
+    bool _isMusicDucked = false;
+    /// Whether a voice has spoken while the music was down, rather than effects alone.
+    bool _hasVoiceSpoken = false;
 };
 
 } // namespace boxcar
