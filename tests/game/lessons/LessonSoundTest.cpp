@@ -277,5 +277,26 @@ TEST_P(SplitPotSound, TheFirstWinnerSpeaks) {
     recorder.expectUntouchedAtTheDefaultVolumes();
 }
 
+/// The real deal's three hands at x3, the user calling every bet: the opponents' lines come thick and fast, and no
+/// lesson keeps the checks and folds.
+class FreePlaySound : public TableGame, public testing::Test {
+protected:
+    FreePlaySound() {
+        setVolumes(0.5);
+        setSpeed(PokerGameSpeed::SPEED3);
+    }
+
+    SoundRecorder recorder{{.name = "free-x3", .speed = PokerGameSpeed::SPEED3}};
+};
+
+TEST_F(FreePlaySound, OneVoiceSpeaksAtATimeAtX3) {
+    startFreeGame();
+    player.playUntil([this] { return countOf(CLOSE_POKER_SCREEN) > 0; }, Move::CALL);
+    wait(6);
+    recorder.keep();
+    recorder.expectOneVoiceAtATime();
+    recorder.expectUntouchedAtTheDefaultVolumes();
+}
+
 } // namespace
 } // namespace boxcar::test
