@@ -277,8 +277,8 @@ TEST_P(SplitPotSound, TheFirstWinnerSpeaks) {
     recorder.expectUntouchedAtTheDefaultVolumes();
 }
 
-/// The real deal's three hands at x3, the user calling every bet: the opponents' lines come thick and fast, and no
-/// lesson keeps the checks and folds.
+/// The real deal's three hands at x3, twice: once with the user calling every bet, and once going all in, after which
+/// the streets come faster than the dealer names them. No lesson keeps the checks and folds here.
 class FreePlaySound : public TableGame, public testing::Test {
 protected:
     FreePlaySound() {
@@ -290,8 +290,10 @@ protected:
 };
 
 TEST_F(FreePlaySound, OneVoiceSpeaksAtATimeAtX3) {
-    startFreeGame();
-    player.playUntil([this] { return countOf(CLOSE_POKER_SCREEN) > 0; }, Move::CALL);
+    for (const Move move : {Move::CALL, Move::ALL_IN}) {
+        startFreeGame();
+        player.playUntil([this] { return countOf(CLOSE_POKER_SCREEN) > 0; }, move);
+    }
     wait(6);
     recorder.keep();
     recorder.expectOneVoiceAtATime();
