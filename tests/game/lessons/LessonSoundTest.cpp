@@ -290,7 +290,7 @@ protected:
 };
 
 TEST_F(FreePlaySound, OneVoiceSpeaksAtATimeAtX3) {
-    for (const Move move : {Move::CALL, Move::ALL_IN}) {
+    for (const Move move : {Move::CALL, Move::ALL_IN, Move::SMALLEST_BET, Move::MIDDLE_BET}) {
         startFreeGame();
         player.playUntil([this] { return countOf(CLOSE_POKER_SCREEN) > 0; }, move);
     }
