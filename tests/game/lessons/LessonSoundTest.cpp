@@ -277,8 +277,8 @@ TEST_P(SplitPotSound, TheFirstWinnerSpeaks) {
     recorder.expectUntouchedAtTheDefaultVolumes();
 }
 
-/// The real deal's three hands at x3, twice: once with the user calling every bet, and once going all in, after which
-/// the streets come faster than the dealer names them. No lesson keeps the checks and folds here.
+/// The real deal's three hands at x3, four times: the user calls every bet, goes all in, after which the streets come
+/// faster than the dealer names them, bets the least, and bets more. No lesson keeps the checks and folds here.
 class FreePlaySound : public TableGame, public testing::Test {
 protected:
     FreePlaySound() {
