@@ -1,5 +1,6 @@
 #include "support/Recording.hpp"
 
+#include "platform/audio/Limiter.hpp"
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/VorbisReader.hpp"
 #include "platform/runtime/Files.hpp"
@@ -23,6 +24,11 @@ Frames decodeSound(std::string_view path) {
     Frames frames(reader.frameCount());
     reader.read(0, frames);
     return frames;
+}
+
+Frames asHeard(Frames sound) {
+    sound.insert(sound.begin(), Limiter::DELAY_FRAMES, AudioFrame{});
+    return sound;
 }
 
 std::span<const AudioFrame> between(const Frames& frames, int from, int to) {

@@ -16,6 +16,12 @@ Frames record(int milliseconds);
 /// A sound file of the application, straight from the decoder.
 Frames decodeSound(std::string_view path);
 
+/// The sound as the speakers play it when it starts with a recording: after the mixer's limiter has held it back.
+Frames asHeard(Frames sound);
+inline Frames heardSound(std::string_view path) {
+    return asHeard(decodeSound(path));
+}
+
 /// The stretch between two times in milliseconds.
 std::span<const AudioFrame> between(const Frames& frames, int from, int to);
 

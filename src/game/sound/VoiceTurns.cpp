@@ -21,9 +21,9 @@ void VoiceTurns::request(Voice voice) {
             tell(_speaking != nullptr);
         return;
     }
-    if (voice.isStreet) {
-        // A line that waits was about a move that the new cards have overtaken.
-        std::erase_if(_waiting, [](const Voice& waiting) { return !waiting.isStreet; });
+    if (!voice.mayBeDropped) {
+        // What may be dropped was about a move that this line overtakes.
+        std::erase_if(_waiting, [](const Voice& waiting) { return waiting.mayBeDropped; });
         _waiting.push_back(std::move(voice));
     } else if (_waiting.empty() && _speaking->timeLeft() <= LONGEST_WAIT_MS) {
         _waiting.push_back(std::move(voice));

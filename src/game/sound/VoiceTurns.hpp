@@ -10,19 +10,21 @@ namespace boxcar {
 
 class SoundChannel;
 
-/// Lets one voice speak at a time. A voice asked for while another speaks waits for it when it ends soon, and is
-/// dropped otherwise; a street's name is never dropped, and goes before the voice that waits.
+/// Lets one voice speak at a time. A line that the player needs waits for the voices before it, however long they
+/// take. A line that only repeats what the table already shows waits for a voice that ends soon, and is dropped
+/// otherwise, or when a needed line comes while it waits.
 class VoiceTurns final : public Object {
 public:
-    /// The longest that a voice waits for the one that speaks, at any game speed; later it would no longer fit
-    /// what the table shows.
+    /// The longest that a line that may be dropped waits for the one that speaks; later it would no longer fit what
+    /// the table shows.
     static constexpr double LONGEST_WAIT_MS = 300;
 
     struct Voice {
         std::string url;
         /// Taken when the voice is asked for, as every sound is.
         double volume = 0;
-        bool isStreet = false;
+        /// The seat's box shows all that it says, and nothing that follows speaks of it.
+        bool mayBeDropped = false;
     };
 
     /// Plays a file at a volume and gives the engine's id of the play.

@@ -2,42 +2,106 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <numeric>
 
 namespace boxcar {
 
 namespace {
 
+constexpr int POINTS = 4;
+
 /// The gain comes back over about 150 ms, slowly enough that the lowering itself is not heard.
 const double RELEASE_STEP = 1 - std::exp(-1 / (0.15 * SAMPLE_RATE));
-
-/// The level that a peak of `peak` leaves: itself up to the threshold, then a curve that bends toward the ceiling.
-float shaped(float peak) {
-    constexpr float RANGE = Limiter::CEILING - Limiter::THRESHOLD;
-    return peak <= Limiter::THRESHOLD ? peak
-                                      : Limiter::THRESHOLD + RANGE * std::tanh((peak - Limiter::THRESHOLD) / RANGE);
-}
 
 /// Where the release would creep on for ever, it ends.
 constexpr double ALMOST_ONE = 0.99999;
 
+/// For each of the three points between two samples, the weights of the `2 * REACH` samples around them: a sinc under
+/// a Kaiser window.
+using Weights = std::array<std::array<float, 2 * Limiter::REACH>, POINTS - 1>;
+
+Weights makeWeights() {
+    constexpr double BETA = 8;
+    Weights weights{};
+    for (int point = 1; point < POINTS; ++point)
+        for (int tap = 0; tap < 2 * Limiter::REACH; ++tap) {
+            // From the sample `REACH - 1` before the gap to the one `REACH` after it.
+            const double distance = static_cast<double>(point) / POINTS - (tap - (Limiter::REACH - 1));
+            const double x = std::numbers::pi * distance;
+            const double ratio = distance / Limiter::REACH;
+            const double window = std::cyl_bessel_i(0.0, BETA * std::sqrt(std::max(0.0, 1 - ratio * ratio))) /
+                                  std::cyl_bessel_i(0.0, BETA);
+            weights[point - 1][tap] = static_cast<float>(std::sin(x) / x * window);
+        }
+    return weights;
+}
+
+const Weights WEIGHTS = makeWeights();
+
+/// What a peak of `peak` may keep: all of it up to the threshold, then a curve that bends toward the ceiling.
+double allowedGain(float peak) {
+    if (!(peak > Limiter::THRESHOLD) || !std::isfinite(peak))
+        return 1;
+    constexpr float RANGE = Limiter::CEILING - Limiter::THRESHOLD;
+    return (Limiter::THRESHOLD + RANGE * std::tanh((peak - Limiter::THRESHOLD) / RANGE)) / peak;
+}
+
 } // namespace
+
+Limiter::Limiter() {
+    _allowed.fill(1);
+    _held.fill(1);
+}
 
 void Limiter::process(std::span<AudioFrame> frames) {
     float lowest = _lowestGain;
-    for (AudioFrame& frame : frames) {
-        const float peak = std::max(std::abs(frame.left), std::abs(frame.right));
-        if (!std::isfinite(peak))
-            continue;
-        const double wanted = peak <= THRESHOLD ? 1 : shaped(peak) / peak;
-        // Never above what this sample wants, so a peak is held under the ceiling from its first sample.
-        _gain = std::min(wanted, _gain > ALMOST_ONE ? 1 : _gain + (1 - _gain) * RELEASE_STEP);
-        if (_gain < 1) {
-            const auto gain = static_cast<float>(_gain);
-            frame = {frame.left * gain, frame.right * gain};
-            lowest = std::min(lowest, gain);
-        }
-    }
+    for (AudioFrame& frame : frames)
+        lowest = std::min(lowest, process(frame));
     _lowestGain = lowest;
+}
+
+float Limiter::process(AudioFrame& frame) {
+    _newest = (_newest + 1) & (HISTORY - 1);
+    _input[_newest] = frame;
+
+    // The gap after the frame `REACH` back, and the one before it: both lie next to that frame.
+    const float peak = peakBetween();
+    const double allowed = allowedGain(std::max(peak, std::exchange(_lastPeak, peak)));
+
+    // Held at the lowest of the last frames' gains, it has reached each of them when that frame is played...
+    _allowed[_slot] = allowed;
+    const double lowest = *std::ranges::min_element(_allowed);
+    _lastHeld = std::min(lowest, _lastHeld > ALMOST_ONE ? 1 : _lastHeld + (1 - _lastHeld) * RELEASE_STEP);
+    _held[_slot] = _lastHeld;
+    _slot = (_slot + 1) % (GLIDE + 1);
+    // ...and the average of that over as many frames glides down in time.
+    const double gain = std::accumulate(_held.begin(), _held.end(), 0.0) / (GLIDE + 1);
+
+    const AudioFrame delayed = input(DELAY_FRAMES);
+    if (gain >= 1) {
+        frame = delayed;
+        return 1;
+    }
+    const auto factor = static_cast<float>(gain);
+    frame = {delayed.left * factor, delayed.right * factor};
+    return factor;
+}
+
+float Limiter::peakBetween() const {
+    const AudioFrame& sample = input(REACH);
+    float peak = std::max(std::abs(sample.left), std::abs(sample.right));
+    for (const auto& weights : WEIGHTS) {
+        AudioFrame point;
+        for (int tap = 0; tap < 2 * REACH; ++tap) {
+            // The oldest tap first.
+            const AudioFrame& around = input(2 * REACH - 1 - tap);
+            point.left += weights[tap] * around.left;
+            point.right += weights[tap] * around.right;
+        }
+        peak = std::max({peak, std::abs(point.left), std::abs(point.right)});
+    }
+    return peak;
 }
 
 } // namespace boxcar

@@ -2,20 +2,30 @@
 
 #include "platform/audio/AudioFormat.hpp"
 
+#include <array>
 #include <atomic>
 #include <span>
 
 namespace boxcar {
 
-/// Keeps the sum of the channels under full scale however loud they are set, so that nothing is ever clamped. Below
-/// `THRESHOLD` it passes every sample as it is; above, it lowers both sides alike, at once for a rising peak and
-/// slowly afterwards, and bends the peak softly toward `CEILING`, which it never passes. It adds no delay.
+/// Keeps the sum of the channels under full scale however loud they are set, between the samples too: it looks at
+/// the sound as a converter will draw it, four points to a sample. Below `THRESHOLD` it passes every sample as it
+/// is; above, it lowers both sides alike and bends the peak softly toward `CEILING`, which it does not pass. It holds
+/// the sound back by `DELAY_FRAMES`, over which the gain glides down before a peak, and gives it back slowly after.
 class Limiter {
 public:
-    /// -2.5 dBFS: above the loudest peak of the game at its default volumes.
+    /// -2.5 dBTP: above the loudest peak of the game at its default volumes.
     static constexpr float THRESHOLD = 0.75f;
-    /// -1.5 dBFS, which leaves room for what lies between two samples under -1 dBTP.
-    static constexpr float CEILING = 0.84f;
+    /// -2 dBTP, half a dB inside the bound of -1.5 dBTP that the game keeps, for what the gain's glide adds.
+    static constexpr float CEILING = 0.794f;
+    /// Points on either side that place one between two samples.
+    static constexpr int REACH = 16;
+    /// The frames over which the gain glides down to a peak.
+    static constexpr int GLIDE = 32;
+    /// 1 ms.
+    static constexpr int DELAY_FRAMES = REACH + GLIDE;
+
+    Limiter();
 
     void process(std::span<AudioFrame> frames);
 
@@ -23,7 +33,23 @@ public:
     float lowestGain() const { return _lowestGain; }
 
 private:
-    double _gain = 1;
+    /// A power of two above every reach back.
+    static constexpr int HISTORY = 64;
+    static_assert(HISTORY > DELAY_FRAMES && HISTORY >= 2 * REACH);
+
+    float process(AudioFrame& frame);
+    /// The highest point between the frame `REACH` back and the one after it, on either side.
+    float peakBetween() const;
+    const AudioFrame& input(int back) const { return _input[(_newest - back) & (HISTORY - 1)]; }
+
+    std::array<AudioFrame, HISTORY> _input{};
+    int _newest = 0;
+    float _lastPeak = 0;
+    /// The gain that each of the last frames allows, newest last; then the lowest of those, as it comes back.
+    std::array<double, GLIDE + 1> _allowed{};
+    std::array<double, GLIDE + 1> _held{};
+    int _slot = 0;
+    double _lastHeld = 1;
     std::atomic<float> _lowestGain = 1;
 };
 

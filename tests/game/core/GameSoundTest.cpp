@@ -1,4 +1,5 @@
 #include "game/NotificationList.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
 #include "game/sound/SoundCommands.hpp"
 #include "game/sound/SoundProxy.hpp"
 #include "game/sound/SoundUrls.hpp"
@@ -50,7 +51,7 @@ private:
 };
 
 TEST_F(GameSoundTest, MusicRunsOnFollowsItsVolumeAndIsReplacedByAnotherTrack) {
-    const Frames table = decodeSound(SoundUrls::BACKROOM_LOOP);
+    const Frames table = heardSound(SoundUrls::BACKROOM_LOOP);
     sendNotification(CLEAR_BACKGROUND_MUSIC);
     startMusic("poker", 55);
     EXPECT_LT(deviation(between(record(100), 5, 100), between(table, 60, 155), 0.5), EXACT);
@@ -61,7 +62,7 @@ TEST_F(GameSoundTest, MusicRunsOnFollowsItsVolumeAndIsReplacedByAnotherTrack) {
     EXPECT_LT(deviation(between(record(100), 5, 100), between(table, 160, 255), 0.125), EXACT);
 
     startMusic("menu");
-    EXPECT_LT(deviation(between(record(100), 5, 100), between(decodeSound(SoundUrls::KOT_MENU), 5, 100), 0.125), EXACT);
+    EXPECT_LT(deviation(between(record(100), 5, 100), between(heardSound(SoundUrls::KOT_MENU), 5, 100), 0.125), EXACT);
     EXPECT_FALSE(engine.isSimpleSoundPlaying(engine.playSimpleSound(SoundUrls::BACKROOM_LOOP)))
         << "its file is dropped";
 
@@ -75,11 +76,11 @@ TEST_F(GameSoundTest, MusicRunsOnFollowsItsVolumeAndIsReplacedByAnotherTrack) {
 TEST_F(GameSoundTest, EffectsAndVoicesKeepTheVolumeTheyStartedWith) {
     sendNotification(PLAY_EFFECT, SoundManagerDataVO{.soundName = "chips"});
     sendNotification(SET_EFFECT_VOLUME, 1.0);
-    EXPECT_NEAR(levelOf(record(1000), decodeSound(SoundUrls::CHIPS)).left, 0.25, EXACT);
+    EXPECT_NEAR(levelOf(record(1000), heardSound(SoundUrls::CHIPS)).left, 0.25, EXACT);
 
     sendNotification(PLAY_DEALER_SOUND, SoundManagerDataVO{.soundName = "flop"});
     sendNotification(SET_VOICE_VOLUME, 0.0);
-    EXPECT_NEAR(levelOf(record(2000), decodeSound(SoundUrls::DEALER_FLOP)).left, 0.75, EXACT);
+    EXPECT_NEAR(levelOf(record(2000), heardSound(SoundUrls::DEALER_FLOP)).left, 0.75, EXACT);
 
     sendNotification(PLAY_PLAYER_SOUND, SoundManagerDataVO{.soundName = "win"});
     EXPECT_EQ(deviation(record(500)), 0);
@@ -189,8 +190,33 @@ TEST_F(VoiceTurnsTest, AVoiceWaitsForOneThatEndsSoonAndIsDroppedOtherwiseButAStr
         << "a street ends the wait of a player's line, and the next street waits behind it";
 }
 
+TEST_F(VoiceTurnsTest, ALineThatThePlayerNeedsWaitsHoweverLongItTakes) {
+    const auto after = [](int at, std::string_view url) { return (at + lengthOf(url)) / 10 * 10 + 10; };
+    const int bet = after(0, SoundUrls::MALE_STYLE_1_RAISE);
+    const int win = after(bet, SoundUrls::MALE_STYLE_2_BET);
+    EXPECT_EQ(play(win + 10, {{0, [] { say("raise", 7); }},
+                              {10, [] { say("bet", 11); }},
+                              {20, [] { say("check", 9); }},
+                              {bet - 100, [] { say("fold", 9); }},
+                              {bet - 50, [] { say("win", 7); }}}),
+              (std::vector<Start>{{0, "male_1_raise"}, {bet, "male_2_bet"}, {win, "male_1_win"}}))
+        << "a check or a fold goes when it would wait long, or behind a needed line";
+
+    // While a lesson plays the table, a bubble may speak of any move.
+    auto game = create<PokerGameProxy>();
+    Facade::instance().registerProxy(game);
+    game->letLessonDecide(true);
+    const int second = win + 3000;
+    const int check = after(second, SoundUrls::MALE_STYLE_1_RAISE);
+    const int fold = after(check, SoundUrls::MALE_STYLE_2_CHECK);
+    EXPECT_EQ(play(fold + 10, {{second, [] { say("raise", 7); }},
+                               {second + 10, [] { say("check", 11); }},
+                               {second + 20, [] { say("fold", 9); }}}),
+              (std::vector<Start>{{second, "male_1_raise"}, {check, "male_2_check"}, {fold, "male_3_fold"}}));
+}
+
 TEST_F(VoiceTurnsTest, TheMusicStepsBackWhileAVoiceSpeaks) {
-    const Frames table = decodeSound(SoundUrls::BACKROOM_LOOP);
+    const Frames table = heardSound(SoundUrls::BACKROOM_LOOP);
     startMusic("poker", 55);
     // The music is 55 ms into its file; the voice has it 10 dB down within 60 ms.
     const Frames during = record(500);
@@ -203,6 +229,30 @@ TEST_F(VoiceTurnsTest, TheMusicStepsBackWhileAVoiceSpeaks) {
     record(lengthOf(SoundUrls::DEALER_FLOP) + 700);
     const int at = 1055 + lengthOf(SoundUrls::DEALER_FLOP) + 700;
     EXPECT_LT(deviation(between(record(300), 0, 300), between(table, at, at + 300), 0.5), EXACT) << "and after it";
+}
+
+TEST_F(VoiceTurnsTest, TheMusicStepsBackUnderTheKnockAndTheChipsButNotUnderTheDeal) {
+    const Frames table = heardSound(SoundUrls::BACKROOM_LOOP);
+    startMusic("poker", 55);
+    record(1000);
+    int musicAt = 1055;
+    for (const auto& [effect, url, ducking] : {std::tuple{"checkKnock", SoundUrls::CHECK_KNOCK, 0.316},
+                                               {"chips", SoundUrls::CHIPS, 0.316},
+                                               {"deal", SoundUrls::DEAL_CARDS, 1.0}}) {
+        sendNotification(PLAY_EFFECT, SoundManagerDataVO{.soundName = effect});
+        const int length = lengthOf(url);
+        // What is heard less the effect, at the effects volume, is the music.
+        Frames music = record(length + 400);
+        const Frames played = heardSound(url);
+        for (std::size_t at = 0; at < played.size(); ++at)
+            music[at] = {music[at].left - 0.25f * played[at].left, music[at].right - 0.25f * played[at].right};
+        const auto levelAt = [&](int from, int to) {
+            return levelOf(between(music, from, to), between(table, musicAt + from, musicAt + to)).left;
+        };
+        EXPECT_NEAR(levelAt(20, length), 0.5 * ducking, 0.01) << effect;
+        EXPECT_NEAR(levelAt(length + 300, length + 400), 0.5, EXACT) << effect << " has ended";
+        musicAt += length + 400;
+    }
 }
 
 TEST_F(GameSoundTest, OutsideAudioMutesAndThenRestoresTheEarlierMute) {

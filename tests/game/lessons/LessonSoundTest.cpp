@@ -1,5 +1,9 @@
 #include "LessonGame.hpp"
 #include "game/options/OptionParams.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
+#include "game/pokergame/ai/DealerActionDataVO.hpp"
+#include "game/pokergame/ai/DecisionDataVO.hpp"
+#include "game/pokergame/ai/PokerRoundCompleteDataVO.hpp"
 #include "game/room/TableFixture.hpp"
 #include "game/sound/SoundManagerDataVO.hpp"
 #include "game/sound/SoundNames.hpp"
@@ -19,13 +23,27 @@ using namespace TutorialId;
 constexpr std::size_t FRAMES_PER_MS = SAMPLE_RATE / 1000;
 
 /// Writes down each file that the engine starts, and when, in milliseconds since the log began: "asked" when it
-/// started on its request, "waited" when a voice started later, once the voice before it had ended.
+/// started on its request, "waited" when a voice started later, once the voice before it had ended. Beside it, what
+/// the table showed that a line may speak of: each street, each move of an opponent and each hand's winners.
 class SoundLog final : public Mediator {
 public:
     struct Play {
         long at;
         std::string url;
         bool waited = false;
+    };
+
+    /// One line of `actions.tsv`: what `audio/measure` compares with the lines heard.
+    struct Action {
+        long at;
+        /// "street", "move" or "win"; a win after the first of one hand is "shared".
+        std::string kind;
+        std::string word;
+        /// The speaker's, for a move or a win.
+        std::optional<PlayerGenderType> gender;
+        int id = 0;
+        /// A lesson's script played the table.
+        bool inLesson = false;
     };
 
     SoundLog() : Mediator("SoundLog") {
@@ -35,15 +53,46 @@ public:
             winsAsked += request.body.as<SoundManagerDataVO>().soundName == SoundNames::PLAYER_WIN;
             takeNewPlays(false);
         });
+        handle(PLAYER_MADE_DECISION, [this](const Notification& notification) {
+            const auto& decision = notification.body.as<DecisionDataVO>();
+            const auto player = game().getPlayerFromSeat(decision.playerIndex);
+            if (decision.fromAI && player && player->type != PlayerType::USER)
+                note("move", toText(decision.tableWord), *player);
+        });
+        handle(DEALER_MADE_ACTION, [this](const Notification& notification) {
+            if (const auto street = notification.body.as<DealerActionDataVO>().state;
+                street == DealerState::FLOP || street == DealerState::TURN || street == DealerState::RIVER)
+                note("street", toText(street));
+        });
+        handle(ROUND_COMPLETED, [this](const Notification& notification) {
+            std::string kind = "win";
+            for (const auto& winner : notification.body.as<PokerRoundCompleteDataVO>().winnerList)
+                if (const auto player = game().getPlayerFromSeat(winner.seatId))
+                    note(std::exchange(kind, "shared"), SoundNames::PLAYER_WIN, *player);
+        });
         // After the mixer's turn, which starts a voice that waited.
         Runtime::instance().addEventListener(Runtime::TURN, this, [this] { takeNewPlays(true); });
     }
 
     std::vector<Play> plays;
+    std::vector<Action> actions;
     int winsAsked = 0;
 
 private:
+    static const PokerGameProxy& game() { return proxy<PokerGameProxy>(); }
     long now() const { return std::lround(1000 * (Runtime::instance().uptime() - _start)); }
+
+    void note(std::string kind, std::string_view word, std::optional<PlayerDataVO> player = std::nullopt) {
+        // The table says nothing of a hand that the user skips.
+        if (game().proxyData().isRoundSkipped)
+            return;
+        actions.push_back({.at = now(),
+                           .kind = std::move(kind),
+                           .word = std::string(word),
+                           .gender = player ? std::optional(player->gender) : std::nullopt,
+                           .id = player ? player->id : 0,
+                           .inLesson = game().isLessonDeciding()});
+    }
 
     /// The engine numbers its plays one after another, and a play is still on record when its request returns. Plays
     /// made before this log, and short ones since, have ended and left gaps.
@@ -82,6 +131,8 @@ struct Run {
     PokerGameSpeed speed = PokerGameSpeed::NORMAL;
     double volume = 0.5;
     double reading = 0;
+    /// Of the opponents' choices; at x3 the first seed has one of the two fold.
+    std::uint64_t seed = 1;
 };
 
 void setVolumes(double volume) {
@@ -114,6 +165,11 @@ public:
         std::ofstream plays(folder / "plays.tsv");
         for (const auto& play : log->plays)
             plays << play.at << '\t' << play.url << '\t' << (play.waited ? "waited" : "asked") << '\n';
+        std::ofstream actions(folder / "actions.tsv");
+        for (const auto& action : log->actions)
+            actions << action.at << '\t' << action.kind << '\t' << action.word << '\t'
+                    << (action.gender ? toText(*action.gender) : "") << '\t' << action.id << '\t'
+                    << (action.inLesson ? "lesson" : "free") << '\n';
         std::ofstream(folder / "run.tsv")
             << "speed\t" << toText(_run.speed) << "\nvolume\t" << _run.volume << "\nreading\t" << _run.reading << '\n';
     }
@@ -187,27 +243,59 @@ TEST_P(LessonSound, OneVoiceSpeaksAtATimeThroughTheFiveLessons) {
         student.next();
     }
     student.playToEnd();
-    wait(2);
+    // Until the game's closing jingle has ended.
+    wait(6);
     recorder.keep();
     recorder.expectOneVoiceAtATime();
     recorder.expectUntouchedAtTheDefaultVolumes();
 }
 
 /// A real deal's hand in which two opponents share the pot, and so both win at once.
-class SplitPotSound : public TableGame, public testing::Test {
+class SplitPotSound : public testing::TestWithParam<Run>, public TableGame {
 protected:
-    SplitPotSound() { setVolumes(0.5); }
+    SplitPotSound() : TableGame({.seed = GetParam().seed}) {
+        setVolumes(0.5);
+        sendNotification(OPTION_CHANGED, create<GameSpeedOptionParamVO>(OptionTypes::GAME_SPEED, GetParam().speed));
+    }
 
-    SoundRecorder recorder{{.name = "split-pot"}};
+    SoundRecorder recorder{GetParam()};
 };
 
-TEST_F(SplitPotSound, OneWinnerSpeaks) {
+INSTANTIATE_TEST_SUITE_P(, SplitPotSound,
+                         testing::Values(Run{"split-pot"},
+                                         Run{.name = "split-pot-x3", .speed = PokerGameSpeed::SPEED3, .seed = 2}),
+                         [](const auto& info) { return std::string(toText(info.param.speed)); });
+
+TEST_P(SplitPotSound, TheFirstWinnerSpeaks) {
     // Seats 3 and 4 hold the same ace and king; the user folds.
     startFreeGame({"8c 3s Jc 6d 5s 2c Ad Ks Ah Kc", "Td 7c 2d 9s 4h"});
     player.playUntil(DEALER_CLEANING_TABLE, Move::FOLD);
     wait(3);
     recorder.keep();
     EXPECT_EQ(recorder.log->winsAsked, 2) << "the pot is split";
+    recorder.expectOneVoiceAtATime();
+    recorder.expectUntouchedAtTheDefaultVolumes();
+}
+
+/// The real deal's three hands at x3, four times: the user calls every bet, goes all in, after which the streets come
+/// faster than the dealer names them, bets the least, and bets more. No lesson keeps the checks and folds here.
+class FreePlaySound : public TableGame, public testing::Test {
+protected:
+    FreePlaySound() {
+        setVolumes(0.5);
+        setSpeed(PokerGameSpeed::SPEED3);
+    }
+
+    SoundRecorder recorder{{.name = "free-x3", .speed = PokerGameSpeed::SPEED3}};
+};
+
+TEST_F(FreePlaySound, OneVoiceSpeaksAtATimeAtX3) {
+    for (const Move move : {Move::CALL, Move::ALL_IN, Move::SMALLEST_BET, Move::MIDDLE_BET}) {
+        startFreeGame();
+        player.playUntil([this] { return countOf(CLOSE_POKER_SCREEN) > 0; }, move);
+    }
+    wait(6);
+    recorder.keep();
     recorder.expectOneVoiceAtATime();
     recorder.expectUntouchedAtTheDefaultVolumes();
 }

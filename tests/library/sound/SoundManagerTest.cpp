@@ -27,7 +27,7 @@ protected:
     /// The level at which the theme is heard over the next 20 ms, in which it should be at `position`.
     AudioFrame hearTheme(int position) {
         if (_theme.empty())
-            _theme = decodeSound(THEME);
+            _theme = heardSound(THEME);
         return levelOf(between(record(20), 10, 20), between(_theme, position + 10, position + 20));
     }
 
@@ -69,6 +69,7 @@ TEST_F(SoundManagerTest, PlaysTheAskedNumberOfTimesEachFromTheStartTime) {
         for (int play = 0; play < plays; ++play)
             expected.insert(expected.end(), knock.begin() + 55 * SAMPLE_RATE / 1000, knock.end());
         const int id = engine.playSimpleSound(KNOCK, 55, loops);
+        expected = asHeard(expected);
         EXPECT_LT(deviation(between(record(2000), 5, 2000),
                             between(expected, 5, toInt(framesToMilliseconds(std::ssize(expected))))),
                   0.001)
@@ -265,8 +266,10 @@ TEST_F(PlaylistTest, APauseBetweenItemsSkipsNone) {
     record(600);
     engine.pauseComplexSound(ID);
     EXPECT_EQ(deviation(record(1000)), 0);
+    // Low enough for the mixer's limiter to leave it alone.
+    engine.setComplexSoundVolume(ID, 0.5);
     engine.resumeComplexSound(ID);
-    EXPECT_LT(deviation(record(500), decodeSound(KNOCK)), 0.01);
+    EXPECT_LT(deviation(record(500), heardSound(KNOCK), 0.5), 0.01);
 }
 
 TEST_F(PlaylistTest, StaysStoppedWhenItsItemEndsDuringTheStopFade) {

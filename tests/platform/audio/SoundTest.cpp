@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(SoundTest, PlaysFromAnOffsetAtItsSetLevelAndPanningWithoutAClick) {
-    const Frames theme = decodeSound(THEME);
+    const Frames theme = heardSound(THEME);
     const auto channel = load(THEME)->play(1000);
     channel->setLevel(0.5);
     channel->setPanning(-0.5);
@@ -57,7 +57,7 @@ TEST_F(SoundTest, OverlapsItselfUpToTheChannelLimitAndIsHeldUnderFullScale) {
     const auto knock = load(KNOCK);
     knock->play()->setLevel(0.25);
     knock->play()->setLevel(0.5);
-    EXPECT_LT(deviation(record(500), decodeSound(KNOCK), 0.75), 0.005);
+    EXPECT_LT(deviation(record(500), heardSound(KNOCK), 0.75), 0.005);
     EXPECT_EQ(Mixer::instance().limiter().lowestGain(), 1) << "a sum under the threshold passes untouched";
 
     for (std::size_t count = 0; count < Mixer::MAX_CHANNELS; ++count)
@@ -71,11 +71,11 @@ TEST_F(SoundTest, OverlapsItselfUpToTheChannelLimitAndIsHeldUnderFullScale) {
     // Once the gain has come back, a quiet sound is heard as it is again.
     record(1500);
     knock->play()->setLevel(0.5);
-    EXPECT_LT(deviation(between(record(200), 5, 200), between(decodeSound(KNOCK), 5, 200), 0.5), EXACT);
+    EXPECT_LT(deviation(between(record(200), 5, 200), between(heardSound(KNOCK), 5, 200), 0.5), EXACT);
 }
 
 TEST_F(SoundTest, DucksAndComesBackAsSmoothlyAsAsked) {
-    const Frames loop = decodeSound(TABLE_LOOP);
+    const Frames loop = heardSound(TABLE_LOOP);
     const auto channel = load(TABLE_LOOP)->play(0, 0, 0);
     channel->setLevel(0.5);
     record(100);
@@ -96,12 +96,14 @@ TEST_F(SoundTest, RepeatsFromItsOffsetWithoutLosingASample) {
     const Frames loop = decodeSound(TABLE_LOOP);
     const auto sound = load(TABLE_LOOP);
     const auto channel = sound->play(sound->length() - 105, 1, 55);
+    channel->setLevel(0.5);
     countEnds(*channel);
 
+    // 1 ms late, as the limiter holds it back.
     const Frames heard = record(300);
-    const auto ending = between(heard, 5, 105);
-    EXPECT_LT(deviation(ending, std::span(loop).last(ending.size())), EXACT);
-    EXPECT_LT(deviation(between(heard, 105, 300), between(loop, 55, 250)), EXACT);
+    const auto ending = between(heard, 6, 106);
+    EXPECT_LT(deviation(ending, std::span(loop).last(ending.size()), 0.5), EXACT);
+    EXPECT_LT(deviation(between(heard, 106, 300), between(loop, 55, 249), 0.5), EXACT);
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(channel->isPlaying());
 }

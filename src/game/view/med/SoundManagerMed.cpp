@@ -1,10 +1,12 @@
 #include "game/view/med/SoundManagerMed.hpp"
 
 #include "game/NotificationList.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
 #include "game/sound/SoundProxy.hpp"
 #include "game/sound/SoundUrls.hpp"
 #include "game/sound/VoiceTurns.hpp"
 #include "platform/audio/SoundChannel.hpp"
+#include "platform/mvc/Facade.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "records/DecisionType.hpp"
 #include "records/Street.hpp"
@@ -27,6 +29,12 @@ constexpr int CALLS_PER_ANNOUNCEMENT = 5;
 constexpr double MUSIC_UNDER_VOICE = 0.316;
 constexpr double DUCKING_MS = 60;
 constexpr double RETURN_MS = 600;
+
+/// The knock and the chips are short and quieter than the music: it steps back as far for them too, under their first
+/// strike, and comes back sooner after them than after a line.
+constexpr std::array EFFECTS_OVER_MUSIC{SoundNames::CHECK_KNOCK, SoundNames::CHIPS};
+constexpr double EFFECT_DUCKING_MS = 15;
+constexpr double EFFECT_RETURN_MS = 250;
 
 struct NamedSound {
     std::string_view name;
@@ -92,12 +100,23 @@ int play(std::string_view url, double volume, int startTime = 0, int loops = 0) 
     return id;
 }
 
+/// Only a line that says no more than the seat's box may be dropped: a check, a fold or a call. A street, a bet, a
+/// raise, an all in and a win are always heard. While a lesson plays the table, a bubble that follows may speak of any
+/// move, so every line is heard.
+bool mayBeDropped(std::string_view line) {
+    constexpr std::array DROPPABLE{toText(DecisionType::CHECK), toText(DecisionType::FOLD), toText(DecisionType::CALL)};
+    if (std::ranges::find(DROPPABLE, line) == DROPPABLE.end())
+        return false;
+    const auto game = std::dynamic_pointer_cast<PokerGameProxy>(Facade::instance().retrieveProxy(PokerGameProxy::NAME));
+    return !game || !game->isLessonDeciding();
+}
+
 } // namespace
 
 SoundManagerMed::SoundManagerMed()
     : Mediator(NAME),
       _voices(create<VoiceTurns>([](const std::string& url, double volume) { return play(url, volume); })) {
-    _voices->onSpeakingChanged = [this](bool isSpeaking) { duckMusic(isSpeaking); };
+    _voices->onSpeakingChanged = [this](bool) { duckMusic(); };
     const auto handleRequest = [this](std::string_view name, auto handler) {
         handle(name,
                [handler](const Notification& notification) { handler(notification.body.as<SoundManagerDataVO>()); });
@@ -128,8 +147,8 @@ void SoundManagerMed::startBackgroundMusic(std::string_view url, int startTime) 
         return;
     clearBackgroundMusic();
     _soundProxy->setBackgroundSoundId(play(url, _soundProxy->getBackgroundVolume(), startTime, BACKGROUND_PLAYS));
-    if (_voices->isSpeaking())
-        duckMusic(true, true);
+    _isMusicDucked = false;
+    duckMusic(true);
 }
 
 void SoundManagerMed::clearBackgroundMusic() {
@@ -144,8 +163,16 @@ void SoundManagerMed::clearBackgroundMusic() {
 }
 
 void SoundManagerMed::playEffect(std::string_view effect) {
-    if (const auto url = findUrl(EFFECTS, effect))
-        play(*url, _soundProxy->getEffectsVolume());
+    const auto url = findUrl(EFFECTS, effect);
+    if (!url)
+        return;
+    const int id = play(*url, _soundProxy->getEffectsVolume());
+    const auto channel = SoundManager::instance().getSimpleSoundChannel(id);
+    if (!channel || !channel->isPlaying() || std::ranges::find(EFFECTS_OVER_MUSIC, effect) == EFFECTS_OVER_MUSIC.end())
+        return;
+    _effectsOverMusic.push_back(channel);
+    channel->addEventListener(SoundChannel::SOUND_COMPLETE, this, [this] { duckMusic(); });
+    duckMusic();
 }
 
 void SoundManagerMed::playDealerVoice(std::string_view dealerSound, std::optional<PlayerGenderType> playerGender) {
@@ -156,7 +183,7 @@ void SoundManagerMed::playDealerVoice(std::string_view dealerSound, std::optiona
     if (url)
         _voices->request({.url = std::string(*url),
                           .volume = _soundProxy->getVoicesVolume(),
-                          .isStreet = dealerSound != toText(DecisionType::CALL)});
+                          .mayBeDropped = mayBeDropped(dealerSound)});
 }
 
 void SoundManagerMed::playPlayerVoice(std::optional<PlayerGenderType> gender, int playerIndex,
@@ -166,12 +193,22 @@ void SoundManagerMed::playPlayerVoice(std::optional<PlayerGenderType> gender, in
         return;
     const auto& voices = gender == PlayerGenderType::MALE ? MALE_VOICES : FEMALE_VOICES;
     _voices->request({.url = std::string(voices[styleRow(playerIndex)][decision - SPOKEN_DECISIONS.begin()]),
-                      .volume = _soundProxy->getVoicesVolume()});
+                      .volume = _soundProxy->getVoicesVolume(),
+                      .mayBeDropped = mayBeDropped(playerDecision)});
 }
 
-void SoundManagerMed::duckMusic(bool isVoiceSpeaking, bool isAtOnce) const {
-    if (const auto music = SoundManager::instance().getSimpleSoundChannel(_soundProxy->getBackgroundSoundId()))
-        music->duck(isVoiceSpeaking ? MUSIC_UNDER_VOICE : 1, isAtOnce ? 0 : isVoiceSpeaking ? DUCKING_MS : RETURN_MS);
+void SoundManagerMed::duckMusic(bool isAtOnce) {
+    std::erase_if(_effectsOverMusic, [](const auto& channel) { return !channel->isPlaying(); });
+    const bool isDucked = _voices->isSpeaking() || !_effectsOverMusic.empty();
+    _hasVoiceSpoken = (_hasVoiceSpoken && _isMusicDucked) || _voices->isSpeaking();
+    if (isDucked == std::exchange(_isMusicDucked, isDucked))
+        return;
+    const auto music = SoundManager::instance().getSimpleSoundChannel(_soundProxy->getBackgroundSoundId());
+    if (!music)
+        return;
+    const double glide = isDucked ? (_voices->isSpeaking() ? DUCKING_MS : EFFECT_DUCKING_MS)
+                                  : (_hasVoiceSpoken ? RETURN_MS : EFFECT_RETURN_MS);
+    music->duck(isDucked ? MUSIC_UNDER_VOICE : 1, isAtOnce ? 0 : glide);
 }
 
 } // namespace boxcar
