@@ -61,10 +61,18 @@ TEST(TextTest, OnlyBoldAndBreakAreMarkup) {
 
 TEST(TextTest, WordsThatBelongTogetherStayOnOneLineAtEveryWidth) {
     const std::pair<std::string, std::string> cases[] = {
-        {"ถ้าลงหมดหน้าตักจะเรียกว่าออ\u2060ลอินนะ", "ออลอิน"}, {"では「ツーペア」とツーペアです", "「ツーペア」"},
-        {"เรียกว่าโชว์ดาวน์ คู่\u00A010 ชนะ", "คู่\u00A010"},   {"今はこのペアが最強です。次へ", "強です。"},
-        {"これはスリーカードです", "スリーカード"},     {"赢走了底池里的104个筹码。", "104个"},
+        {"ถ้าลงหมดหน้าตักจะเรียกว่าออ\u2060ลอินนะ", "ออลอิน"},
+        {"では「ツーペア」とツーペアです", "「ツーペア」"},
+        {"เรียกว่าโชว์ดาวน์ คู่\u00A010 ชนะ", "คู่\u00A010"},
+        {"今はこのペアが最強です。次へ", "強です。"},
+        {"これはスリーカードです", "スリーカード"},
+        {"赢走了底池里的104个筹码。", "104个"},
         {"赢走了底池里的筹码。别灰心", "码。"},
+        {"Tap BET, or ALL IN if that is all your chips", "ALL IN"},
+        {"Setzt du alles, zeigt der Knopf ALL-IN an", "ALL-IN"},
+        {"Nimm Offline-Poker mit auf die Reise", "Offline-Poker"},
+        {"Calling 8 to win 64 needs 1 win in 9 (8 of 8 + 64). Too dear!", "(8 of 8 + 64)"},
+        {"ставка 8 при банке 64 требует 8 + 64 фишек", "8 + 64"},
     };
     for (const auto& [text, word] : cases)
         for (int width = 160; width < 300; width += 5) {

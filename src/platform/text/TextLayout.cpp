@@ -64,6 +64,7 @@ public:
         }
         endWord();
         endBold();
+        keepRunsTogether();
     }
 
     void putInto(PangoLayout* layout) const {
@@ -104,6 +105,47 @@ private:
         _lastCode = code;
         _isJoined = isGlue;
         ++_wordLength;
+    }
+
+    /// A bracketed aside, a word with a hyphen, a caption in capitals ("ALL IN") and a sum ("8 + 64") are hard to
+    /// read in halves, in any script: none of them may break.
+    void keepRunsTogether() {
+        std::vector<std::pair<std::size_t, gunichar>> characters;
+        for (const char* at = _text.c_str(); *at != 0; at = g_utf8_next_char(at))
+            characters.emplace_back(at - _text.c_str(), g_utf8_get_char(at));
+        const auto end = [&](std::size_t index) {
+            return index + 1 < characters.size() ? characters[index + 1].first : _text.size();
+        };
+        const auto keep = [&](std::size_t first, std::size_t last) {
+            PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
+            attribute->start_index = characters[first].first;
+            attribute->end_index = end(last);
+            pango_attr_list_insert(_attributes.get(), attribute);
+        };
+        const auto code = [&](std::size_t index) { return index < characters.size() ? characters[index].second : 0; };
+        std::optional<std::size_t> opening;
+        for (std::size_t index = 0; index < characters.size(); ++index) {
+            const gunichar here = code(index), next = code(index + 1);
+            if (here == '(' || here == 0xFF08)
+                opening = opening.value_or(index);
+            else if ((here == ')' || here == 0xFF09) && opening)
+                keep(*std::exchange(opening, std::nullopt), index);
+            if (index == 0)
+                continue;
+            const gunichar before = code(index - 1);
+            if ((here == '-' || here == 0x2010) && g_unichar_isalpha(before) && g_unichar_isalpha(next))
+                keep(index - 1, index + 1);
+            if (here == ' ' && bridges(before, next))
+                keep(index - 1, index + 1);
+        }
+    }
+
+    /// Whether a blank between these two stands inside one caption or one sum.
+    static bool bridges(gunichar before, gunichar after) {
+        const auto isSign = [](gunichar code) { return code == '+' || code == '=' || code == 0xD7 || code == 0x2212; };
+        const auto isCapital = [](gunichar code) { return g_unichar_isupper(code) != 0; };
+        return (isCapital(before) && isCapital(after)) || (g_unichar_isdigit(before) && isSign(after)) ||
+               (isSign(before) && g_unichar_isdigit(after));
     }
 
     void endWord() {
