@@ -85,6 +85,16 @@ TEST(TextTest, WordsThatBelongTogetherStayOnOneLineAtEveryWidth) {
     EXPECT_LE(measureText("ストレートフラッシュ", {.size = 20}, 100).width, 100) << "unless they are too long for it";
 }
 
+TEST(TextTest, ACaptionTooLongForOneLineBreaksBetweenItsWordsNotInside) {
+    for (double size = 14; size <= 27; ++size)
+        for (auto line : TextLayout("KARTEN ZEIGEN", {.size = size, .bold = true}, 150).lines()) {
+            std::erase(line, ' ');
+            EXPECT_TRUE(line == "KARTEN" || line == "ZEIGEN" || line == "KARTENZEIGEN") << line << " at size " << size;
+        }
+    EXPECT_TRUE(TextLayout("KARTEN ZEIGEN", {.size = 14}, 150).keepsItsRuns());
+    EXPECT_FALSE(TextLayout("KARTEN ZEIGEN", {.size = 27}, 150).keepsItsRuns());
+}
+
 TEST(TextTest, ACentredTextDoesNotEndInAStub) {
     const auto linesOf = [](std::string_view text, HAlign align) {
         return TextLayout(text, {.size = 20, .align = align}, measureText(text, {.size = 20}).width - 1).lines();

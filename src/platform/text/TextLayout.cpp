@@ -67,9 +67,18 @@ public:
         keepRunsTogether();
     }
 
-    void putInto(PangoLayout* layout) const {
+    /// Without `keepingRuns`, the runs of `keepRunsTogether` may break at their blanks.
+    void putInto(PangoLayout* layout, bool keepingRuns = true) const {
         pango_layout_set_text(layout, _text.c_str(), -1);
-        pango_layout_set_attributes(layout, _attributes.get());
+        PangoAttrList* attributes = pango_attr_list_copy(_attributes.get());
+        for (const auto& [start, end] : keepingRuns ? _runs : decltype(_runs){}) {
+            PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
+            attribute->start_index = start;
+            attribute->end_index = end;
+            pango_attr_list_insert(attributes, attribute);
+        }
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
     }
 
 private:
@@ -116,13 +125,15 @@ private:
         const auto end = [&](std::size_t index) {
             return index + 1 < characters.size() ? characters[index + 1].first : _text.size();
         };
-        const auto keep = [&](std::size_t first, std::size_t last) {
-            PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
-            attribute->start_index = characters[first].first;
-            attribute->end_index = end(last);
-            pango_attr_list_insert(_attributes.get(), attribute);
-        };
         const auto code = [&](std::size_t index) { return index < characters.size() ? characters[index].second : 0; };
+        // From the start of the first word to the end of the last, so that a break inside either shows.
+        const auto keep = [&](std::size_t first, std::size_t last) {
+            while (first > 0 && g_unichar_isalnum(code(first - 1)))
+                --first;
+            while (g_unichar_isalnum(code(last + 1)))
+                ++last;
+            _runs.emplace_back(characters[first].first, end(last));
+        };
         std::optional<std::size_t> opening;
         for (std::size_t index = 0; index < characters.size(); ++index) {
             const gunichar here = code(index), next = code(index + 1);
@@ -167,6 +178,7 @@ private:
 
     std::string _text;
     std::shared_ptr<PangoAttrList> _attributes{pango_attr_list_new(), pango_attr_list_unref};
+    std::vector<std::pair<std::size_t, std::size_t>> _runs;
     std::optional<std::size_t> _boldStart;
     /// The characters that may not be parted, up to the last one.
     std::size_t _wordStart = 0;
@@ -243,10 +255,17 @@ TextLayout::TextLayout(std::string_view text, TextFormat format, std::optional<d
     : _layout(pango_layout_new(Fonts::context()), g_object_unref), _format(std::move(format)),
       _linePitch(_format.size * (hasThai(text) ? THAI_LINE_PITCH : LINE_HEIGHT) + _format.leading) {
     setFont(_layout.get(), _format);
-    StyledText(toValidUtf8(text), _format.isHtml).putInto(_layout.get());
+    const StyledText styled(toValidUtf8(text), _format.isHtml);
+    styled.putInto(_layout.get());
     if (wrapWidth) {
         wrap(_layout.get(), *wrapWidth, PANGO_WRAP_WORD_CHAR);
-        if (std::ranges::max(lineWidthsOf(_layout.get())) > *wrapWidth)
+        const auto overflows = [&] { return std::ranges::max(lineWidthsOf(_layout.get())) > *wrapWidth; };
+        // A run longer than a line breaks at its blanks before anything breaks inside a word.
+        if (overflows()) {
+            styled.putInto(_layout.get(), false);
+            _keepsItsRuns = false;
+        }
+        if (overflows())
             allowAllBreaks(_layout.get());
         if (_format.align == HAlign::CENTER)
             avoidStub(_layout.get(), *wrapWidth, _format.size);
