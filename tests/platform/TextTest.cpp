@@ -73,6 +73,7 @@ TEST(TextTest, WordsThatBelongTogetherStayOnOneLineAtEveryWidth) {
         {"Nimm Offline-Poker mit auf die Reise", "Offline-Poker"},
         {"Calling 8 to win 64 needs 1 win in 9 (8 of 8 + 64). Too dear!", "(8 of 8 + 64)"},
         {"ставка 8 при банке 64 требует 8 + 64 фишек", "8 + 64"},
+        {"跟8去赢64，需要九次赢一次（8占72）。太贵了！只为学习", "（8占72）"},
     };
     for (const auto& [text, word] : cases)
         for (int width = 160; width < 300; width += 5) {

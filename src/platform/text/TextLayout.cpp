@@ -127,12 +127,15 @@ private:
         };
         const auto code = [&](std::size_t index) { return index < characters.size() ? characters[index].second : 0; };
         // From the start of the first word to the end of the last, so that a break inside either shows.
-        const auto keep = [&](std::size_t first, std::size_t last) {
-            while (first > 0 && g_unichar_isalnum(code(first - 1)))
-                --first;
-            while (g_unichar_isalnum(code(last + 1)))
-                ++last;
+        const auto keepExactly = [&](std::size_t first, std::size_t last) {
             _runs.emplace_back(characters[first].first, end(last));
+        };
+        const auto keep = [&](std::size_t first, std::size_t last) {
+            while (first > 0 && isInSpacedWord(code(first - 1)))
+                --first;
+            while (isInSpacedWord(code(last + 1)))
+                ++last;
+            keepExactly(first, last);
         };
         std::optional<std::size_t> opening;
         for (std::size_t index = 0; index < characters.size(); ++index) {
@@ -140,7 +143,7 @@ private:
             if (here == '(' || here == 0xFF08)
                 opening = opening.value_or(index);
             else if ((here == ')' || here == 0xFF09) && opening)
-                keep(*std::exchange(opening, std::nullopt), index);
+                keepExactly(*std::exchange(opening, std::nullopt), index);
             if (index == 0)
                 continue;
             const gunichar before = code(index - 1);
@@ -149,6 +152,13 @@ private:
             if (here == ' ' && bridges(before, next))
                 keep(index - 1, index + 1);
         }
+    }
+
+    /// A letter or digit of a script that parts its words with blanks.
+    static bool isInSpacedWord(gunichar code) {
+        const GUnicodeScript script = g_unichar_get_script(code);
+        return g_unichar_isalnum(code) && script != G_UNICODE_SCRIPT_HAN && script != G_UNICODE_SCRIPT_HIRAGANA &&
+               script != G_UNICODE_SCRIPT_KATAKANA && script != G_UNICODE_SCRIPT_THAI;
     }
 
     /// Whether a blank between these two stands inside one caption or one sum.

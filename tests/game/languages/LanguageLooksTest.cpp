@@ -177,7 +177,7 @@ TEST_P(LanguageLooks, AFirstStartAndAllFiveLessonsFitTheScreen) {
     _student.choose(TutorialId::BASICS);
     for (int lesson = 1; lesson < 4; ++lesson) {
         _student.playToEnd();
-        inspect("offer", *LessonPlayer::shownBubble());
+        inspect("offer-" + std::to_string(lesson), *LessonPlayer::shownBubble());
         _student.next();
     }
     _student.playToEnd();
