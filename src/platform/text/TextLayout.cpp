@@ -67,6 +67,16 @@ public:
         keepRunsTogether();
     }
 
+    /// Whether a line begins inside one of the runs of `keepRunsTogether`.
+    bool isRunSplitIn(PangoLayout* layout) const {
+        for (const GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+            const auto start = static_cast<std::size_t>(static_cast<PangoLayoutLine*>(line->data)->start_index);
+            if (std::ranges::any_of(_runs, [&](const auto& run) { return run.first < start && start < run.second; }))
+                return true;
+        }
+        return false;
+    }
+
     /// Without `keepingRuns`, the runs of `keepRunsTogether` may break at their blanks.
     void putInto(PangoLayout* layout, bool keepingRuns = true) const {
         pango_layout_set_text(layout, _text.c_str(), -1);
@@ -271,16 +281,15 @@ TextLayout::TextLayout(std::string_view text, TextFormat format, std::optional<d
         wrap(_layout.get(), *wrapWidth, PANGO_WRAP_WORD_CHAR);
         const auto overflows = [&] { return std::ranges::max(lineWidthsOf(_layout.get())) > *wrapWidth; };
         // A run longer than a line breaks at its blanks before anything breaks inside a word.
-        if (overflows()) {
+        if (overflows())
             styled.putInto(_layout.get(), false);
-            _keepsItsRuns = false;
-        }
         if (overflows())
             allowAllBreaks(_layout.get());
         if (_format.align == HAlign::CENTER)
             avoidStub(_layout.get(), *wrapWidth, _format.size);
     }
 
+    _keepsItsRuns = !styled.isRunSplitIn(_layout.get());
     _lineWidths = lineWidthsOf(_layout.get());
     _size = {std::ranges::max(_lineWidths), _format.size * LINE_HEIGHT + (lineCount() - 1) * _linePitch};
 }
