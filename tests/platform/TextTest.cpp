@@ -61,10 +61,19 @@ TEST(TextTest, OnlyBoldAndBreakAreMarkup) {
 
 TEST(TextTest, WordsThatBelongTogetherStayOnOneLineAtEveryWidth) {
     const std::pair<std::string, std::string> cases[] = {
-        {"ถ้าลงหมดหน้าตักจะเรียกว่าออ\u2060ลอินนะ", "ออลอิน"}, {"では「ツーペア」とツーペアです", "「ツーペア」"},
-        {"เรียกว่าโชว์ดาวน์ คู่\u00A010 ชนะ", "คู่\u00A010"},   {"今はこのペアが最強です。次へ", "強です。"},
-        {"これはスリーカードです", "スリーカード"},     {"赢走了底池里的104个筹码。", "104个"},
+        {"ถ้าลงหมดหน้าตักจะเรียกว่าออ\u2060ลอินนะ", "ออลอิน"},
+        {"では「ツーペア」とツーペアです", "「ツーペア」"},
+        {"เรียกว่าโชว์ดาวน์ คู่\u00A010 ชนะ", "คู่\u00A010"},
+        {"今はこのペアが最強です。次へ", "強です。"},
+        {"これはスリーカードです", "スリーカード"},
+        {"赢走了底池里的104个筹码。", "104个"},
         {"赢走了底池里的筹码。别灰心", "码。"},
+        {"Tap BET, or ALL IN if that is all your chips", "ALL IN"},
+        {"Setzt du alles, zeigt der Knopf ALL-IN an", "ALL-IN"},
+        {"Nimm Offline-Poker mit auf die Reise", "Offline-Poker"},
+        {"Calling 8 to win 64 needs 1 win in 9 (8 of 8 + 64). Too dear!", "(8 of 8 + 64)"},
+        {"ставка 8 при банке 64 требует 8 + 64 фишек", "8 + 64"},
+        {"跟8去赢64，需要九次赢一次（8占72）。太贵了！只为学习", "（8占72）"},
     };
     for (const auto& [text, word] : cases)
         for (int width = 160; width < 300; width += 5) {
@@ -75,6 +84,16 @@ TEST(TextTest, WordsThatBelongTogetherStayOnOneLineAtEveryWidth) {
                 << word << " at " << width;
         }
     EXPECT_LE(measureText("ストレートフラッシュ", {.size = 20}, 100).width, 100) << "unless they are too long for it";
+}
+
+TEST(TextTest, ACaptionTooLongForOneLineBreaksBetweenItsWordsNotInside) {
+    for (double size = 14; size <= 27; ++size)
+        for (auto line : TextLayout("KARTEN ZEIGEN", {.size = size, .bold = true}, 150).lines()) {
+            std::erase(line, ' ');
+            EXPECT_TRUE(line == "KARTEN" || line == "ZEIGEN" || line == "KARTENZEIGEN") << line << " at size " << size;
+        }
+    EXPECT_TRUE(TextLayout("KARTEN ZEIGEN", {.size = 14}, 150).keepsItsRuns());
+    EXPECT_FALSE(TextLayout("KARTEN ZEIGEN", {.size = 27}, 150).keepsItsRuns());
 }
 
 TEST(TextTest, ACentredTextDoesNotEndInAStub) {

@@ -61,7 +61,7 @@ constexpr std::string_view GAME_TEXTS[] = {
     // Options
     "MUSIC", "EFFECTS", "VOICES", "opt_pokerSpeed",
     // Splash and upsell
-    "upsellTitle", "singlePlayer", "multiPlayer", "offlinePoker", "offlinePoker2", "playAgainst",
+    "upsellTitle", "singlePlayer", "multiPlayer", "offlinePoker", "offlinePoker2", "onlinePoker", "playAgainst",
     // Instructions
     "Instructions", "pokerhands", "blinds", "preflop", "flop", "turnriver", "showdown", "InstructionButton",
     "InstructionSmBlind", "InstructionBgBlind", "InstructionPreFlop", "InstructionFlop", "InstructionTurn",

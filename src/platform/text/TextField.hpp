@@ -42,6 +42,7 @@ public:
     /// Where the text lies in the field's own space.
     Rect textBounds() const;
     int lineCount() const { return layout().lineCount(); }
+    bool keepsItsRuns() const { return layout().keepsItsRuns(); }
 
     Rect boundsUnder(const Matrix& transform) const override;
     void render(Painter& painter) override;

@@ -64,11 +64,31 @@ public:
         }
         endWord();
         endBold();
+        keepRunsTogether();
     }
 
-    void putInto(PangoLayout* layout) const {
+    /// Whether a line begins inside one of the runs of `keepRunsTogether`.
+    bool isRunSplitIn(PangoLayout* layout) const {
+        for (const GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+            const auto start = static_cast<std::size_t>(static_cast<PangoLayoutLine*>(line->data)->start_index);
+            if (std::ranges::any_of(_runs, [&](const auto& run) { return run.first < start && start < run.second; }))
+                return true;
+        }
+        return false;
+    }
+
+    /// Without `keepingRuns`, the runs of `keepRunsTogether` may break at their blanks.
+    void putInto(PangoLayout* layout, bool keepingRuns = true) const {
         pango_layout_set_text(layout, _text.c_str(), -1);
-        pango_layout_set_attributes(layout, _attributes.get());
+        PangoAttrList* attributes = pango_attr_list_copy(_attributes.get());
+        for (const auto& [start, end] : keepingRuns ? _runs : decltype(_runs){}) {
+            PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
+            attribute->start_index = start;
+            attribute->end_index = end;
+            pango_attr_list_insert(attributes, attribute);
+        }
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
     }
 
 private:
@@ -106,6 +126,59 @@ private:
         ++_wordLength;
     }
 
+    /// A bracketed aside, a word with a hyphen, a caption in capitals ("ALL IN") and a sum ("8 + 64") are hard to
+    /// read in halves, in any script: none of them may break.
+    void keepRunsTogether() {
+        std::vector<std::pair<std::size_t, gunichar>> characters;
+        for (const char* at = _text.c_str(); *at != 0; at = g_utf8_next_char(at))
+            characters.emplace_back(at - _text.c_str(), g_utf8_get_char(at));
+        const auto end = [&](std::size_t index) {
+            return index + 1 < characters.size() ? characters[index + 1].first : _text.size();
+        };
+        const auto code = [&](std::size_t index) { return index < characters.size() ? characters[index].second : 0; };
+        // From the start of the first word to the end of the last, so that a break inside either shows.
+        const auto keepExactly = [&](std::size_t first, std::size_t last) {
+            _runs.emplace_back(characters[first].first, end(last));
+        };
+        const auto keep = [&](std::size_t first, std::size_t last) {
+            while (first > 0 && isInSpacedWord(code(first - 1)))
+                --first;
+            while (isInSpacedWord(code(last + 1)))
+                ++last;
+            keepExactly(first, last);
+        };
+        std::optional<std::size_t> opening;
+        for (std::size_t index = 0; index < characters.size(); ++index) {
+            const gunichar here = code(index), next = code(index + 1);
+            if (here == '(' || here == 0xFF08)
+                opening = opening.value_or(index);
+            else if ((here == ')' || here == 0xFF09) && opening)
+                keepExactly(*std::exchange(opening, std::nullopt), index);
+            if (index == 0)
+                continue;
+            const gunichar before = code(index - 1);
+            if ((here == '-' || here == 0x2010) && g_unichar_isalpha(before) && g_unichar_isalpha(next))
+                keep(index - 1, index + 1);
+            if (here == ' ' && bridges(before, next))
+                keep(index - 1, index + 1);
+        }
+    }
+
+    /// A letter or digit of a script that parts its words with blanks.
+    static bool isInSpacedWord(gunichar code) {
+        const GUnicodeScript script = g_unichar_get_script(code);
+        return g_unichar_isalnum(code) && script != G_UNICODE_SCRIPT_HAN && script != G_UNICODE_SCRIPT_HIRAGANA &&
+               script != G_UNICODE_SCRIPT_KATAKANA && script != G_UNICODE_SCRIPT_THAI;
+    }
+
+    /// Whether a blank between these two stands inside one caption or one sum.
+    static bool bridges(gunichar before, gunichar after) {
+        const auto isSign = [](gunichar code) { return code == '+' || code == '=' || code == 0xD7 || code == 0x2212; };
+        const auto isCapital = [](gunichar code) { return g_unichar_isupper(code) != 0; };
+        return (isCapital(before) && isCapital(after)) || (g_unichar_isdigit(before) && isSign(after)) ||
+               (isSign(before) && g_unichar_isdigit(after));
+    }
+
     void endWord() {
         if (std::exchange(_wordLength, 0) > 1)
             applyFrom(_wordStart, pango_attr_allow_breaks_new(FALSE));
@@ -125,6 +198,7 @@ private:
 
     std::string _text;
     std::shared_ptr<PangoAttrList> _attributes{pango_attr_list_new(), pango_attr_list_unref};
+    std::vector<std::pair<std::size_t, std::size_t>> _runs;
     std::optional<std::size_t> _boldStart;
     /// The characters that may not be parted, up to the last one.
     std::size_t _wordStart = 0;
@@ -201,15 +275,21 @@ TextLayout::TextLayout(std::string_view text, TextFormat format, std::optional<d
     : _layout(pango_layout_new(Fonts::context()), g_object_unref), _format(std::move(format)),
       _linePitch(_format.size * (hasThai(text) ? THAI_LINE_PITCH : LINE_HEIGHT) + _format.leading) {
     setFont(_layout.get(), _format);
-    StyledText(toValidUtf8(text), _format.isHtml).putInto(_layout.get());
+    const StyledText styled(toValidUtf8(text), _format.isHtml);
+    styled.putInto(_layout.get());
     if (wrapWidth) {
         wrap(_layout.get(), *wrapWidth, PANGO_WRAP_WORD_CHAR);
-        if (std::ranges::max(lineWidthsOf(_layout.get())) > *wrapWidth)
+        const auto overflows = [&] { return std::ranges::max(lineWidthsOf(_layout.get())) > *wrapWidth; };
+        // A run longer than a line breaks at its blanks before anything breaks inside a word.
+        if (overflows())
+            styled.putInto(_layout.get(), false);
+        if (overflows())
             allowAllBreaks(_layout.get());
         if (_format.align == HAlign::CENTER)
             avoidStub(_layout.get(), *wrapWidth, _format.size);
     }
 
+    _keepsItsRuns = !styled.isRunSplitIn(_layout.get());
     _lineWidths = lineWidthsOf(_layout.get());
     _size = {std::ranges::max(_lineWidths), _format.size * LINE_HEIGHT + (lineCount() - 1) * _linePitch};
 }

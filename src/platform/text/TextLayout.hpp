@@ -28,6 +28,9 @@ public:
     int lineCount() const { return static_cast<int>(_lineWidths.size()); }
     /// Without markup and word joiners.
     std::vector<std::string> lines() const;
+    /// Whether every bracketed aside, word with a hyphen, caption in capitals and sum stayed on one line; a run
+    /// longer than the line breaks at its blanks.
+    bool keepsItsRuns() const { return _keepsItsRuns; }
     /// Whether the fonts have a glyph for every character.
     bool hasAllGlyphs() const;
     /// The families of the faces that draw it.
@@ -46,6 +49,7 @@ private:
     std::vector<double> _lineWidths;
     double _linePitch;
     Size _size;
+    bool _keepsItsRuns = true;
 };
 
 inline Size measureText(std::string_view text, const TextFormat& format, std::optional<double> wrapWidth = {}) {

@@ -136,6 +136,11 @@ protected:
         SCOPED_TRACE(bubble.name);
         EXPECT_TRUE(Stage::current().stageRect().contains(bubble.view.panelBounds()));
         expectRanksOfTheBoardBeside(bubble.view.panelBounds());
+        // No number, bracketed aside, caption or word with a hyphen is split: one too long for a line is reworded.
+        for (const auto& field : findAll<TextField>())
+            if (bubble.view.contains(field.get())) {
+                EXPECT_TRUE(field->keepsItsRuns()) << field->text();
+            }
         for (const auto& box : findAll<PokerPlayerState>())
             expectReadable(*this, *box);
     }
@@ -172,7 +177,7 @@ TEST_P(LanguageLooks, AFirstStartAndAllFiveLessonsFitTheScreen) {
     _student.choose(TutorialId::BASICS);
     for (int lesson = 1; lesson < 4; ++lesson) {
         _student.playToEnd();
-        inspect("offer", *LessonPlayer::shownBubble());
+        inspect("offer-" + std::to_string(lesson), *LessonPlayer::shownBubble());
         _student.next();
     }
     _student.playToEnd();

@@ -43,36 +43,62 @@ Slot board(int order) {
     return {DEALER, order - 1};
 }
 
-// clang-format off
-/// The cards that a bubble names, or calls the user's: their rank and suit must show beside it.
-const std::map<std::string_view, std::vector<Slot>> NAMED_CARDS = {
-    {"1.02", {mine(1), mine(2)}},
-    {"1.06", {mine(1), mine(2)}},
-    {"1.07", {mine(1), mine(2)}},
-    {"1.09", {board(1), board(2), board(3)}},
-    {"1.10", {mine(1), board(2)}},
-    {"1.14", {board(4), {4, 1}}},
-    {"1.19", {board(5)}},
-    {"2.03", {mine(1), mine(2)}},
-    {"2.04", {{1, 1}, board(3)}},
-    {"2.05", {board(1), board(2), mine(1), mine(2)}},
-    {"2.07", {board(4), mine(1), mine(2)}},
-    {"2.09", {board(5), mine(1), mine(2), board(1), board(2), board(4)}},
-    {"2.10", {board(1), board(3), mine(1), mine(2)}},
-    {"3.01", {mine(1), mine(2)}},
-    {"3.03", {mine(1), mine(2)}},
-    {"3.04", {board(1), board(2), board(3)}},
-    {"3.07", {board(4)}},
-    {"3.09", {board(5), mine(1), mine(2), board(1), board(4)}},
-    {"3.10", {board(1), board(2), board(3), board(4), board(5)}},
-    {"4.01", {mine(1), mine(2)}},
-    {"4.02", {board(1), board(2)}},
+/// What a bubble's text speaks of, or what its point rests on: a player must see all of it beside the bubble.
+struct Subjects {
+    /// Their rank and a suit sign must show.
+    std::vector<Slot> cards;
+    /// Spoken of by their cards, bet or word: their box, chips and face-up cards must show.
+    std::vector<int> seats;
+    /// Only the chips in front of these seats.
+    std::vector<int> chips;
+    bool dealerButton = false;
 };
 
-/// The seats that a bubble speaks of, by their cards, bet or word: their box, chips and face-up cards must show.
-const std::map<std::string_view, std::vector<int>> SPOKEN_SEATS = {
-    {"1.12", {3}}, {"1.14", {4}}, {"1.18", {4}}, {"1.21", {4}}, {"2.04", {1}}, {"2.06", {1}}, {"2.08", {1}},
-    {"2.13", {1}}, {"3.05", {4}}, {"3.06", {4}}, {"3.12", {0, 4}}, {"3.13", {0}}, {"4.02", {4}},
+constexpr bool DISC = true;
+
+// clang-format off
+const std::map<std::string_view, Subjects> SUBJECTS = {
+    {"1.02", {.cards = {mine(1), mine(2)}}},
+    {"1.04", {.dealerButton = DISC}},
+    {"1.05", {.seats = {0, 1}, .dealerButton = DISC}},
+    {"1.06", {.cards = {mine(1), mine(2)}, .chips = {1}}},
+    {"1.07", {.cards = {mine(1), mine(2)}, .chips = {1}}},
+    {"1.09", {.cards = {board(1), board(2), board(3)}, .chips = {0, 1, 2, 3, 4}}},
+    {"1.10", {.cards = {mine(1), board(2)}}},
+    {"1.11", {.seats = {0, 1}}},
+    {"1.12", {.seats = {3}, .chips = {USER}}},
+    {"1.13", {.cards = {board(4)}, .chips = {0, 1, 4}}},
+    {"1.14", {.cards = {board(4), {4, 1}}, .seats = {4}}},
+    {"1.18", {.cards = {mine(1), mine(2)}, .seats = {4}, .chips = {USER}}},
+    {"1.19", {.cards = {board(5)}}},
+    {"1.20", {.cards = {board(4), board(5)}}},
+    {"1.21", {.cards = {board(2), board(4)}, .seats = {4}}},
+    {"2.03", {.cards = {mine(1), mine(2)}, .chips = {USER}}},
+    {"2.04", {.cards = {board(3)}, .seats = {1}}},
+    {"2.05", {.cards = {board(1), board(2), mine(1), mine(2)}}},
+    {"2.06", {.cards = {board(1), board(2), mine(1), mine(2)}, .chips = {1}}},
+    {"2.07", {.cards = {board(4), mine(1), mine(2)}}},
+    {"2.08", {.seats = {1}}},
+    {"2.09", {.cards = {board(5), mine(1), mine(2), board(1), board(2), board(4)}}},
+    {"2.10", {.cards = {board(1), board(3), mine(1), mine(2)}}},
+    {"2.12", {.cards = {board(1), board(2), board(4), board(5)}}},
+    {"2.13", {.seats = {1, 4}}},
+    {"3.01", {.cards = {mine(1), mine(2)}}},
+    {"3.02", {.chips = {USER}, .dealerButton = DISC}},
+    {"3.03", {.cards = {mine(1), mine(2)}, .chips = {USER, 3}}},
+    {"3.04", {.cards = {board(1), board(2), board(3)}}},
+    {"3.05", {.cards = {board(2)}, .seats = {4}}},
+    {"3.06", {.cards = {board(1)}, .seats = {4}}},
+    {"3.07", {.cards = {board(1), board(3), board(4)}}},
+    {"3.08", {.cards = {board(1), board(3), board(4)}}},
+    {"3.09", {.cards = {board(5), mine(1), mine(2), board(1), board(4)}}},
+    {"3.10", {.cards = {board(1), board(2), board(3), board(4), board(5)}}},
+    {"3.11", {.cards = {board(1), board(4), board(5)}}},
+    {"3.12", {.cards = {board(1), board(4), board(5)}, .seats = {0, 4}}},
+    {"3.13", {.seats = {0}}},
+    {"4.01", {.cards = {mine(1), mine(2)}, .dealerButton = DISC}},
+    {"4.02", {.cards = {board(1), board(2), board(3)}, .seats = {4}}},
+    {"4.03", {.cards = {board(1), board(2)}}},
 };
 // clang-format on
 
@@ -295,18 +321,28 @@ void expectNothingNeededCovered(const std::string& name, const TutorialPopup& bu
         if (std::ranges::find(asked, tag) == asked.end())
             notAsked.emplace_back(tag);
     }
-    std::vector<int> seats;
-    if (const auto spoken = SPOKEN_SEATS.find(name); spoken != SPOKEN_SEATS.end())
-        seats = spoken->second;
-    for (const int seat : seats)
+    const auto found = SUBJECTS.find(name);
+    const Subjects subjects = found == SUBJECTS.end() ? Subjects{} : found->second;
+    const auto need = [&](const std::string& each) {
+        if (std::ranges::find(needed, each) == needed.end())
+            needed.push_back(each);
+    };
+    for (const int seat : subjects.seats)
         for (const auto& part : table.partsOfSeat(seat))
-            if (std::ranges::find(needed, part.name) == needed.end())
-                needed.push_back(part.name);
+            need(part.name);
+    for (const int seat : subjects.chips) {
+        const std::string chips = "seat " + std::to_string(seat) + "'s chips";
+        EXPECT_FALSE(table.all(chips).empty()) << chips << " are not on the table";
+        need(chips);
+    }
+    if (subjects.dealerButton) {
+        EXPECT_FALSE(table.all("the dealer button").empty()) << "the dealer button is not on the table";
+        need("the dealer button");
+    }
     // The user's own cards, those the bubble names and those of the seats it speaks of.
     std::vector<Slot> cards{mine(1), mine(2)};
-    if (const auto named = NAMED_CARDS.find(name); named != NAMED_CARDS.end())
-        cards.insert(cards.end(), named->second.begin(), named->second.end());
-    for (const int seat : seats)
+    cards.insert(cards.end(), subjects.cards.begin(), subjects.cards.end());
+    for (const int seat : subjects.seats)
         for (const int order : {1, 2})
             if (table.marksOf({seat, order}))
                 cards.push_back({seat, order});
@@ -321,7 +357,7 @@ void expectNothingNeededCovered(const std::string& name, const TutorialPopup& bu
             }
         for (const Slot slot : cards) {
             const auto marks = table.marksOf(slot);
-            if (slot.seat != USER || NAMED_CARDS.contains(name)) {
+            if (slot.seat != USER || !subjects.cards.empty()) {
                 EXPECT_TRUE(marks) << slotName(slot) << " does not show its face";
             }
             if (marks) {

@@ -85,6 +85,9 @@ TEST_F(MainMenu, LearnMakesAnAccountOnlyOnceAndOpensTheTable) {
 TEST_F(MainMenu, PlayLeadsToTheUpsellScreenAndBack) {
     listenFor({});
     tap(MainMenuScreen::OPEN_UPSELL);
+    // Beside the offline game's heading stands the online game's, not the words of the buttons that lead here.
+    EXPECT_TRUE(find(translate("offlinePoker")) && find(translate("onlinePoker")));
+    EXPECT_FALSE(find(translate("playPoker")));
     tap(UpsellScene::KOT2_AREA);
     EXPECT_TRUE(find<Notice>());
     wait(0.5);

@@ -10,9 +10,11 @@
 #include "game/view/ui/screen/roompoker/element/ControlButton.hpp"
 #include "game/view/ui/screen/roompoker/element/DiamondBox.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerGameEndMessage.hpp"
+#include "game/view/ui/screen/roompoker/element/ShowHideCards.hpp"
 #include "platform/controls/Slider.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/Arrange.hpp"
+#include "support/Looks.hpp"
 
 namespace boxcar::test {
 namespace {
@@ -196,6 +198,22 @@ TEST(ControlBar, UncontestedWinnerShowsOrHidesTheCards) {
         driver.tap(button);
         EXPECT_EQ(driver.last<PokerRoundCompleteDataVO>(ROUND_COMPLETED).showCardList.size(), shownSeats);
         EXPECT_FALSE(driver.find(button));
+    }
+}
+
+TEST(ControlBar, TheShowOrHideChoiceNamesTheCardsAndFitsInEveryLanguage) {
+    for (const auto* locale : {"en-GB", "zh-CN", "id-ID", "th-TH", "ru-RU", "ms-MY", "es-MX", "it-IT", "de-AT", "fr-FR",
+                               "nl-BE", "pt-BR", "ja-JP"}) {
+        SCOPED_TRACE(locale);
+        ControlBarDriver driver({.language = locale});
+        driver.deal();
+        for (const int seat : {3, 4, 0, 1})
+            driver.act(seat, FOLD);
+        driver.game().letLessonDecide(false);
+        sendNotification(REPORT_VIEW_FINISH, poker::ViewReport::NEXT_PLAYER);
+        driver.step();
+        driver.saveScreenshot(std::string("hud-show-or-hide-") + locale);
+        expectReadable(driver, require(driver.find<ShowHideCards>()));
     }
 }
 

@@ -51,7 +51,8 @@ BasicsTutorial::BasicsTutorial() {
         openPopupStep(say(3)),
         // From the right: from the left the bubble would lie on the pot, and from below its arrow on the disc.
         openPopupStepWithPoint(say(4), {528, 366}, ARROW_LEFT),
-        openPopupStep(say(5)),
+        // At the disc that it counts from, as the bubble before: at the bottom it would lie on the disc.
+        openPopupStepWithPoint(say(5), {528, 366}, ARROW_LEFT),
         // From beside the hat: from below, the bubble would lie on the cards that it calls yours.
         openPopupStepWithPoint(say(6), {440, 60}, ARROW_LEFT),
         pointToCallButton(say(7)),

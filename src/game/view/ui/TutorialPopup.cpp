@@ -46,6 +46,9 @@ constexpr double BOTTOM_GAP = 10;
 constexpr double EDGE_GAP = 3;
 /// The pot's plate in the middle of the table, and a little room on either side, in design units.
 constexpr double POT_CLEARANCE = PotBox::WIDTH + 12;
+/// The board above it reaches further out, and room for the bubble's shadow. A bubble whose target lies beyond it
+/// grows up beside the board, so that however many lines it holds, it hides no card there.
+constexpr double BOARD_CLEARANCE = 184;
 /// How far down the stage the pot's plate ends: a bubble without a point stays below it.
 constexpr double UNDER_THE_POT = 0.64;
 /// The player's own cards at the top of the table, from the middle of the stage and down to their lower edge, with
@@ -162,6 +165,11 @@ Rect TutorialPopup::allowedArea() const {
     }
     if (_tutorialParams.direction != ArrowDirection::ARROW_DOWN)
         return area;
+    const double board = BOARD_CLEARANCE / 2 * ScreenScaling::current().contentScaling;
+    if (_target.x >= middle + board)
+        return {middle + board, area.y, area.right() - middle - board, area.height};
+    if (_target.x <= middle - board)
+        return {area.x, area.y, middle - board - area.x, area.height};
     const double half = POT_CLEARANCE / 2 * ScreenScaling::current().contentScaling;
     if (_target.x >= middle + half)
         return {middle + half, area.y, area.right() - middle - half, area.height};

@@ -122,7 +122,8 @@ void PromotionScene::addOffers(const Rect& room) {
     multiPlayer->setPosition(right.x, MULTI_PLAYER_TOP);
 
     addCaptions(*_holder, "offlinePoker", "offlinePoker2", left, HAlign::RIGHT);
-    addCaptions(*_holder, "playPoker", "playAgainst", right, HAlign::LEFT);
+    // Its own heading: the buttons that lead here name the page, not the game beside "offlinePoker".
+    addCaptions(*_holder, "onlinePoker", "playAgainst", right, HAlign::LEFT);
 }
 
 void PromotionScene::addBar(std::string caption) {
