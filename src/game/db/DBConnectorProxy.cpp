@@ -4,6 +4,7 @@
 #include "game/NotificationList.hpp"
 #include "game/account/AccountDataVO.hpp"
 #include "game/ads/PPAEventDataVO.hpp"
+#include "game/db/AccountValidator.hpp"
 #include "game/db/CustomClassRegisterer.hpp"
 #include "game/db/DBQueryList.hpp"
 #include "game/db/GameStateDataVO.hpp"
@@ -18,6 +19,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <set>
 #include <system_error>
 
 namespace boxcar {
@@ -73,10 +75,7 @@ int systemErrorOf(const std::exception& error) {
     return 0;
 }
 
-SaveFolderError::Cause causeOf(const std::filesystem::path& file, int systemError) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(file, ignored))
-        return SaveFolderError::Cause::FOLDER_IN_THE_WAY;
+SaveFolderError::Cause causeOf(int systemError) {
     switch (systemError) {
     case EACCES:
     case EPERM:
@@ -84,8 +83,65 @@ SaveFolderError::Cause causeOf(const std::filesystem::path& file, int systemErro
     case ENOSPC:
     case EFBIG:
     case EDQUOT: return SaveFolderError::Cause::DISK_FULL;
+    case ENOTDIR: return SaveFolderError::Cause::FILE_IN_THE_WAY;
     default: return SaveFolderError::Cause::OTHER;
     }
+}
+
+/// Why the save file cannot be used, and the path that the player has to see to.
+std::pair<SaveFolderError::Cause, std::filesystem::path> causeOf(const std::filesystem::path& file, int systemError) {
+    using enum SaveFolderError::Cause;
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored))
+        return {FOLDER_IN_THE_WAY, file};
+    const SaveFolderError::Cause cause = causeOf(systemError);
+    const bool isFileReadOnly = exists(file, ignored) && !isWritable(file) && isWritable(file.parent_path());
+    if (cause == NO_PERMISSION && isFileReadOnly)
+        return {READ_ONLY_FILE, file};
+    return {cause, file.parent_path()};
+}
+
+/// Where making the folder stops: at the first part of its path that is no folder, or else in the last one that is.
+std::filesystem::path obstacleOnTheWay(const std::filesystem::path& folder) {
+    std::filesystem::path reached;
+    for (const auto& part : folder) {
+        const auto next = reached / part;
+        std::error_code ignored;
+        const auto status = std::filesystem::status(next, ignored);
+        if (!exists(status))
+            return reached;
+        if (!is_directory(status))
+            return next;
+        reached = next;
+    }
+    return reached;
+}
+
+/// The file that a link in the save's place leads to. Throws when it leads nowhere: a fresh save there would hide
+/// the player's, on a drive that is not there yet, say.
+std::filesystem::path resolvedSaveFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)))
+        return file;
+    const auto target = std::filesystem::canonical(file, error);
+    if (!error)
+        return target;
+    const auto leadsTo = file.parent_path() / std::filesystem::read_symlink(file, error);
+    throw SaveFolderError(SaveFolderError::Cause::DANGLING_LINK, file,
+                          "cannot use the save file " + file.string() + ": it is a link to " + leadsTo.string() +
+                              ", which cannot be found",
+                          leadsTo.lexically_normal());
+}
+
+/// The tables that this game's saves have held, with their columns.
+const std::map<std::string, std::set<std::string>, std::less<>>& ourTables() {
+    static const std::map<std::string, std::set<std::string>, std::less<>> tables{
+        {"application", {"id", "applicationData", "version", "firstOpenDate", "cloud", "ppaEvent", "saveid"}},
+        {"accounts", {"id", "account", "gamestate"}},
+        {"diamond", {"diamondStatus", "value"}},
+        {"untoldDamage", {"areas", "copy"}},
+    };
+    return tables;
 }
 
 void writeUntoldDamage(SqlConnection& file, const SaveDamage& damage) {
@@ -99,8 +155,11 @@ void writeUntoldDamage(SqlConnection& file, const SaveDamage& damage) {
 void DBConnectorProxy::init() {
     if (!std::exchange(_initedCustomClass, true))
         CustomClassRegisterer::init();
-    _data.dbFile = Runtime::instance().storageDirectory() / GameConfig::DATABASE_NAME;
+    const std::filesystem::path folder = Runtime::instance().storageDirectory();
+    _data.dbFile = folder / GameConfig::DATABASE_NAME;
     try {
+        holdFolder(folder);
+        _data.dbFile = resolvedSaveFile(_data.dbFile);
         try {
             open();
         } catch (const SqlError& error) {
@@ -108,11 +167,41 @@ void DBConnectorProxy::init() {
                 throw;
             replaceDamagedFile(error.what());
         }
+    } catch (const SaveFolderError&) {
+        _data.connection = nullptr;
+        throw;
     } catch (const std::runtime_error& error) {
         _data.connection = nullptr;
         Logger::log(Logger::WARNING_LOG, this, "error database connection", "onConnectionError");
-        throw SaveFolderError(causeOf(_data.dbFile, systemErrorOf(error)), _data.dbFile,
-                              "cannot use the save file " + _data.dbFile.string() + ": " + error.what());
+        const auto [cause, named] = causeOf(_data.dbFile, systemErrorOf(error));
+        throw SaveFolderError(cause, _data.dbFile,
+                              "cannot use the save file " + _data.dbFile.string() + ": " + error.what(), named);
+    }
+}
+
+void DBConnectorProxy::holdFolder(const std::filesystem::path& folder) {
+    if (_folderLock)
+        return;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        const auto obstacle = obstacleOnTheWay(folder);
+        std::error_code ignored;
+        throw SaveFolderError(
+            is_directory(obstacle, ignored) ? causeOf(error.value()) : SaveFolderError::Cause::FILE_IN_THE_WAY,
+            _data.dbFile,
+            "cannot use the save file " + _data.dbFile.string() + ": its folder cannot be made: " + error.message(),
+            obstacle);
+    }
+    try {
+        _folderLock = std::make_unique<FolderLock>(folder);
+    } catch (const std::system_error& failure) {
+        if (failure.code().value() == EWOULDBLOCK)
+            throw SaveFolderError(SaveFolderError::Cause::ALREADY_RUNNING, _data.dbFile,
+                                  "cannot use the save file " + _data.dbFile.string() +
+                                      ": another copy of the game is playing on it");
+        // Some network disks lock nothing; a game that plays alone there is better than none.
+        Logger::log(Logger::WARNING_LOG, this, failure.what(), "holdFolder");
     }
 }
 
@@ -133,7 +222,36 @@ void DBConnectorProxy::connect() {
     _data.connection = std::make_shared<SqlConnection>(_data.dbFile, SqlConnection::Mode::CREATE);
     connection().setCloseListener([this] { onConnectionClosed(); });
     connection().checkIntegrity();
+    checkIsOurs();
     onConnectionReady();
+}
+
+void DBConnectorProxy::checkIsOurs() {
+    // Another program's database, however sound, is no save of ours: it is set aside whole, as a damaged one is.
+    const auto& ours = ourTables();
+    for (const SqlRow& table : connection().execute(GET_TABLES).rows) {
+        const std::string name = toText(table.at("name"));
+        const auto known = ours.find(name);
+        if (name.starts_with("sqlite_"))
+            continue;
+        if (known == ours.end())
+            throw SqlError(SqlError::Cause::CORRUPT, "it is no save of this game: it holds a table " + name);
+        for (const SqlRow& column : connection().execute(GET_COLUMNS, {{"@table", name}}).rows)
+            if (!known->second.contains(toText(column.at("name"))))
+                throw SqlError(SqlError::Cause::CORRUPT, "it is no save of this game: its table " + name +
+                                                             " holds a column " + toText(column.at("name")));
+    }
+    // What a newer version stored may be lost by this one at its first save: its save is left as it is.
+    if (!connection().hasColumn("application", "version"))
+        return;
+    const auto rows = connection().execute(GET_APPLICATION_VERSION).rows;
+    const std::string stored = rows.empty() ? "" : toText(rows.front().at("version"));
+    const std::string ourNewest = AccountValidator::newestKnownVersion(Runtime::instance().descriptor().versionNumber);
+    if (AccountValidator::isNewer(stored, ourNewest))
+        throw SaveFolderError(SaveFolderError::Cause::NEWER_SAVE, _data.dbFile,
+                              "cannot use the save file " + _data.dbFile.string() + ": version " + stored +
+                                  " of the game made it, newer than " + ourNewest,
+                              _data.dbFile);
 }
 
 void DBConnectorProxy::createFile(const std::optional<SaveDamage>& untold) {
@@ -154,6 +272,7 @@ void DBConnectorProxy::createFile(const std::optional<SaveDamage>& untold) {
             });
         }
         std::filesystem::rename(fresh, _data.dbFile);
+        syncFolder(_data.dbFile.parent_path());
     } catch (...) {
         std::error_code ignored;
         std::filesystem::remove(fresh, ignored);

@@ -99,7 +99,9 @@ constexpr std::string_view DESKTOP_TEXTS[] = {
     "desktop_saveDamagedSeparator", "desktop_saveDamagedCopy", "desktop_saveDamagedEmpty",
     // A start that cannot use the save folder
     "desktop_cannotStartTitle", "desktop_cannotStartInTheWay", "desktop_cannotStartNoPermission",
-    "desktop_cannotStartDiskFull", "desktop_cannotStartOther",
+    "desktop_cannotStartDiskFull", "desktop_cannotStartOther", "desktop_cannotStartFileInTheWay",
+    "desktop_cannotStartReadOnlyFile", "desktop_cannotStartRunning", "desktop_cannotStartNewerSave",
+    "desktop_cannotStartLink",
 };
 
 constexpr std::string_view WIDER_GAME_TEXTS[] = {

@@ -17,7 +17,7 @@ Outcome runProgram(const std::string& environment, const std::string& arguments)
     const TemporaryDirectory storage;
     const auto program = System::executableDirectory().parent_path() / "app" / "boxcar-holdem";
     const auto command = "echo $$; cd /; exec env -i XDG_DATA_HOME='" + storage.path().string() +
-                         "' SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0 " + environment + " '" + program.string() +
+                         "' SDL_AUDIODRIVER=none BOXCAR_LOG=1 ASAN_OPTIONS=detect_leaks=0 " + environment + " '" + program.string() +
                          "' " + arguments + " 2>&1";
     FILE* const pipe = popen(command.c_str(), "r");
     std::array<char, 1024> line{};
