@@ -136,7 +136,7 @@ fs::path itself(const fs::path& folder) {
 const Obstacle OBSTACLES[] = {
     {"FolderInTheWay", folderInTheWay, "desktop_cannotStartInTheWay", saveFile, Answer::OK_BUTTON},
     {"ReadOnlyFolder", readOnlyFolder, "desktop_cannotStartNoPermission", itself, Answer::ENTER},
-    {"ReadOnlyHome", readOnlyHome, "desktop_cannotStartNoPermission", &fs::path::parent_path, Answer::OK_BUTTON},
+    {"ReadOnlyHome", readOnlyHome, "desktop_cannotStartNoFolderPermission", &fs::path::parent_path, Answer::OK_BUTTON},
     {"ReadOnlyFile", readOnlyFile, "desktop_cannotStartReadOnlyFile", saveFile, Answer::ENTER},
     {"FileInThePath", fileInThePath, "desktop_cannotStartFileInTheWay", itself, Answer::OK_BUTTON},
     {"FullDisk", fullDisk, "desktop_cannotStartDiskFull", itself, Answer::CLOSE_BUTTON, true},
@@ -243,6 +243,8 @@ TEST(FailureWindowFaceTest, ShowsEachMessageWholeInEveryLanguage) {
             }
             EXPECT_TRUE(face.hasAllGlyphs());
             EXPECT_LE(face.size().height, 400);
+            if (const char* const directory = std::getenv("BOXCAR_SCREENSHOTS"); directory && language == "english")
+                face.picture().savePng(fs::path(directory) / (std::string("long-path-") + obstacle.name + ".png"));
             EXPECT_GT(lightPixels(face.picture()), 500);
         }
     }

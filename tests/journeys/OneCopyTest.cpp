@@ -99,8 +99,8 @@ TEST_F(OneCopyTest, OfTwoStartedTogetherOnADamagedSaveOnlyOneRepairsIt) {
     const bool isOneRefused = one.output().find(REFUSED) != std::string::npos;
     Process& refused = isOneRefused ? one : other;
     Process& playing = isOneRefused ? other : one;
-    awaitOutput(playing, ScreenNames::MAIN_MENU);
     seeTheRefusal(refused, "english", "second-copy-at-once-english");
+    awaitOutput(playing, "The save file is mended");
 
     EXPECT_THAT(refused.output(), Not(HasSubstr("damaged")));
     EXPECT_THAT(playing.output(), HasSubstr("The save file is damaged"));

@@ -227,6 +227,19 @@ void DBConnectorProxy::connect() {
 }
 
 void DBConnectorProxy::checkIsOurs() {
+    // What a newer version stored may be lost by this one at its first save, so its save is left as it is. It may hold
+    // tables of its own.
+    if (connection().hasColumn("application", "version")) {
+        const auto rows = connection().execute(GET_APPLICATION_VERSION).rows;
+        const std::string stored = rows.empty() ? "" : toText(rows.front().at("version"));
+        const std::string ourNewest =
+            AccountValidator::newestKnownVersion(Runtime::instance().descriptor().versionNumber);
+        if (AccountValidator::isNewer(stored, ourNewest))
+            throw SaveFolderError(SaveFolderError::Cause::NEWER_SAVE, _data.dbFile,
+                                  "cannot use the save file " + _data.dbFile.string() + ": version " + stored +
+                                      " of the game made it, newer than " + ourNewest,
+                                  _data.dbFile);
+    }
     // Another program's database, however sound, is no save of ours: it is set aside whole, as a damaged one is.
     const auto& ours = ourTables();
     for (const SqlRow& table : connection().execute(GET_TABLES).rows) {
@@ -241,17 +254,6 @@ void DBConnectorProxy::checkIsOurs() {
                 throw SqlError(SqlError::Cause::CORRUPT, "it is no save of this game: its table " + name +
                                                              " holds a column " + toText(column.at("name")));
     }
-    // What a newer version stored may be lost by this one at its first save: its save is left as it is.
-    if (!connection().hasColumn("application", "version"))
-        return;
-    const auto rows = connection().execute(GET_APPLICATION_VERSION).rows;
-    const std::string stored = rows.empty() ? "" : toText(rows.front().at("version"));
-    const std::string ourNewest = AccountValidator::newestKnownVersion(Runtime::instance().descriptor().versionNumber);
-    if (AccountValidator::isNewer(stored, ourNewest))
-        throw SaveFolderError(SaveFolderError::Cause::NEWER_SAVE, _data.dbFile,
-                              "cannot use the save file " + _data.dbFile.string() + ": version " + stored +
-                                  " of the game made it, newer than " + ourNewest,
-                              _data.dbFile);
 }
 
 void DBConnectorProxy::createFile(const std::optional<SaveDamage>& untold) {

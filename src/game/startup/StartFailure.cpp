@@ -11,7 +11,9 @@ StartFailureNotice describeStartFailure(const SaveFolderError& error) {
         switch (error.cause()) {
         case FOLDER_IN_THE_WAY: return "desktop_cannotStartInTheWay";
         case FILE_IN_THE_WAY: return "desktop_cannotStartFileInTheWay";
-        case NO_PERMISSION: return "desktop_cannotStartNoPermission";
+        case NO_PERMISSION:
+            return error.named() == error.folder() ? "desktop_cannotStartNoPermission"
+                                                   : "desktop_cannotStartNoFolderPermission";
         case READ_ONLY_FILE: return "desktop_cannotStartReadOnlyFile";
         case DISK_FULL: return "desktop_cannotStartDiskFull";
         case ALREADY_RUNNING: return "desktop_cannotStartRunning";
