@@ -26,7 +26,7 @@ public:
         const std::string shaderCache =
             hasCachedShaders ? "" : "MESA_SHADER_CACHE_DIR='" + (_storage.path() / "shaders").string() + "' ";
         const auto command = "echo $$; XDG_DATA_HOME='" + _storage.path().string() + "' " + shaderCache +
-                             "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LD_PRELOAD='" FRAME_PROBE
+                             "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy BOXCAR_LOG=1 LD_PRELOAD='" FRAME_PROBE
                              "' exec '" GAME_PROGRAM "' 2>&1";
         _log = popen(command.c_str(), "r"); // NOLINT(bugprone-command-processor): the build's own paths
         _process = std::stoi(readLine(PATIENCE).value());

@@ -1,3 +1,4 @@
+#include "base/Numbers.hpp"
 #include "game/GameRunner.hpp"
 #include "game/db/SaveFolderError.hpp"
 #include "game/startup/StartFailure.hpp"
@@ -29,8 +30,18 @@ void showIcon(Window& window) {
 
 int play(const RuntimeOptions& options) {
     const auto runtime = create<Runtime>(options);
-    Logger::setSink([](std::string_view line) { std::cerr << std::string(line) + '\n'; });
+    // A player wants to hear of what went wrong; the whole log is for those who ask for it.
+    const bool isWholeLog = std::string_view(std::getenv("BOXCAR_LOG") ? std::getenv("BOXCAR_LOG") : "") == "1";
+    Logger::setSink([isWholeLog](std::string_view line) {
+        if (isWholeLog || Logger::isWarningOrError(line))
+            std::cerr << std::string(line) + '\n';
+    });
     showIcon(runtime->window());
+    if (runtime->window().isShrunkToFit())
+        Logger::log(Logger::WARNING_LOG, "main",
+                    "A window of " + std::to_string(toInt(options.windowSize.width)) + "x" +
+                        std::to_string(toInt(options.windowSize.height)) +
+                        " would not fit on the screen, so it is made as large as fits");
     Logger::log(Logger::CHECKPOINT_LOG, "main",
                 "Frames reach the window as " + runtime->window().presenter().description());
     try {
@@ -47,9 +58,11 @@ int play(const RuntimeOptions& options) {
 int main(int argc, char** argv) {
     const Descriptor app = Descriptor::read();
     const std::string usage = "Usage: " + app.id + " " + std::string(CommandLine::SYNOPSIS) + "\n";
-    const auto commandLine = CommandLine::parse(std::vector<std::string_view>(argv + 1, argv + argc));
-    if (!commandLine) {
-        std::cerr << usage;
+    std::optional<CommandLine> commandLine;
+    try {
+        commandLine = CommandLine::parse(std::vector<std::string_view>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& error) {
+        std::cerr << app.id << ": " << error.what() << '\n' << usage;
         return EXIT_BAD_USAGE;
     }
 

@@ -11,6 +11,7 @@ namespace boxcar {
 namespace {
 
 constexpr std::size_t MAX_SCREEN_ENTRIES = 16;
+constexpr std::string_view ERROR_PREFIX = "ERROR! ";
 
 struct LogState {
     int lineCount = 0;
@@ -76,8 +77,14 @@ void Logger::log(std::string_view type, const Caller& caller, std::string_view m
 }
 
 void Logger::logError(const Caller& caller, std::string_view funcName, std::string_view message) {
-    write("ERROR! [" + caller.text + " ] [" + std::string(funcName) + " ] " + std::string(message));
+    write(std::string(ERROR_PREFIX) + "[" + caller.text + " ] [" + std::string(funcName) + " ] " +
+          std::string(message));
     report(caller, funcName, message, Severity::CRITICAL);
+}
+
+bool Logger::isWarningOrError(std::string_view line) {
+    return line.starts_with(ERROR_PREFIX) ||
+           line.find(" | " + std::string(WARNING_LOG) + "| ") != std::string_view::npos;
 }
 
 void Logger::logDebugGA(const Caller& caller, std::string_view funcName, std::string_view message) {

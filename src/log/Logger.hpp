@@ -52,6 +52,8 @@ public:
     static void showLog(std::string_view text);
     static void toggleLog();
 
+    /// Whether a written line is a warning or an error.
+    static bool isWarningOrError(std::string_view line);
     /// `logTxt` receives every line that is written. Without one, lines go nowhere.
     static void setSink(Sink logTxt);
     static void setReporter(Reporter reporter);

@@ -3,6 +3,7 @@
 #include "game/account/AccountDataVO.hpp"
 #include "game/lang/LanguageProxy.hpp"
 #include "journeys/support/Desktop.hpp"
+#include "journeys/support/Saves.hpp"
 #include "platform/runtime/MessageWindow.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/System.hpp"
@@ -28,8 +29,8 @@ struct Obstacle {
     /// Prepares the save folder, and returns what to put before the game's command line.
     std::function<std::vector<std::string>(const fs::path& folder)> place;
     const char* key;
-    /// Whether the message names the save file rather than its folder.
-    bool isFileNamed;
+    /// What the message names: the save file, by default, or another path.
+    std::function<fs::path(const fs::path& folder)> named;
     Answer answer;
     bool needsOwnMounts = false;
 };
@@ -39,17 +40,60 @@ std::vector<std::string> folderInTheWay(const fs::path& folder) {
     return {};
 }
 
-std::vector<std::string> readOnlyFolder(const fs::path& folder) {
-    fs::create_directories(folder);
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+constexpr fs::perms READ_ONLY = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+
+/// What makes permissions bind the game, when the tests run as the superuser: a user namespace of its own, or another
+/// user where there is none, who then needs a way into the data home.
+std::vector<std::string> asPlainUser(const fs::path& dataHome) {
     if (geteuid() != 0)
         return {};
-    // Permissions bind the superuser only inside a user namespace of its own, or as another user where there is none.
     if (std::system("unshare --user true 2>/dev/null") == 0)
         return {"unshare", "--user"};
-    fs::permissions(folder.parent_path(), fs::perms::others_exec | fs::perms::others_read, fs::perm_options::add);
+    fs::permissions(dataHome, fs::perms::others_exec | fs::perms::others_read, fs::perm_options::add);
     return {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+}
+
+std::vector<std::string> readOnlyFolder(const fs::path& folder) {
+    fs::create_directories(folder);
+    fs::permissions(folder, READ_ONLY);
+    return asPlainUser(folder.parent_path());
+}
+
+/// The save folder is yet to be made, in a home where nothing may be written.
+std::vector<std::string> readOnlyHome(const fs::path& folder) {
+    fs::create_directories(folder.parent_path());
+    fs::permissions(folder.parent_path(), READ_ONLY);
+    return asPlainUser(folder.parent_path());
+}
+
+std::vector<std::string> readOnlyFile(const fs::path& folder) {
+    { GameDriver game({.storageDirectory = folder}); }
+    fs::permissions(folder / GameConfig::DATABASE_NAME, READ_ONLY);
+    fs::permissions(folder, fs::perms::all);
+    return asPlainUser(folder.parent_path());
+}
+
+std::vector<std::string> fileInThePath(const fs::path& folder) {
+    fs::create_directories(folder.parent_path());
+    std::ofstream(folder) << "notes";
+    return {};
+}
+
+/// A save that a later version wrote, with a table that this one does not know of.
+std::vector<std::string> newerSave(const fs::path& folder) {
+    { GameDriver game({.storageDirectory = folder}); }
+    SqlConnection save(folder / GameConfig::DATABASE_NAME, SqlConnection::Mode::CREATE);
+    save.execute("UPDATE application SET version = '9.0.0'");
+    save.execute("CREATE TABLE friends (name TEXT)");
+    return {};
+}
+
+/// The save on a drive that is not there.
+std::vector<std::string> danglingLink(const fs::path& folder) {
+    fs::create_directories(folder);
+    fs::create_symlink(folder.parent_path() / "drive" / "saves.vu", folder / GameConfig::DATABASE_NAME);
+    return {};
 }
 
 /// What puts the game in a mount namespace of its own, where this user may have one.
@@ -81,30 +125,37 @@ std::vector<std::string> fullDisk(const fs::path& folder) {
     return command;
 }
 
+fs::path saveFile(const fs::path& folder) {
+    return folder / GameConfig::DATABASE_NAME;
+}
+
+fs::path itself(const fs::path& folder) {
+    return folder;
+}
+
 const Obstacle OBSTACLES[] = {
-    {"FolderInTheWay", folderInTheWay, "desktop_cannotStartInTheWay", true, Answer::OK_BUTTON},
-    {"ReadOnlyFolder", readOnlyFolder, "desktop_cannotStartNoPermission", false, Answer::ENTER},
-    {"FullDisk", fullDisk, "desktop_cannotStartDiskFull", false, Answer::CLOSE_BUTTON, true},
+    {"FolderInTheWay", folderInTheWay, "desktop_cannotStartInTheWay", saveFile, Answer::OK_BUTTON},
+    {"ReadOnlyFolder", readOnlyFolder, "desktop_cannotStartNoPermission", itself, Answer::ENTER},
+    {"ReadOnlyHome", readOnlyHome, "desktop_cannotStartNoFolderPermission", &fs::path::parent_path, Answer::OK_BUTTON},
+    {"ReadOnlyFile", readOnlyFile, "desktop_cannotStartReadOnlyFile", saveFile, Answer::ENTER},
+    {"FileInThePath", fileInThePath, "desktop_cannotStartFileInTheWay", itself, Answer::OK_BUTTON},
+    {"FullDisk", fullDisk, "desktop_cannotStartDiskFull", itself, Answer::CLOSE_BUTTON, true},
+    {"NewerSave", newerSave, "desktop_cannotStartNewerSave", saveFile, Answer::ENTER},
+    {"DanglingLink", danglingLink, "desktop_cannotStartLink",
+     [](const fs::path& folder) { return folder.parent_path() / "drive" / "saves.vu"; }, Answer::CLOSE_BUTTON},
 };
 
 struct Language {
     const char* locale;
     const char* name;
+    /// The player's list of languages, tried in turn, where there is one.
+    const char* list = "";
+    const char* label = name;
 };
 
-const Language LANGUAGES[] = {{"en_US.UTF-8", "english"},
-                              {"id_ID.UTF-8", "indonesian"},
-                              {"de_DE.UTF-8", "german"},
-                              {"ja_JP.UTF-8", "japanese"},
-                              {"th_TH.UTF-8", "thai"}};
-
-ErrorWindowText windowText(std::string_view language, std::string_view key, const fs::path& named) {
-    const BaseLanguage texts = LanguageProxy::textsOf(language);
-    return {.title = texts.text("desktop_cannotStartTitle"),
-            .message = texts.text(key) + "\n" + named.string(),
-            .button = texts.text("ok"),
-            .languageCode = std::string(LanguageProxy::codeOf(language))};
-}
+const Language LANGUAGES[] = {{"en_US.UTF-8", "english"}, {"id_ID.UTF-8", "indonesian"},
+                              {"de_DE.UTF-8", "german"},  {"ja_JP.UTF-8", "japanese"},
+                              {"th_TH.UTF-8", "thai"},    {"en_US.UTF-8", "thai", "xx:th:de", "thaiAfterAnUnknownOne"}};
 
 /// Pixels of the window's light text on its dark ground.
 int lightPixels(const Bitmap& picture) {
@@ -116,16 +167,6 @@ int lightPixels(const Bitmap& picture) {
 }
 
 /// Everything below the folder, with the contents of its files.
-std::map<fs::path, std::string> contentsOf(const fs::path& folder) {
-    std::map<fs::path, std::string> contents;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        std::ifstream file(entry.path(), std::ios::binary);
-        contents[entry.path().lexically_relative(folder)] =
-            entry.is_directory() ? "folder" : std::string(std::istreambuf_iterator<char>(file), {});
-    }
-    return contents;
-}
-
 class FailureWindowTest : public TestWithParam<std::tuple<Obstacle, Language>> {
 protected:
     Desktop desktop;
@@ -139,14 +180,13 @@ TEST_P(FailureWindowTest, SaysInThePlayersLanguageWhyTheGameCannotStartAndChange
     const fs::path folder = dataHome.path() / Descriptor::read().id;
     std::vector<std::string> command = obstacle.place(folder);
     const auto before = contentsOf(folder);
-    const fs::path program = System::executableDirectory().parent_path() / "app" / Descriptor::read().id;
-    command.insert(command.end(),
-                   {"env", "-i", "DISPLAY=" + desktop.name(), "XDG_DATA_HOME=" + dataHome.path().string(),
-                    std::string("LANG=") + language.locale, "SDL_AUDIODRIVER=none", program.string()});
+    const fs::path program = shippedProgram();
+    command.insert(command.end(), {"env", "-i", "DISPLAY=" + desktop.name(),
+                                   "XDG_DATA_HOME=" + dataHome.path().string(), std::string("LANG=") + language.locale,
+                                   std::string("LANGUAGE=") + language.list, "SDL_AUDIODRIVER=none", program.string()});
 
     Process game(command);
-    const fs::path named = obstacle.isFileNamed ? folder / GameConfig::DATABASE_NAME : folder;
-    const ErrorWindowText text = windowText(language.name, obstacle.key, named);
+    const ErrorWindowText text = failureWindowText(language.name, obstacle.key, obstacle.named(folder));
     const auto window = desktop.adoptWindow(text.title);
     const ErrorWindowFace face(text);
     // Drawn at once, but not before the window is mapped: it shows the whole message once it shows anything.
@@ -159,7 +199,7 @@ TEST_P(FailureWindowTest, SaysInThePlayersLanguageWhyTheGameCannotStartAndChange
         [] { return std::string("the window to show the whole message"); });
     if (const char* const directory = std::getenv("BOXCAR_SCREENSHOTS"))
         picture.savePng(fs::path(directory) /
-                        (std::string("cannot-start-") + obstacle.name + "-" + language.name + ".png"));
+                        (std::string("cannot-start-") + obstacle.name + "-" + language.label + ".png"));
 
     EXPECT_THAT(game.output(),
                 HasSubstr("cannot start: cannot use the save file " + (folder / GameConfig::DATABASE_NAME).string()));
@@ -169,6 +209,7 @@ TEST_P(FailureWindowTest, SaysInThePlayersLanguageWhyTheGameCannotStartAndChange
 
     // As the game sees it, which may be on a disk of its own.
     EXPECT_EQ(contentsOf(fs::path("/proc") / std::to_string(game.id()) / "root" / folder.relative_path()), before);
+    EXPECT_FALSE(game.hasEnded()) << "the window went before the player answered it";
 
     switch (obstacle.answer) {
     case Answer::OK_BUTTON: desktop.click(face.button().center()); break;
@@ -181,29 +222,40 @@ TEST_P(FailureWindowTest, SaysInThePlayersLanguageWhyTheGameCannotStartAndChange
 
 /// Every language's messages, laid out for the window: whole, with a glyph for each character.
 TEST(FailureWindowFaceTest, ShowsEachMessageWholeInEveryLanguage) {
-    const fs::path folder = "/home/ann/.local/share/boxcar-holdem-with-a-long-folder-name/boxcar.db";
+    const fs::path folder =
+        "/home/ann-marie/.local/share/boxcar-holdem-with-a-long-folder-name/saves-of-the-game/boxcar.db";
     LanguageProxy languages;
     languages.onRegister();
     for (const std::string& language : languages.getLanguages()) {
         for (const auto& obstacle : OBSTACLES) {
             SCOPED_TRACE(language + " " + obstacle.key);
-            const ErrorWindowText text = windowText(language, obstacle.key, folder);
+            const ErrorWindowText text = failureWindowText(language, obstacle.key, folder);
             const ErrorWindowFace face(text);
             std::string shown;
+            std::vector<std::size_t> breaks;
             for (const auto& line : face.messageLines())
-                shown += line;
+                breaks.push_back((shown += line).size());
             std::string message = text.message;
             std::erase(message, '\n');
             EXPECT_EQ(shown, message);
+            // The path breaks only after a slash, never at the hyphens of its names.
+            const auto pathStart = shown.rfind(folder.string());
+            for (const std::size_t at : breaks) {
+                if (at > pathStart && at < shown.size()) {
+                    EXPECT_EQ(shown[at - 1], '/') << shown.substr(pathStart);
+                }
+            }
             EXPECT_TRUE(face.hasAllGlyphs());
             EXPECT_LE(face.size().height, 400);
+            if (const char* const directory = std::getenv("BOXCAR_SCREENSHOTS"); directory && language == "english")
+                face.picture().savePng(fs::path(directory) / (std::string("long-path-") + obstacle.name + ".png"));
             EXPECT_GT(lightPixels(face.picture()), 500);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailureWindowTest, Combine(ValuesIn(OBSTACLES), ValuesIn(LANGUAGES)), [](const auto& row) {
-    return std::string(std::get<Obstacle>(row.param).name) + "In" + std::get<Language>(row.param).name;
+    return std::string(std::get<Obstacle>(row.param).name) + "In" + std::get<Language>(row.param).label;
 });
 
 } // namespace

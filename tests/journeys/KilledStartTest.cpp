@@ -68,7 +68,7 @@ const Kill KILLS[] = {
 std::string runUntilKilled(const fs::path& dataHome, std::string_view marker) {
     const auto program = System::executableDirectory().parent_path() / "app" / Descriptor::read().id;
     const auto command = "echo $$; cd /; exec env -i XDG_DATA_HOME='" + dataHome.string() +
-                         "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0 '" +
+                         "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none BOXCAR_LOG=1 ASAN_OPTIONS=detect_leaks=0 '" +
                          program.string() + "' --size 800x450 2>&1";
     FILE* const pipe = popen(command.c_str(), "r");
     std::array<char, 4096> line{};

@@ -1,6 +1,7 @@
 #include "game/tutorial/TutorialId.hpp"
 #include "game/tutorial/TutorialProxy.hpp"
 #include "game/view/ui/screen/BasePopupMenu.hpp"
+#include "journeys/support/Saves.hpp"
 #include "journeys/support/ShippedGame.hpp"
 #include "platform/mvc/Facade.hpp"
 #include "platform/storage/SqlConnection.hpp"
@@ -84,6 +85,16 @@ TEST_F(RealWindow, AResizedWindowHasBlackBarsAndTakesTapsAndASignalEndsItAfterSa
         expectACleanExit(game);
         EXPECT_GT(saveCount(game), savesBefore);
     }
+}
+
+TEST_F(RealWindow, AWindowLargerThanTheScreenIsMadeAsLargeAsFitsAndSaidSo) {
+    Process game({"env", "-i", "DISPLAY=" + desktop.name(), "XDG_DATA_HOME=" + dataHome.path().string(),
+                  "SDL_AUDIODRIVER=none", shippedProgram().string(), "--size", "4000x3000"});
+    const Size size = desktop.sizeOf(desktop.adoptWindow(Descriptor::read().name));
+    EXPECT_EQ(size.width, 1280);
+    EXPECT_EQ(size.height, 960);
+    await([&] { return game.output().find("A window of 4000x3000 would not fit on the screen") != std::string::npos; },
+          [&] { return "the warning; the game has written:\n" + game.output(); });
 }
 
 } // namespace

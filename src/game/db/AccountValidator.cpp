@@ -4,8 +4,26 @@
 #include "game/db/GameStateDataVO.hpp"
 #include "game/system/ApplicationDataProxy.hpp"
 
+#include <charconv>
+#include <optional>
+
 namespace boxcar {
 namespace {
+
+/// Nothing for a text that is not dotted whole numbers.
+std::optional<std::vector<long>> partsOf(std::string_view version) {
+    std::vector<long> parts;
+    for (std::size_t start = 0; start <= version.size();) {
+        const std::size_t end = std::min(version.find('.', start), version.size());
+        long part = 0;
+        const char* const last = version.data() + end;
+        if (end == start || std::from_chars(version.data() + start, last, part).ptr != last)
+            return std::nullopt;
+        parts.push_back(part);
+        start = end + 1;
+    }
+    return parts;
+}
 
 class FirstVersionUpdater final : public IVersionUpdater {
 public:
@@ -53,6 +71,22 @@ void AccountValidator::validateGameState(GameStateDataVO& gameState) const {
 
 std::string AccountValidator::getLastVersion() const {
     return std::string(_updaters.at(_updaters.size() - 1)->version());
+}
+
+std::string AccountValidator::newestKnownVersion(const std::string& currentVersion) {
+    const std::string lastUpdated = AccountValidator(currentVersion, currentVersion).getLastVersion();
+    return isNewer(lastUpdated, currentVersion) ? lastUpdated : currentVersion;
+}
+
+bool AccountValidator::isNewer(std::string_view version, std::string_view than) {
+    auto parts = partsOf(version);
+    auto others = partsOf(than);
+    if (!parts || !others)
+        return false;
+    const std::size_t length = std::max(parts->size(), others->size());
+    parts->resize(length);
+    others->resize(length);
+    return *parts > *others;
 }
 
 } // namespace boxcar

@@ -32,6 +32,11 @@ public:
     std::string getLastVersion() const;
     void dispose() { _updaters.clear(); }
 
+    /// The newest layout that this build knows: its own version's, or its last updater's.
+    static std::string newestKnownVersion(const std::string& currentVersion);
+    /// Whether dotted numbers such as "1.10.2" stand above `than`; a text that is no such number never does.
+    static bool isNewer(std::string_view version, std::string_view than);
+
 private:
     std::vector<std::unique_ptr<IVersionUpdater>> _updaters;
     std::string _currentVersion;

@@ -3,6 +3,7 @@
 #include "game/db/SaveDamage.hpp"
 #include "game/db/SaveFolderError.hpp"
 #include "platform/mvc/Proxy.hpp"
+#include "platform/runtime/Files.hpp"
 #include "platform/storage/SqlConnection.hpp"
 
 #include <optional>
@@ -82,8 +83,12 @@ public:
     void markDamageTold();
 
 private:
+    /// Makes the save folder and keeps other copies of the game out of it for the rest of the run.
+    void holdFolder(const std::filesystem::path& folder);
     void open();
     void connect();
+    /// Throws unless the file is a save of this game, of this version or an earlier one.
+    void checkIsOurs();
     /// Makes a new file in the place of the save file, which may owe a notice from the start.
     void createFile(const std::optional<SaveDamage>& untold);
     /// Nothing for a file that holds nothing.
@@ -113,6 +118,7 @@ private:
     Ptr<T> readRecord(const SqlValue& blob);
 
     DBConnectorProxyDataVO _data;
+    std::unique_ptr<FolderLock> _folderLock;
     std::int64_t _saveId = 0;
     bool _isInTransaction = false;
     bool _initedCustomClass = false;

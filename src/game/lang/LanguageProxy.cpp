@@ -30,13 +30,15 @@ constexpr std::pair<std::string_view, std::string_view> DEVICE_CODES[] = {
     {"ru", RUSSIAN}, {"pt", BRAZILIAN},  {"en", ENGLISH},    {"ja", JAPANESE},
 };
 
+/// The first of the player's languages that the game has.
 std::string_view deviceLanguage() {
-    const std::string_view locale = Runtime::instance().preferredLanguages().front();
-    if (locale == "en-US")
-        return AMERICAN;
-    for (const auto& [code, language] : DEVICE_CODES)
-        if (code == locale.substr(0, locale.find('-')))
-            return language;
+    for (const std::string_view locale : Runtime::instance().preferredLanguages()) {
+        if (locale == "en-US")
+            return AMERICAN;
+        for (const auto& [code, language] : DEVICE_CODES)
+            if (code == locale.substr(0, locale.find('-')))
+                return language;
+    }
     return GameConfig::DEFAULT_LANGUAGE;
 }
 

@@ -98,8 +98,10 @@ constexpr std::string_view DESKTOP_TEXTS[] = {
     "desktop_saveDamagedProfile", "desktop_saveDamagedSettings", "desktop_saveDamagedProgress",
     "desktop_saveDamagedSeparator", "desktop_saveDamagedCopy", "desktop_saveDamagedEmpty",
     // A start that cannot use the save folder
-    "desktop_cannotStartTitle", "desktop_cannotStartInTheWay", "desktop_cannotStartNoPermission",
-    "desktop_cannotStartDiskFull", "desktop_cannotStartOther",
+    "desktop_cannotStartTitle", "desktop_cannotStartInTheWay", "desktop_cannotStartNoPermission", "desktop_cannotStartNoFolderPermission",
+    "desktop_cannotStartDiskFull", "desktop_cannotStartOther", "desktop_cannotStartFileInTheWay",
+    "desktop_cannotStartReadOnlyFile", "desktop_cannotStartRunning", "desktop_cannotStartNewerSave",
+    "desktop_cannotStartLink",
 };
 
 constexpr std::string_view WIDER_GAME_TEXTS[] = {

@@ -7,15 +7,23 @@ namespace boxcar {
 
 StartFailureNotice describeStartFailure(const SaveFolderError& error) {
     using enum SaveFolderError::Cause;
-    const auto [key, place] = [&]() -> std::pair<std::string_view, std::filesystem::path> {
+    const std::string_view key = [&] {
         switch (error.cause()) {
-        case FOLDER_IN_THE_WAY: return {"desktop_cannotStartInTheWay", error.path()};
-        case NO_PERMISSION: return {"desktop_cannotStartNoPermission", error.folder()};
-        case DISK_FULL: return {"desktop_cannotStartDiskFull", error.folder()};
+        case FOLDER_IN_THE_WAY: return "desktop_cannotStartInTheWay";
+        case FILE_IN_THE_WAY: return "desktop_cannotStartFileInTheWay";
+        case NO_PERMISSION:
+            return error.named() == error.folder() ? "desktop_cannotStartNoPermission"
+                                                   : "desktop_cannotStartNoFolderPermission";
+        case READ_ONLY_FILE: return "desktop_cannotStartReadOnlyFile";
+        case DISK_FULL: return "desktop_cannotStartDiskFull";
+        case ALREADY_RUNNING: return "desktop_cannotStartRunning";
+        case NEWER_SAVE: return "desktop_cannotStartNewerSave";
+        case DANGLING_LINK: return "desktop_cannotStartLink";
         case OTHER: break;
         }
-        return {"desktop_cannotStartOther", error.folder()};
+        return "desktop_cannotStartOther";
     }();
+    const std::filesystem::path& place = error.named();
     // No save can be read, so the language is the device's. The path stands on a line of its own, where a long one
     // breaks least.
     const std::string language = LanguageProxy::languageToUse(nullptr);

@@ -1,6 +1,7 @@
 #include "platform/runtime/CommandLine.hpp"
 
 #include <charconv>
+#include <stdexcept>
 
 namespace boxcar {
 
@@ -9,26 +10,26 @@ namespace {
 constexpr int MIN_WINDOW_SIDE = 100;
 constexpr int MAX_WINDOW_SIDE = 8192;
 
-std::optional<double> parseSide(std::string_view text) {
+/// Throws, saying what is wrong with it.
+double parseSide(std::string_view text, std::string_view size) {
     int pixels = 0;
     const char* const end = text.data() + text.size();
     if (std::from_chars(text.data(), end, pixels).ptr != end || pixels < MIN_WINDOW_SIDE || pixels > MAX_WINDOW_SIDE)
-        return std::nullopt;
+        throw std::invalid_argument("--size " + std::string(size) + ": each side must be a number of pixels from " +
+                                    std::to_string(MIN_WINDOW_SIDE) + " to " + std::to_string(MAX_WINDOW_SIDE));
     return pixels;
 }
 
-std::optional<Size> parseSize(std::string_view text) {
+Size parseSize(std::string_view text) {
     const auto cross = text.find('x');
     if (cross == std::string_view::npos)
-        return std::nullopt;
-    const auto width = parseSide(text.substr(0, cross));
-    const auto height = parseSide(text.substr(cross + 1));
-    return width && height ? std::optional(Size{*width, *height}) : std::nullopt;
+        throw std::invalid_argument("--size " + std::string(text) + ": give the width and height as in 1280x720");
+    return {parseSide(text.substr(0, cross), text), parseSide(text.substr(cross + 1), text)};
 }
 
 } // namespace
 
-std::optional<CommandLine> CommandLine::parse(std::span<const std::string_view> arguments) {
+CommandLine CommandLine::parse(std::span<const std::string_view> arguments) {
     CommandLine parsed;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         if (*argument == "--help") {
@@ -37,13 +38,12 @@ std::optional<CommandLine> CommandLine::parse(std::span<const std::string_view> 
             parsed.action = Action::SHOW_VERSION;
         } else if (*argument == "--fullscreen") {
             parsed.options.isFullscreen = true;
-        } else if (*argument == "--size" && argument + 1 != arguments.end()) {
-            const auto size = parseSize(*++argument);
-            if (!size)
-                return std::nullopt;
-            parsed.options.windowSize = *size;
+        } else if (*argument == "--size") {
+            if (argument + 1 == arguments.end())
+                throw std::invalid_argument("--size needs the window's width and height, as in 1280x720");
+            parsed.options.windowSize = parseSize(*++argument);
         } else {
-            return std::nullopt;
+            throw std::invalid_argument("there is no option " + std::string(*argument));
         }
     }
     return parsed;

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <glib.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace boxcar {
@@ -63,15 +64,50 @@ std::error_code copyWhole(const std::filesystem::path& from, const std::filesyst
         else
             rest.remove_prefix(static_cast<std::size_t>(written));
     }
+    // The copy, and its name in the folder, are on the disk before anything may touch the original.
+    if (!error && ::fsync(descriptor) != 0)
+        error = failure();
     if (::close(descriptor) != 0 && !error)
         error = failure();
     if (!error)
         std::filesystem::rename(part, to, error);
+    if (!error)
+        error = syncFolder(to.parent_path());
     if (error) {
         std::error_code ignored;
         std::filesystem::remove(part, ignored);
     }
     return error;
+}
+
+bool isWritable(const std::filesystem::path& path) {
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
+std::error_code syncFolder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return {errno, std::generic_category()};
+    std::error_code error;
+    if (::fsync(descriptor) != 0)
+        error = {errno, std::generic_category()};
+    ::close(descriptor);
+    return error;
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder)
+    : _descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (_descriptor < 0)
+        throw std::system_error(errno, std::generic_category(), "cannot open " + folder.string());
+    if (::flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(_descriptor);
+        throw std::system_error(error, std::generic_category(), "cannot lock " + folder.string());
+    }
+}
+
+FolderLock::~FolderLock() {
+    ::close(_descriptor);
 }
 
 std::filesystem::path unusedDamagedPath(const std::filesystem::path& file) {

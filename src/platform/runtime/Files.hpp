@@ -30,8 +30,28 @@ LoadedFile readAppFile(std::string_view url);
 std::optional<std::string> writeFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Copies the file whole, or leaves nothing at `to`, so that a full disk leaves no part of a copy behind to be taken
-/// for one. Returns why that failed, if it did.
+/// for one. The copy and its folder have reached the disk when it returns. Returns why that failed, if it did.
 std::error_code copyWhole(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Whether this process may write the file or folder.
+bool isWritable(const std::filesystem::path& path);
+
+/// Puts the folder's list of names on the disk, so that a file renamed in it survives a power cut.
+std::error_code syncFolder(const std::filesystem::path& folder);
+
+/// A folder held by one process at a time. The system lets go of it when the process ends, however it ends, so a
+/// killed one leaves no stale lock.
+class FolderLock {
+public:
+    /// Throws a `std::system_error`, with `EWOULDBLOCK` while another process holds the folder.
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int _descriptor;
+};
 
 /// Where to keep a damaged file: beside it, under a name that no earlier copy has.
 std::filesystem::path unusedDamagedPath(const std::filesystem::path& file);

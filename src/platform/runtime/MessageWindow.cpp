@@ -8,6 +8,7 @@
 #include <cairo.h>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace boxcar {
 
@@ -20,16 +21,16 @@ bool startsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
-/// Breaks at the last blank that keeps a line short enough, and where there is none, as scripts without blanks
-/// allow, between two characters. A path stays whole on a line of its own if it can.
+/// Breaks at the last blank that keeps a line short enough, or else after the last slash, so that a path breaks where a
+/// reader sees it go on; where there is neither, as scripts without blanks allow, between two characters.
 std::string wrapped(const std::string& text) {
     std::string result;
-    std::size_t lineStart = 0, lastBlank = std::string::npos, characters = 0;
+    std::size_t lineStart = 0, lastBlank = std::string::npos, lastSlash = std::string::npos, characters = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         result += text[at];
         if (text[at] == '\n') {
             lineStart = result.size();
-            lastBlank = std::string::npos;
+            lastBlank = lastSlash = std::string::npos;
             characters = 0;
             continue;
         }
@@ -37,19 +38,53 @@ std::string wrapped(const std::string& text) {
             continue;
         if (text[at] == ' ')
             lastBlank = result.size() - 1;
-        if (++characters <= LINE_LENGTH)
-            continue;
-        if (lastBlank != std::string::npos) {
-            result[lastBlank] = '\n';
-            lineStart = lastBlank + 1;
-        } else {
-            result.insert(result.size() - 1, "\n");
-            lineStart = result.size() - 1;
+        if (++characters > LINE_LENGTH) {
+            if (lastBlank != std::string::npos) {
+                result[lastBlank] = '\n';
+                lineStart = lastBlank + 1;
+            } else if (lastSlash != std::string::npos) {
+                result.insert(lastSlash, "\n");
+                lineStart = lastSlash + 1;
+            } else {
+                result.insert(result.size() - 1, "\n");
+                lineStart = result.size() - 1;
+            }
+            lastBlank = lastSlash = std::string::npos;
+            characters = 0;
+            for (std::size_t in = lineStart; in < result.size(); ++in)
+                characters += startsCharacter(result[in]);
         }
-        lastBlank = std::string::npos;
-        characters = 0;
-        for (std::size_t in = lineStart; in < result.size(); ++in)
-            characters += startsCharacter(result[in]);
+        if (text[at] == '/')
+            lastSlash = result.size();
+    }
+    return result;
+}
+
+/// A line that is a path breaks only after a slash, where a reader sees that it goes on; the layout alone would break
+/// it at a hyphen too.
+std::string withPathsBrokenAtSlashes(const std::string& message, const TextFormat& format, double width) {
+    std::string result;
+    for (std::size_t start = 0; start <= message.size();) {
+        const std::size_t end = std::min(message.find('\n', start), message.size());
+        const std::string_view line = std::string_view(message).substr(start, end - start);
+        if (start > 0)
+            result += '\n';
+        if (!line.starts_with('/')) {
+            result += line;
+        } else {
+            std::string current;
+            for (std::size_t from = 0; from < line.size();) {
+                const std::size_t slash = line.find('/', from);
+                const std::size_t to = slash == std::string_view::npos ? line.size() : slash + 1;
+                const std::string_view piece = line.substr(from, to - from);
+                if (!current.empty() && TextLayout(current + std::string(piece), format).size().width > width)
+                    result += std::exchange(current, {}) + '\n';
+                current += piece;
+                from = to;
+            }
+            result += current;
+        }
+        start = end + 1;
     }
     return result;
 }
@@ -172,7 +207,9 @@ void showOwnWindow(const ErrorWindowText& text) {
 
 ErrorWindowFace::ErrorWindowFace(const ErrorWindowText& text)
     : _title(withFacesOf(text).title, formatOf(text.languageCode, TITLE_SIZE, TITLE_COLOR, true), WIDTH - 2 * PADDING),
-      _message(text.message, formatOf(text.languageCode, MESSAGE_SIZE, MESSAGE_COLOR, false), WIDTH - 2 * PADDING),
+      _message(withPathsBrokenAtSlashes(text.message, formatOf(text.languageCode, MESSAGE_SIZE, MESSAGE_COLOR, false),
+                                        WIDTH - 2 * PADDING),
+               formatOf(text.languageCode, MESSAGE_SIZE, MESSAGE_COLOR, false), WIDTH - 2 * PADDING),
       _buttonLabel(text.button, formatOf(text.languageCode, BUTTON_SIZE, BUTTON_TEXT, true)) {
     _titleAt = {PADDING, PADDING};
     _messageAt = {PADDING, _titleAt.y + _title.size().height + GAP};

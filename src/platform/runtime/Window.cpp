@@ -62,6 +62,16 @@ Window::Window(const Descriptor& app, const RuntimeOptions& options)
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.isFullscreen && SDL_GetDesktopDisplayMode(0, &size) == 0)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // A window larger than the screen would hide its own controls; the stage keeps its proportions at any size. A
+    // driver that shows nothing has no screen to fit.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (SDL_Rect usable{}; !(flags & SDL_WINDOW_FULLSCREEN_DESKTOP) && driver != "offscreen" && driver != "dummy" &&
+                           SDL_GetDisplayUsableBounds(0, &usable) == 0 && (size.w > usable.w || size.h > usable.h)) {
+        const double scale = std::min(1.0 * usable.w / size.w, 1.0 * usable.h / size.h);
+        size.w = static_cast<int>(size.w * scale);
+        size.h = static_cast<int>(size.h * scale);
+        _isShrunkToFit = true;
+    }
 
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     auto* window =

@@ -24,6 +24,8 @@ public:
 
     /// The size in pixels at the start.
     Size screenSize() const { return _screenSize; }
+    /// Whether the size asked for was larger than the screen, so that the window was made as large as fits.
+    bool isShrunkToFit() const { return _isShrunkToFit; }
     /// Where the screen lies in the window as it is now, in pixels.
     Rect viewport() const;
     /// The window's size in pixels as it is now, whatever is being drawn into.
@@ -73,6 +75,7 @@ private:
     long _frameCount = 0;
     bool _isHeadless;
     bool _copiesWholeFrames;
+    bool _isShrunkToFit = false;
     bool _needsRepaint = false;
 };
 

@@ -63,19 +63,29 @@ TEST(InstallRecordTest, ALanguageOrSpeedOfAnotherBuildGivesWayToTheDefaults) {
     EXPECT_EQ(proxy<OptionsProxy>().getMusicVolume(), 1);
 }
 
-TEST(LanguageSelectionTest, TheDevicesFirstLanguageChoosesTextsAndFont) {
-    const std::array<std::string, 3> cases[] = {
-        {"en-US", "american", "RoredEdovad"},  {"en-GB", "english", "RoredEdovad"}, {"EN-US", "english", "RoredEdovad"},
-        {"pt-PT", "brazilian", "RoredEdovad"}, {"in", "indonesian", "RoredEdovad"}, {"tr-TR", "english", "RoredEdovad"},
-        {"zh-TW", "chinese", "CJKFont"},       {"ja", "japanese", "CJKFont"},       {"th-TH", "thai", "ThaiFont"},
-        {"ru-RU", "russian", "Verdana"},
+TEST(LanguageSelectionTest, TheDevicesFirstLanguageThatTheGameHasChoosesTextsAndFont) {
+    const struct {
+        std::vector<std::string> device;
+        const char* language;
+        const char* font;
+    } cases[] = {
+        {{"en-US", "de-DE"}, "american", "RoredEdovad"},
+        {{"en-GB", "de-DE"}, "english", "RoredEdovad"},
+        {{"EN-US"}, "english", "RoredEdovad"},
+        {{"pt-PT", "de-DE"}, "brazilian", "RoredEdovad"},
+        {{"in", "de-DE"}, "indonesian", "RoredEdovad"},
+        {{"tr-TR"}, "english", "RoredEdovad"},
+        {{"xx", "tr-TR", "th", "de"}, "thai", "ThaiFont"},
+        {{"zh-TW", "de-DE"}, "chinese", "CJKFont"},
+        {{"ja", "de-DE"}, "japanese", "CJKFont"},
+        {{"ru-RU", "de-DE"}, "russian", "Verdana"},
     };
-    for (const auto& [locale, language, font] : cases) {
-        const Driver driver({.languages = {locale, "de-DE"}});
+    for (const auto& [device, language, font] : cases) {
+        const Driver driver({.languages = device});
         Facade::instance().registerProxy(create<LanguageProxy>());
         languages().init(nullptr);
-        EXPECT_EQ(languages().getCurrentLanguageName(), language) << locale;
-        EXPECT_EQ(Theme::font(), font) << locale;
+        EXPECT_EQ(languages().getCurrentLanguageName(), language) << device.front();
+        EXPECT_EQ(Theme::font(), font) << device.front();
     }
 }
 

@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(, SaveDamageLooks, testing::ValuesIn(DEVICES),
                          [](const auto& row) { return row.param.language; });
 
 TEST(LanguageChoice, AnUnknownDeviceLanguageGivesEnglishAndAChosenOneSurvivesARestart) {
-    GameDriver game({.languages = {"tr-TR", "de-DE"}});
+    GameDriver game({.languages = {"tr-TR"}});
     game.toIdleMainMenu();
     EXPECT_EQ(currentLanguage(), "english");
     EXPECT_TRUE(game.shows("Learn"));

@@ -96,6 +96,15 @@ void Desktop::resize(WindowId window, Size size) {
     xdotool({"windowsize", std::to_string(window), wholeNumber(size.width), wholeNumber(size.height)});
 }
 
+Size Desktop::sizeOf(WindowId window) const {
+    const std::string geometry = xdotool({"getwindowgeometry", "--shell", std::to_string(window)});
+    const auto valueOf = [&](const std::string& name) {
+        const auto at = geometry.find(name + "=");
+        return at == std::string::npos ? 0.0 : std::stod(geometry.substr(at + name.size() + 1));
+    };
+    return {valueOf("WIDTH"), valueOf("HEIGHT")};
+}
+
 void Desktop::close(WindowId window) {
     Display* const display = _connection->display.get();
     XEvent request{};

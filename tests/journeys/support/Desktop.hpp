@@ -24,6 +24,7 @@ public:
     /// the desktop's.
     WindowId adoptWindow(const std::string& title);
     void resize(WindowId window, Size size);
+    Size sizeOf(WindowId window) const;
     /// Sends what a window manager sends for the close button.
     void close(WindowId window);
 

@@ -60,6 +60,7 @@ std::vector<std::string> commandLine(const Desktop& desktop, const fs::path& dat
                                      "DISPLAY=" + desktop.name(),
                                      "XDG_DATA_HOME=" + dataHome.string(),
                                      "SDL_AUDIODRIVER=alsa",
+                                     "BOXCAR_LOG=1",
                                      "ALSA_CONFIG_PATH=/dev/null"};
     command.insert(command.end(), environment.begin(), environment.end());
     command.insert(command.end(), {application / Descriptor::read().id, "--size",

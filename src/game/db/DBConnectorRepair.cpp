@@ -1,0 +1,135 @@
+#include "game/db/DBConnectorProxy.hpp"
+
+#include "game/account/AccountDataVO.hpp"
+#include "game/db/DBConnectorRecords.hpp"
+#include "game/db/DBQueryList.hpp"
+#include "game/db/GameStateDataVO.hpp"
+#include "game/hatshop/HatProxy.hpp"
+#include "game/lang/LanguageProxy.hpp"
+#include "game/system/ApplicationDataProxy.hpp"
+#include "game/system/ApplicationDataVO.hpp"
+#include "log/Logger.hpp"
+
+#include <charconv>
+#include <system_error>
+
+namespace boxcar {
+namespace {
+
+using namespace DBQueryList;
+
+std::filesystem::path copyAside(const std::filesystem::path& file, const std::string& what) {
+    const auto copy = unusedDamagedPath(file);
+    if (const std::error_code error = copyWhole(file, copy))
+        throw std::system_error(error, "the damaged file cannot be copied aside (" + what + ")");
+    return copy;
+}
+
+} // namespace
+
+void DBConnectorProxy::replaceDamagedFile(const std::optional<std::string>& what) {
+    _data.connection = nullptr;
+    SaveDamage untold{.areas = SaveDamage::FILE};
+    if (what)
+        untold.copy = copyAside(_data.dbFile, *what);
+    else
+        untold.areas |= SaveDamage::EMPTY;
+    createFile(untold);
+    Logger::log(Logger::WARNING_LOG, this,
+                "The save file is damaged (" + what.value_or("it is empty") + "). Starting afresh; " +
+                    (what ? "it is kept as " + untold.copy.string() : "there is nothing to keep"),
+                "onConnectionError");
+    connect();
+}
+
+void DBConnectorProxy::restoreRecordColumns() {
+    struct Column {
+        std::string table;
+        std::string name;
+        Statement addition;
+        SaveDamage::Area lost;
+    };
+    for (const char* const table : {"application", "accounts"})
+        if (!connection().hasColumn(table, "id"))
+            throw SqlError(SqlError::Cause::CORRUPT, "the rows have no ids");
+    for (const auto& [table, name, addition, lost] :
+         {Column{"application", "applicationData", ALTER_APPLICATION_TABLE_DATA, SaveDamage::SETTINGS},
+          Column{"accounts", "account", ALTER_ACCOUNTS_TABLE_ACCOUNT, SaveDamage::PROFILE},
+          Column{"accounts", "gamestate", ALTER_ACCOUNTS_TABLE_GAME_STATE, SaveDamage::PROGRESS}}) {
+        if (connection().hasColumn(table, name))
+            continue;
+        reportDamage(lost, "no column " + name);
+        connection().execute(addition);
+    }
+}
+
+void DBConnectorProxy::repairRecords() {
+    const bool hasInstallRow = hasApplicationData();
+    auto installRecord = getApplicationData();
+    const double firstOpenDate = getApplicationFirstOpenDate();
+    std::vector<std::pair<Ptr<AccountDataVO>, GameStateDataVO>> accounts;
+    for (const auto stored = getAllAccounts(); const auto& account : *stored) {
+        const auto state = getGameState(account->id);
+        HatProxyDataVO& hats = *accounts.emplace_back(account, state ? *state : GameStateDataVO()).second.hatProxyData;
+        if (hats.isInited && !HatProxy::isHatOf(account->gender, hats.currentHatId)) {
+            reportDamage(SaveDamage::PROGRESS, "no such hat");
+            hats.isInited = false;
+        }
+    }
+    if (!_damagedCopy)
+        return;
+
+    // What the start-up would make of a lost install record, so that it need not be written again on its own.
+    if (hasInstallRow && !installRecord)
+        installRecord =
+            std::make_shared<ApplicationDataVO>(ApplicationDataVO{.userId = ApplicationDataProxy::generateUserId()});
+    if (installRecord)
+        ApplicationDataProxy::completeRecord(*installRecord);
+    // Named as the main menu names a new player, in the language that the start-up is going to choose.
+    const BaseLanguage texts = LanguageProxy::textsOf(
+        LanguageProxy::languageToUse(installRecord ? installRecord->languageData.get() : nullptr));
+    for (const int id : std::exchange(_rebuiltAccounts, {}))
+        for (const auto& [account, state] : accounts)
+            if (account->id == id)
+                account->name = texts.text(account->defaultNameKey());
+
+    transaction([&] {
+        for (const auto& [account, state] : accounts) {
+            updateAccount(*account);
+            updateGameState(account->id, state);
+        }
+        if (installRecord) {
+            updateApplicationData(*installRecord);
+            updateApplicationFirstOpenDate(firstOpenDate);
+        }
+        writeUntoldDamage(connection(), _damage);
+    });
+}
+
+void DBConnectorProxy::reportDamage(SaveDamage::Area area, const std::string& what) {
+    if (!_damagedCopy)
+        _damagedCopy = copyAside(_data.dbFile, what);
+    _damage.areas |= area;
+    // A notice still owed from an earlier start names the file as it was first found.
+    if (_damage.copy.empty())
+        _damage.copy = *_damagedCopy;
+    Logger::log(Logger::WARNING_LOG, this,
+                "The save file is damaged (" + what + "). Using defaults for that; a copy is kept as " +
+                    _damagedCopy->string(),
+                "reportDamage");
+}
+
+std::int64_t DBConnectorProxy::readCount(const SqlValue& value) {
+    constexpr double LARGEST_EXACT = 0x1p53;
+    const std::string text = toText(value);
+    if (text.empty())
+        return 0;
+    double count = -1;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (parsed.ptr == text.data() + text.size() && count >= 0 && count < LARGEST_EXACT)
+        return static_cast<std::int64_t>(count);
+    reportDamage(SaveDamage::DETAIL, "a number cannot be read");
+    return 0;
+}
+
+} // namespace boxcar
