@@ -87,17 +87,22 @@ TEST_F(HandStart, PlacesButtonAndBlinds) {
         int button;
         std::vector<int> smallBigFirst;
         std::vector<Chips> postedAndRelevant;
+        /// The big blind, unless the small blind posted more.
+        int highestBetOwner;
     } cases[] = {
-        {{200, 200, 100, 200, 200}, 4, {0, 1, 2}, {4, 8, 13}},
-        {{200, 0, 0, 200, 0}, 1, {3, 0, 3}, {4, 8, 14}},
-        {{200, 3, 5}, 0, {1, 2, 0}, {3, 5, 5}},
+        {{200, 200, 100, 200, 200}, 4, {0, 1, 2}, {4, 8, 13}, 1},
+        {{200, 0, 0, 200, 0}, 1, {3, 0, 3}, {4, 8, 14}, 0},
+        {{200, 200, 4}, 0, {1, 2, 0}, {4, 4, 8}, 2},
+        {{200, 200, 3}, 0, {1, 2, 0}, {4, 3, 8}, 1},
+        {{200, 3, 5}, 0, {1, 2, 0}, {3, 5, 5}, 2},
     };
-    for (const auto& [stacks, button, seats, amounts] : cases) {
+    for (const auto& [stacks, button, seats, amounts, highestBetOwner] : cases) {
         start(makeGame(stacks, button));
         const auto& shown = view->round;
         EXPECT_THAT(seats, ElementsAre(shown.smallBlind, shown.bigBlind, shown.playerId));
         EXPECT_THAT(amounts, ElementsAre(shown.smallBlindBet, shown.bigBlindBet, shown.relevantBet));
         EXPECT_EQ(round().totalTableBet, amounts[0] + amounts[1]);
+        EXPECT_EQ(round().turnObj.highestBetOwner, highestBetOwner);
     }
     EXPECT_THAT(round().playersAllIn_array, ElementsAre(2, 1));
 }
