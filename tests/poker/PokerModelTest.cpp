@@ -30,6 +30,17 @@ TEST_F(GameSetup, SeatsPeopleAtTheirOwnSeatsAndSkipsTheMissingAndNameless) {
     EXPECT_THAT(view->round.filledSeats, ElementsAre(1, 2, 3));
 }
 
+TEST_F(GameSetup, CountsThePlayersItSeatedOrEightWhenThereAreNone) {
+    const struct {
+        std::vector<Chips> stacks;
+        int counted;
+    } cases[] = {{{}, 8}, {{200}, 1}, {{200, 200, 200}, 3}};
+    for (const auto& [stacks, counted] : cases) {
+        setUp(makeGame(stacks));
+        EXPECT_EQ(engine->totalPlayersAtStart(), counted) << stacks.size();
+    }
+}
+
 TEST_F(GameSetup, AStoredGameGoesOnWhereItStopped) {
     const auto game = makeGame({200, 200, 200}, 0, 1);
     start(game);
@@ -158,6 +169,16 @@ TEST_F(HandStart, BeginnersLuckHandsTheUserOneHandInTen) {
         EXPECT_THAT(view->result.mainWinners, Contains(2));
     }
     EXPECT_THAT(luckyHands, AllOf(Ge(10), Le(32)));
+}
+
+TEST_F(HandStart, BeginnersLuckLastsTwoDays) {
+    for (const int day : {1, 2, 3}) {
+        host->day = day;
+        setUp(makeGame({200, 200, 200}, 0, 1));
+        host->dice.draws = {0.95};
+        engine->activate();
+        EXPECT_EQ(round().playerWillWin, day < 3) << "day " << day;
+    }
 }
 
 TEST_F(HandStart, BeginnersLuckPassesOverAUserWhoIsNotDealtIn) {

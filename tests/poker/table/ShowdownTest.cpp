@@ -1,13 +1,12 @@
 #include "poker/table/Showdown.hpp"
-#include "poker/support/TestTable.hpp"
-
-#include <gmock/gmock.h>
+#include "poker/support/TableFixture.hpp"
 
 namespace boxcar::test {
 namespace {
 
 using namespace poker;
 using namespace testing;
+using enum DecisionType;
 
 /// The winner's found cards carry the position of the ranking list at which its hand beat the next one.
 TEST(Showdown, MarksWhereTheWinningHandPulledAhead) {
@@ -44,6 +43,24 @@ TEST(Showdown, MarksWhereTheWinningHandPulledAhead) {
             found[seat] = handCards.diffNumber;
         EXPECT_EQ(found, diffNumbers) << name;
     }
+}
+
+using ShowOrder = TableFixture;
+
+/// A seat that has put in as much in the hand as the last street's bet turns its cards in its turn, even if it went
+/// all-in short of that bet.
+TEST_F(ShowOrder, TakesAShortAllInThatReachesTheBetInItsTurn) {
+    start(makeGame({200, 200, 100}));
+    act(0, CALL, 8);
+    act(1, CALL, 4);
+    act(2, CHECK);
+    for (int street = 0; street < 3; ++street)
+        engine->nextState();
+    act(1, BET, 100);
+    act(2, ALL_IN, 92);
+    act(0, CALL, 100);
+    closeStreets();
+    EXPECT_THAT(view->result.showCards, ElementsAre(ShowCardEntry{1}, ShowCardEntry{2}, ShowCardEntry{0}));
 }
 
 } // namespace
