@@ -30,6 +30,17 @@ TEST_F(GameSetup, SeatsPeopleAtTheirOwnSeatsAndSkipsTheMissingAndNameless) {
     EXPECT_THAT(view->round.filledSeats, ElementsAre(1, 2, 3));
 }
 
+TEST_F(GameSetup, CountsThePlayersItSeatedOrEightWhenThereAreNone) {
+    const struct {
+        std::vector<Chips> stacks;
+        int counted;
+    } cases[] = {{{}, 8}, {{200}, 1}, {{200, 200, 200}, 3}};
+    for (const auto& [stacks, counted] : cases) {
+        setUp(makeGame(stacks));
+        EXPECT_EQ(engine->totalPlayersAtStart(), counted) << stacks.size();
+    }
+}
+
 TEST_F(GameSetup, AStoredGameGoesOnWhereItStopped) {
     const auto game = makeGame({200, 200, 200}, 0, 1);
     start(game);
@@ -87,17 +98,22 @@ TEST_F(HandStart, PlacesButtonAndBlinds) {
         int button;
         std::vector<int> smallBigFirst;
         std::vector<Chips> postedAndRelevant;
+        /// The big blind, unless the small blind posted more.
+        int highestBetOwner;
     } cases[] = {
-        {{200, 200, 100, 200, 200}, 4, {0, 1, 2}, {4, 8, 13}},
-        {{200, 0, 0, 200, 0}, 1, {3, 0, 3}, {4, 8, 14}},
-        {{200, 3, 5}, 0, {1, 2, 0}, {3, 5, 5}},
+        {{200, 200, 100, 200, 200}, 4, {0, 1, 2}, {4, 8, 13}, 1},
+        {{200, 0, 0, 200, 0}, 1, {3, 0, 3}, {4, 8, 14}, 0},
+        {{200, 200, 4}, 0, {1, 2, 0}, {4, 4, 8}, 2},
+        {{200, 200, 3}, 0, {1, 2, 0}, {4, 3, 8}, 1},
+        {{200, 3, 5}, 0, {1, 2, 0}, {3, 5, 5}, 2},
     };
-    for (const auto& [stacks, button, seats, amounts] : cases) {
+    for (const auto& [stacks, button, seats, amounts, highestBetOwner] : cases) {
         start(makeGame(stacks, button));
         const auto& shown = view->round;
         EXPECT_THAT(seats, ElementsAre(shown.smallBlind, shown.bigBlind, shown.playerId));
         EXPECT_THAT(amounts, ElementsAre(shown.smallBlindBet, shown.bigBlindBet, shown.relevantBet));
         EXPECT_EQ(round().totalTableBet, amounts[0] + amounts[1]);
+        EXPECT_EQ(round().turnObj.highestBetOwner, highestBetOwner);
     }
     EXPECT_THAT(round().playersAllIn_array, ElementsAre(2, 1));
 }
@@ -153,6 +169,16 @@ TEST_F(HandStart, BeginnersLuckHandsTheUserOneHandInTen) {
         EXPECT_THAT(view->result.mainWinners, Contains(2));
     }
     EXPECT_THAT(luckyHands, AllOf(Ge(10), Le(32)));
+}
+
+TEST_F(HandStart, BeginnersLuckLastsTwoDays) {
+    for (const int day : {1, 2, 3}) {
+        host->day = day;
+        setUp(makeGame({200, 200, 200}, 0, 1));
+        host->dice.draws = {0.95};
+        engine->activate();
+        EXPECT_EQ(round().playerWillWin, day < 3) << "day " << day;
+    }
 }
 
 TEST_F(HandStart, BeginnersLuckPassesOverAUserWhoIsNotDealtIn) {

@@ -136,5 +136,16 @@ TEST_F(Tournament, AWaitingOpponentSitsDownWhenOnePlayerIsLeft) {
     EXPECT_THAT(save().otherPlayers, SizeIs(1));
 }
 
+TEST_F(Tournament, APlayerWithoutChipsMakesRoomForAWaitingOneButALastChipStays) {
+    const auto game = makeField(5, PokerGameTypes::BIG_ASSET_GAME, 3);
+    game.participatingPeople[0]->chipAmount = 1;
+    game.participatingPeople[1]->chipAmount = 0;
+    game.participatingPeople[2]->chipAmount = 0;
+    setUp(game);
+    engine->activate();
+    EXPECT_THAT(takeCalls(), ElementsAre("activate", "newcomer 3 2"));
+    EXPECT_THAT(stacksOf(*engine), ElementsAre(1, 0, 1000));
+}
+
 } // namespace
 } // namespace boxcar::test

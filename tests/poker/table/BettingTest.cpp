@@ -1,0 +1,118 @@
+#include "poker/support/TableFixture.hpp"
+
+namespace boxcar::test {
+namespace {
+
+using namespace poker;
+using namespace testing;
+using enum DecisionType;
+
+using FittedAction = TableFixture;
+
+TEST_F(FittedAction, AHouseBetGoesInOnlyWithAValueAndAnAmountThatIsNotNegative) {
+    const struct {
+        const char* name;
+        Chips chips;
+        Chips houseValue;
+        std::string shown;
+        Chips stackAfter;
+        HouseStatus house;
+    } cases[] = {
+        {"a negative amount folds whatever comes with it", -1, 100, "0 fold 0", 200, HouseStatus::POSSESSION},
+        {"a house bet of no value is left out", 20, 0, "0 raise 20", 180, HouseStatus::POSSESSION},
+        {"a house bet of one chip goes in", 20, 1, "0 raise 20", 180, HouseStatus::BETTED},
+    };
+    for (const auto& [name, chips, houseValue, shown, stackAfter, houseStatus] : cases) {
+        const auto game = makeGame({200, 200, 200});
+        const auto house = std::make_shared<PokerPlayerHouseDataVO>(PokerPlayerHouseDataVO{houseValue});
+        game.participatingPeople[0]->house = {house};
+        start(game);
+        engine->processPlayerAction(0, RAISE, chips, {{house}, houseValue});
+        SCOPED_TRACE(name);
+        EXPECT_THAT(takeCalls(), ElementsAre(shown));
+        EXPECT_EQ(engine->players()[0]->chipAmount, stackAfter);
+        EXPECT_EQ(house->status, houseStatus);
+    }
+}
+
+using ShortStack = TableFixture;
+
+/// What the table remembers of a seat's play is what the opponents later read it by, so an all-in that cannot
+/// reach the bet must be remembered as the call it is.
+TEST_F(ShortStack, RaisingAllInBelowTheBetIsRememberedAsACall) {
+    const struct {
+        Chips bigBlindsStack;
+        Chips allIn;
+        int called, reRaised;
+    } cases[] = {
+        {30, 22, 1, 0},
+        {40, 32, 1, 0},
+        {41, 33, 0, 1},
+    };
+    for (const auto& [stack, allIn, called, reRaised] : cases) {
+        start(makeGame({200, 200, stack}));
+        act(0, RAISE, 40);
+        act(1, FOLD);
+        act(2, RAISE, 100);
+        SCOPED_TRACE(stack);
+        EXPECT_THAT(takeCalls(), ElementsAre("0 raise 40", "1 fold 0", "2 allin " + std::to_string(allIn)));
+        EXPECT_THAT(save().memory[2].total, FieldsAre(0, 0, called, 0, reRaised, 1));
+    }
+}
+
+using UsersAllIn = TableFixture;
+
+TEST_F(UsersAllIn, NotesEachSeatThatStaysInOnItsStreetOnce) {
+    start(makeGame({50, 200, 200}, 0, 0));
+    act(0, ALL_IN, 50);
+    act(1, RAISE, 96);
+    act(2, RAISE, 142);
+    act(1, CALL, 50);
+    engine->nextState();
+    act(1, BET, 20);
+    act(2, FOLD);
+    ASSERT_TRUE(round().allin);
+    EXPECT_EQ(round().allin->state, Street::PREFLOP);
+    EXPECT_THAT(round().allin->players, ElementsAre(1, 2));
+}
+
+using TableWords = TableFixture;
+
+TEST_F(TableWords, HoldAtTheSmallestBlinds) {
+    const struct {
+        const char* name;
+        std::vector<Chips> stacks;
+        DecisionType firstAction;
+        Chips chips;
+        std::vector<DecisionType> words;
+    } cases[] = {
+        {"blinds of one chip are a bet to raise", {200, 200, 1}, RAISE, 10, {RAISE, FOLD}},
+        {"a check that pays one chip is a call", {200, 200, 200}, CALL, 2, {CALL, CALL}},
+    };
+    for (const auto& [name, stacks, firstAction, chips, words] : cases) {
+        auto game = makeGame(stacks);
+        game.blind = 0;
+        start(game);
+        view->tableWords.clear();
+        act(0, firstAction, chips);
+        act(1, CHECK, 1);
+        EXPECT_EQ(view->tableWords, words) << name;
+    }
+}
+
+using RaiseButton = TableFixture;
+
+TEST_F(RaiseButton, IsOfferedBeforeTheFlopUntilSomebodyPutsInMoreThanTheBigBlind) {
+    start(makeGame({200, 200, 200}));
+    std::vector<bool> offered = {round().turnObj.btnRaiseAvailable};
+    act(0, CALL, 8);
+    offered.push_back(round().turnObj.btnRaiseAvailable);
+    act(1, RAISE, 12);
+    offered.push_back(round().turnObj.btnRaiseAvailable);
+    engine->nextState();
+    offered.push_back(round().turnObj.btnRaiseAvailable);
+    EXPECT_THAT(offered, ElementsAre(true, true, false, false));
+}
+
+} // namespace
+} // namespace boxcar::test
