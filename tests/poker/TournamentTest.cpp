@@ -137,7 +137,7 @@ TEST_F(Tournament, AWaitingOpponentSitsDownWhenOnePlayerIsLeft) {
 }
 
 TEST_F(Tournament, APlayerWithoutChipsMakesRoomForAWaitingOneButALastChipStays) {
-    const auto game = makeField(5, PokerGameTypes::BIG_ASSET_GAME, 3);
+    auto game = makeField(5, PokerGameTypes::BIG_ASSET_GAME, 3);
     game.participatingPeople[0]->chipAmount = 1;
     game.participatingPeople[1]->chipAmount = 0;
     game.participatingPeople[2]->chipAmount = 0;

@@ -23,7 +23,7 @@ TEST_F(FittedAction, AHouseBetGoesInOnlyWithAValueAndAnAmountThatIsNotNegative) 
         {"a house bet of one chip goes in", 20, 1, "0 raise 20", 180, HouseStatus::BETTED},
     };
     for (const auto& [name, chips, houseValue, shown, stackAfter, houseStatus] : cases) {
-        const auto game = makeGame({200, 200, 200});
+        auto game = makeGame({200, 200, 200});
         const auto house = std::make_shared<PokerPlayerHouseDataVO>(PokerPlayerHouseDataVO{houseValue});
         game.participatingPeople[0]->house = {house};
         start(game);

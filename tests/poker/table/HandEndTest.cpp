@@ -42,7 +42,7 @@ TEST_F(UsersWin, CountsAsTheMainPotOnlyWithChipsToShowForIt) {
         std::vector<int> wonFrom;
     } cases[] = {{220, 0, false, {}}, {219, 1, true, {1, 2}}};
     for (const auto& [bigBlindsHouse, usersChips, isMainWinner, wonFrom] : cases) {
-        const auto game = makeGame({20, 400, 400}, 0, 0);
+        auto game = makeGame({20, 400, 400}, 0, 0);
         const auto usersHouse = std::make_shared<PokerPlayerHouseDataVO>(PokerPlayerHouseDataVO{80});
         const auto bigBlinds = std::make_shared<PokerPlayerHouseDataVO>(PokerPlayerHouseDataVO{bigBlindsHouse});
         game.participatingPeople[0]->house = {usersHouse};
