@@ -4,11 +4,14 @@
 #include "RealDeal.hpp"
 #include "journeys/support/ShippedGame.hpp"
 #include "log/Logger.hpp"
+#include "platform/runtime/Files.hpp"
+#include "platform/runtime/Runtime.hpp"
 #include "support/LessonPlayer.hpp"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -43,6 +46,14 @@ int countIn(std::string_view text, std::string_view part) {
     for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
         ++count;
     return count;
+}
+
+/// The way frames reach the window, as the game logs it.
+std::string pathOf(const std::string& output) {
+    const auto path = output.find(PATH_LINE);
+    return path == std::string::npos
+               ? "unknown"
+               : output.substr(path + PATH_LINE.size(), output.find('\n', path) - path - PATH_LINE.size());
 }
 
 /// The real deal at the default speed, with no bubble up, waiting for the player's move while the figures sway, in a
@@ -92,13 +103,119 @@ void tableAtRestInAWindow(benchmark::State& state) {
     const std::string output = game.process().output();
     if (countIn(output, ASKED_LINE) != asked)
         return state.SkipWithError("The table moved on while it was watched");
-    const auto path = output.find(PATH_LINE);
-    state.SetLabel(path == std::string::npos
-                       ? "unknown"
-                       : output.substr(path + PATH_LINE.size(), output.find('\n', path) - path - PATH_LINE.size()));
+    state.SetLabel(pathOf(output));
+}
+
+/// The atlas pages that the splash screen draws, whose textures the floor makes too.
+constexpr std::array SPLASH_PAGES{"atlasses/interactive.atf", "atlasses/loading.atf", "atlasses/mainmenuelem.atf"};
+constexpr std::string_view FLOOR_TITLE = "Launch floor";
+/// A window that shows the same for this long has come to rest.
+constexpr double SETTLED_MS = 700;
+constexpr double PATIENCE_MS = 30'000;
+constexpr auto POLL_INTERVAL = std::chrono::milliseconds(2);
+
+bool isPlain(const Bitmap& picture) {
+    const auto pixels =
+        std::span(reinterpret_cast<const std::uint32_t*>(picture.pixels.data()), picture.pixels.size() / 4);
+    return std::ranges::all_of(pixels, [first = pixels.front()](std::uint32_t pixel) { return pixel == first; });
+}
+
+/// "<width>x<height>" of an atlas page, from its header.
+std::string pageSize(const std::filesystem::path& file) {
+    const std::string bytes = readFile(file).bytes.value().substr(0, 12);
+    std::uint32_t width = 0, height = 0;
+    std::memcpy(&width, bytes.data() + 4, 4);
+    std::memcpy(&height, bytes.data() + 8, 4);
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+struct Launch {
+    /// From the fork to the first time the window showed the picture that it came to rest on.
+    double milliseconds;
+    Bitmap picture;
+    std::string output;
+};
+
+/// Starts a program, and reads its window from the X server, as often as it can, until it has come to rest on a
+/// picture that is not a plain colour.
+Launch watchLaunch(test::Desktop& desktop, std::vector<std::string> command, const std::string& title) {
+    const Stopwatch sinceFork;
+    test::Process program(std::move(command));
+    test::Desktop::WindowId window = 0;
+    std::optional<Bitmap> shown;
+    double shownSince = 0;
+    for (;; std::this_thread::sleep_for(POLL_INTERVAL)) {
+        if (program.hasEnded() || sinceFork.milliseconds() > PATIENCE_MS)
+            throw std::runtime_error(title + " never came to rest: " + program.output());
+        if (!window && !(window = desktop.findWindow(title)))
+            continue;
+        const double polled = sinceFork.milliseconds();
+        auto picture = desktop.picture(window);
+        if (picture && (!shown || picture->pixels != shown->pixels)) {
+            shown = std::move(picture);
+            shownSince = polled;
+        } else if (shown && !isPlain(*shown) && sinceFork.milliseconds() - shownSince >= SETTLED_MS) {
+            return {shownSince, std::move(*shown), program.output()};
+        }
+    }
+}
+
+/// The real program on an empty save directory, in a window of 1280x720 on an X server of the benchmark's own, taken
+/// the default way, from the fork to the complete splash on the screen, as read from the server; beside it, in turns,
+/// the floor program. The argument is whether the shaders are in a cache, the run's own, filled by a first launch of
+/// each; without, each launch has an empty one.
+void launchInAWindow(benchmark::State& state) {
+    const bool hasCachedShaders = state.range(0) != 0;
+    test::Desktop desktop;
+    const test::TemporaryDirectory warmShaders;
+    const std::filesystem::path game = GAME_PROGRAM;
+    std::vector<std::string> floor{FLOOR_PROGRAM, std::string(FLOOR_TITLE)};
+    for (const char* const page : SPLASH_PAGES)
+        floor.push_back(pageSize(game.parent_path() / page));
+
+    const auto launch = [&](bool isGame) {
+        const test::TemporaryDirectory dataHome, coldShaders;
+        std::vector<std::string> command{"env",
+                                         "-i",
+                                         "DISPLAY=" + desktop.name(),
+                                         "XDG_DATA_HOME=" + dataHome.path().string(),
+                                         "SDL_AUDIODRIVER=dummy",
+                                         "MESA_SHADER_CACHE_DIR=" +
+                                             (hasCachedShaders ? warmShaders : coldShaders).path().string()};
+        const std::vector<std::string> program = isGame ? std::vector{game.string()} : floor;
+        command.insert(command.end(), program.begin(), program.end());
+        return watchLaunch(desktop, std::move(command), isGame ? Descriptor::read().name : std::string(FLOOR_TITLE));
+    };
+    // The files into the system's cache, and the shaders into the run's own.
+    launch(true);
+    launch(false);
+
+    std::vector<double> gameMs, floorMs;
+    std::optional<Launch> lastGame, lastFloor;
+    for (int round = 0; state.KeepRunning(); ++round) {
+        // Each goes first in every other round, so that neither always follows the other's exit.
+        for (const bool isGame : {round % 2 == 0, round % 2 != 0}) {
+            auto& last = isGame ? lastGame : lastFloor;
+            last = launch(isGame);
+            (isGame ? gameMs : floorMs).push_back(last->milliseconds);
+        }
+    }
+    if (const char* const directory = std::getenv("BOXCAR_SCREENSHOTS")) {
+        const std::string kind = hasCachedShaders ? "warm" : "cold";
+        lastGame->picture.savePng(std::string(directory) + "/launch-splash-" + kind + ".png");
+        lastFloor->picture.savePng(std::string(directory) + "/launch-floor-" + kind + ".png");
+    }
+    state.SetLabel(pathOf(lastGame->output));
+    state.counters = {{"ms", median(gameMs)},
+                      {"floorMs", median(floorMs)},
+                      {"fastestMs", *std::ranges::min_element(gameMs)},
+                      {"slowestMs", *std::ranges::max_element(gameMs)},
+                      {"floorFastestMs", *std::ranges::min_element(floorMs)},
+                      {"floorSlowestMs", *std::ranges::max_element(floorMs)}};
 }
 
 BENCHMARK(tableAtRestInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(launchInAWindow)->Arg(1)->Arg(0)->Iterations(11)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
