@@ -6,6 +6,7 @@
 #include "platform/runtime/Files.hpp"
 #include "platform/runtime/MessageWindow.hpp"
 #include "platform/runtime/Window.hpp"
+#include "platform/text/Fonts.hpp"
 
 #include <iostream>
 
@@ -28,6 +29,8 @@ void showIcon(Window& window) {
 }
 
 int play(const RuntimeOptions& options) {
+    // The fonts load while the window and its context are made.
+    Fonts::prepareAhead();
     const auto runtime = create<Runtime>(options);
     Logger::setSink([](std::string_view line) { std::cerr << std::string(line) + '\n'; });
     showIcon(runtime->window());

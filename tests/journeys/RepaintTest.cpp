@@ -105,7 +105,7 @@ private:
         return _desktop->picture(screen);
     }
 
-    static Bitmap pixelsOf(const TexturePage& page) {
+    static Bitmap pixelsOf(TexturePage& page) {
         SDL_Renderer* const context = Runtime::instance().window().context().get();
         Bitmap bitmap = Bitmap::filled(page.width(), page.height(), 0);
         SDL_SetRenderTarget(context, page.handle());

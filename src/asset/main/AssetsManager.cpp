@@ -94,7 +94,12 @@ void AssetsManager::requestTextureFile(const std::string& path, bool isATF, bool
     requestFile(path, type, isCaching, [isATF, use = std::move(use)](const Ptr<ResourceObj>& file) {
         Ptr<Texture> texture;
         const auto decode = [&] {
-            texture = isATF ? Texture::fromAtf(file->loader->data()) : Texture::fromBitmap(file->loader->bitmap());
+            // A frame need not wait for the pages that it does not show.
+            const auto onDamage = [file](const std::string& error) {
+                ResourcesManager::getInstance().reportDamaged(file, error);
+            };
+            texture = isATF ? Texture::fromAtfLater(file->loader->data(), onDamage)
+                            : Texture::fromBitmap(file->loader->bitmap());
         };
         if (ResourcesManager::getInstance().tryDecode(file, decode))
             use(std::move(texture));

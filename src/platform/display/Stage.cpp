@@ -174,6 +174,9 @@ bool Stage::drawIfChanged() {
     if (_repainter.draw(painter).empty())
         return false;
     _repainter.present();
+    // What the frame did not show goes to the GPU once it is on the screen.
+    if (TexturePage::hasWaitingPages())
+        Runtime::instance().post(this, [] { TexturePage::uploadWaitingPages(); });
     return true;
 }
 

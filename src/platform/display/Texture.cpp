@@ -38,6 +38,13 @@ Ptr<Texture> Texture::fromAtf(std::string bytes) {
     return wholePage(page, {1.0 * page->width(), 1.0 * page->height()}, 1);
 }
 
+Ptr<Texture> Texture::fromAtfLater(std::string bytes, std::function<void(const std::string&)> onDamage) {
+    const auto page = create<TexturePage>();
+    page->uploadAtfLater(bytes, std::move(onDamage));
+    page->setRestoreCallback([page = page.get(), bytes = std::move(bytes)] { page->uploadAtf(bytes); });
+    return wholePage(page, {1.0 * page->width(), 1.0 * page->height()}, 1);
+}
+
 Ptr<Texture> Texture::fromDrawing(Size size, std::function<void(Canvas&)> draw) {
     const double density = std::ceil(Runtime::instance().screenSize().height / UNIT_SCREEN_HEIGHT);
     const auto page = create<TexturePage>();
