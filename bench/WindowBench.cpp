@@ -114,10 +114,11 @@ constexpr double SETTLED_MS = 700;
 constexpr double PATIENCE_MS = 30'000;
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(2);
 
-bool isPlain(const Bitmap& picture) {
-    const auto pixels =
-        std::span(reinterpret_cast<const std::uint32_t*>(picture.pixels.data()), picture.pixels.size() / 4);
-    return std::ranges::all_of(pixels, [first = pixels.front()](std::uint32_t pixel) { return pixel == first; });
+bool isPlain(std::string_view pixels) {
+    for (std::size_t at = 4; at + 4 <= pixels.size(); at += 4)
+        if (pixels.compare(at, 3, pixels, 0, 3) != 0)
+            return false;
+    return true;
 }
 
 /// "<width>x<height>" of an atlas page, from its header.
@@ -142,7 +143,7 @@ Launch watchLaunch(test::Desktop& desktop, std::vector<std::string> command, con
     const Stopwatch sinceFork;
     test::Process program(std::move(command));
     test::Desktop::WindowId window = 0;
-    std::optional<Bitmap> shown;
+    std::optional<std::string> shown;
     double shownSince = 0;
     for (;; std::this_thread::sleep_for(POLL_INTERVAL)) {
         if (program.hasEnded() || sinceFork.milliseconds() > PATIENCE_MS)
@@ -150,12 +151,12 @@ Launch watchLaunch(test::Desktop& desktop, std::vector<std::string> command, con
         if (!window && !(window = desktop.findWindow(title)))
             continue;
         const double polled = sinceFork.milliseconds();
-        auto picture = desktop.picture(window);
-        if (picture && (!shown || picture->pixels != shown->pixels)) {
-            shown = std::move(picture);
+        auto pixels = desktop.pixels(window);
+        if (pixels && pixels != shown) {
+            shown = std::move(pixels);
             shownSince = polled;
         } else if (shown && !isPlain(*shown) && sinceFork.milliseconds() - shownSince >= SETTLED_MS) {
-            return {shownSince, std::move(*shown), program.output()};
+            return {shownSince, desktop.picture(window).value(), program.output()};
         }
     }
 }

@@ -29,9 +29,9 @@ void showIcon(Window& window) {
 }
 
 int play(const RuntimeOptions& options) {
-    // The fonts load while the window and its context are made.
-    Fonts::prepareAhead();
     const auto runtime = create<Runtime>(options);
+    // The fonts load while the start-up reads the saves and the art.
+    Fonts::prepareAhead();
     Logger::setSink([](std::string_view line) { std::cerr << std::string(line) + '\n'; });
     showIcon(runtime->window());
     Logger::log(Logger::CHECKPOINT_LOG, "main",

@@ -40,8 +40,9 @@ Ptr<Texture> Texture::fromAtf(std::string bytes) {
 
 Ptr<Texture> Texture::fromAtfLater(std::string bytes, std::function<void(const std::string&)> onDamage) {
     const auto page = create<TexturePage>();
-    page->uploadAtfLater(bytes, std::move(onDamage));
-    page->setRestoreCallback([page = page.get(), bytes = std::move(bytes)] { page->uploadAtf(bytes); });
+    const auto shared = std::make_shared<const std::string>(std::move(bytes));
+    page->uploadAtfLater(shared, std::move(onDamage));
+    page->setRestoreCallback([page = page.get(), shared] { page->uploadAtf(*shared); });
     return wholePage(page, {1.0 * page->width(), 1.0 * page->height()}, 1);
 }
 

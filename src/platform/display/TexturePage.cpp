@@ -75,13 +75,13 @@ void TexturePage::upload(const Bitmap& bitmap) {
 }
 
 void TexturePage::uploadAtf(std::string_view bytes) {
-    if (std::exchange(_waitingAtf, std::nullopt))
+    if (std::exchange(_waitingAtf, nullptr))
         std::erase(appScoped<AllPages>().waiting, this);
     unpackAtf(bytes);
 }
 
-void TexturePage::uploadAtfLater(std::string bytes, std::function<void(const std::string&)> onDamage) {
-    const AtfReader header(bytes);
+void TexturePage::uploadAtfLater(Ptr<const std::string> bytes, std::function<void(const std::string&)> onDamage) {
+    const AtfReader header(require(bytes));
     release();
     _width = header.width();
     _height = header.height();
@@ -92,11 +92,11 @@ void TexturePage::uploadAtfLater(std::string bytes, std::function<void(const std
 }
 
 void TexturePage::uploadWaiting() {
-    const std::string bytes = *std::exchange(_waitingAtf, std::nullopt);
+    const auto bytes = std::exchange(_waitingAtf, nullptr);
     // These are the pixels that the page has stood for since it came: what was drawn of it is not out of date.
     const long stamp = _contentStamp;
     try {
-        unpackAtf(bytes);
+        unpackAtf(*bytes);
         _contentStamp = stamp;
     } catch (const std::exception& error) {
         release();

@@ -4,7 +4,6 @@
 #include "platform/display/Bitmap.hpp"
 
 #include <functional>
-#include <optional>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,7 +23,7 @@ public:
     /// first: a frame waits for no page that it does not show. Pages wait in the order they came, and one that is
     /// needed brings those before it along. Only the header is read now, and throws for anything but an atlas page;
     /// damage further in empties the page, and reaches `onDamage` in a later turn.
-    void uploadAtfLater(std::string bytes, std::function<void(const std::string&)> onDamage);
+    void uploadAtfLater(Ptr<const std::string> bytes, std::function<void(const std::string&)> onDamage);
     /// Makes the page something to draw into; its pixels are undefined.
     void makeTarget(int width, int height);
 
@@ -71,7 +70,7 @@ private:
     long _contentStamp = 0;
     Ptr<TexturePage> _halved;
     std::function<void()> _restore;
-    std::optional<std::string> _waitingAtf;
+    Ptr<const std::string> _waitingAtf;
     std::function<void(const std::string&)> _onDamage;
 };
 

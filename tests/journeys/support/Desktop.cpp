@@ -145,19 +145,33 @@ Bitmap Desktop::picture(Size size) const {
     return toBitmap(image);
 }
 
-std::optional<Bitmap> Desktop::picture(WindowId window) const {
+std::optional<std::string> Desktop::pixels(WindowId window) const {
     Display* const display = _connection->display.get();
     XWindowAttributes attributes{};
     const auto oldHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    XImage* const image =
-        XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable
-            ? XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap)
-            : nullptr;
+    XImage* const image = XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable
+                              ? XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes,
+                                          ZPixmap)
+                              : nullptr;
     XSync(display, False);
     XSetErrorHandler(oldHandler);
     if (!image)
         return std::nullopt;
-    return toBitmap(image);
+    std::string pixels(image->data, static_cast<std::size_t>(image->bytes_per_line) * image->height);
+    XDestroyImage(image);
+    return pixels;
+}
+
+std::optional<Bitmap> Desktop::picture(WindowId window) const {
+    Display* const display = _connection->display.get();
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return std::nullopt;
+    const auto oldHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XImage* const image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    XSync(display, False);
+    XSetErrorHandler(oldHandler);
+    return image ? std::optional(toBitmap(image)) : std::nullopt;
 }
 
 } // namespace boxcar::test

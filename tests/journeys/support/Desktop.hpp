@@ -33,7 +33,10 @@ public:
     void click(Point position);
     void pressKey(const std::string& key);
     Bitmap picture(Size size) const;
-    /// What the window shows, as the server holds it; nothing while it cannot be read.
+    /// What the window shows, as the server holds it: its pixels as they come, blue, green, red and a spare byte, a
+    /// row after another; nothing while it cannot be read. Quick enough to ask for again and again.
+    std::optional<std::string> pixels(WindowId window) const;
+    /// The same as a picture.
     std::optional<Bitmap> picture(WindowId window) const;
     const Process& server() const { return _server; }
 
