@@ -57,14 +57,18 @@ std::string pathOf(const std::string& output) {
 }
 
 /// The real deal at the default speed, with no bubble up, waiting for the player's move while the figures sway, in a
-/// window of 1280x720. For 10 s the processor time of all the game's threads, of its main thread alone and of the X
-/// server, is read from the kernel's counts; the frames are those that the frame probe saw presented.
+/// window of 1280x720, presented the default way or, with the argument 1, forced to copy the whole frame each time. For
+/// 10 s the processor time of all the game's threads, of its main thread alone and of the X server, is read from the
+/// kernel's counts; the frames are those that the frame probe saw presented.
 void tableAtRestInAWindow(benchmark::State& state) {
     constexpr auto SETTLING = std::chrono::seconds(2), WATCHED = std::chrono::seconds(10);
     Logger::setSink([](std::string_view) {});
     test::Desktop desktop;
     const test::TemporaryDirectory dataHome;
-    test::ShippedGame game(desktop, dataHome.path(), {"LD_PRELOAD=" FRAME_PROBE});
+    std::vector<std::string> environment{"LD_PRELOAD=" FRAME_PROBE};
+    if (state.range(0) != 0)
+        environment.emplace_back("BOXCAR_WHOLE_FRAMES=1");
+    test::ShippedGame game(desktop, dataHome.path(), environment);
     auto& guide = game.guide();
     guide.toMainMenu();
     guide.declineSignIn();
@@ -82,7 +86,8 @@ void tableAtRestInAWindow(benchmark::State& state) {
     // A few pictures of the window in a row, to see the sway.
     if (const char* const directory = std::getenv("BOXCAR_SCREENSHOTS"))
         for (int picture = 0; picture < 6; ++picture, std::this_thread::sleep_for(std::chrono::milliseconds(60)))
-            desktop.picture(WINDOW).savePng(std::string(directory) + "/table-at-rest-" + std::to_string(picture) +
+            desktop.picture(WINDOW).savePng(std::string(directory) + "/table-at-rest-" +
+                                            (state.range(0) != 0 ? "whole-copy-" : "") + std::to_string(picture) +
                                             ".png");
 
     const int server = desktop.server().id();
@@ -215,7 +220,7 @@ void launchInAWindow(benchmark::State& state) {
                       {"floorSlowestMs", *std::ranges::max_element(floorMs)}};
 }
 
-BENCHMARK(tableAtRestInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(tableAtRestInAWindow)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(launchInAWindow)->Arg(1)->Arg(0)->Iterations(11)->Unit(benchmark::kMillisecond);
 
 } // namespace

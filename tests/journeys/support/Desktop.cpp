@@ -149,10 +149,10 @@ std::optional<std::string> Desktop::pixels(WindowId window) const {
     Display* const display = _connection->display.get();
     XWindowAttributes attributes{};
     const auto oldHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    XImage* const image = XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable
-                              ? XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes,
-                                          ZPixmap)
-                              : nullptr;
+    XImage* const image =
+        XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable
+            ? XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap)
+            : nullptr;
     XSync(display, False);
     XSetErrorHandler(oldHandler);
     if (!image)
