@@ -189,7 +189,7 @@ TEST(WholeCopies, ShowSmallChangesAtTheirOwnRateAndWholeOnesAtOnce) {
         stage.drawIfChanged();
     }
     const long shown = frames() - before;
-    EXPECT_GE(shown, 5);
+    EXPECT_GE(shown, 1 / Stage::WHOLE_COPY_INTERVAL - 1);
     EXPECT_LE(shown, 1 / Stage::WHOLE_COPY_INTERVAL + 1);
 
     // A held move is shown when its time comes, with nothing else changed.

@@ -158,7 +158,7 @@ bool Stage::drawIfChanged() {
     auto& window = Runtime::instance().window();
     const bool isThrownAway = window.needsRepaint();
     if (!isThrownAway && !(_isStarted && _hasChanged))
-        return showHeldFrame();
+        return false;
     if (isThrownAway) {
         _repainter.forget();
         Painter::forgetRecordings();
@@ -171,33 +171,20 @@ bool Stage::drawIfChanged() {
         return isThrownAway;
     }
     _hasShownAnything = true;
-    const auto drawn = _repainter.draw(painter);
-    if (drawn.empty())
-        return showHeldFrame();
-    const bool isWhole = drawn.size() == 1 && drawn.front() == Rect::of(window.outputSize());
-    if (!window.presenter().keepsFrames() && !isWhole && !isThrownAway &&
-        Runtime::instance().uptime() - _lastShown < WHOLE_COPY_INTERVAL) {
-        _isFrameHeld = true;
+    if (!isThrownAway && !window.presenter().keepsFrames() &&
+        Runtime::instance().uptime() - _lastShown < WHOLE_COPY_INTERVAL && _repainter.wouldDrawPart(painter)) {
+        // It waits for its time, and is painted again then with whatever else has changed.
+        markChanged();
         return false;
     }
-    show();
-    return true;
-}
-
-bool Stage::showHeldFrame() {
-    if (!_isFrameHeld || Runtime::instance().uptime() - _lastShown < WHOLE_COPY_INTERVAL)
+    if (_repainter.draw(painter).empty())
         return false;
-    show();
-    return true;
-}
-
-void Stage::show() {
     _repainter.present();
-    _isFrameHeld = false;
     _lastShown = Runtime::instance().uptime();
     // What the frame did not show goes to the GPU once it is on the screen.
     if (TexturePage::hasWaitingPages())
         Runtime::instance().post(this, [] { TexturePage::uploadWaitingPages(); });
+    return true;
 }
 
 Bitmap Stage::screenshot() {

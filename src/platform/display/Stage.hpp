@@ -55,9 +55,10 @@ public:
 
     void markChanged() { _hasChanged = true; }
     bool hasChanged() const { return _hasChanged; }
-    /// Where every frame is copied whole into the window, one whose changes are small waits until this long after the
-    /// frame before: a table at rest sways as well at that rate, and the copy costs the same however little changed.
-    static constexpr double WHOLE_COPY_INTERVAL = 1.0 / 6;
+    /// Where every frame is copied whole into the window, one whose changes are small is neither drawn nor shown until
+    /// this long after the frame before: a table at rest sways well enough at that rate, and the copy costs the same
+    /// however little changed.
+    static constexpr double WHOLE_COPY_INTERVAL = 1.0 / 5;
 
     /// Draws and shows a frame if anything in it has changed, and tells whether it did. Only what changed is drawn.
     bool drawIfChanged();
@@ -78,10 +79,6 @@ private:
     void settle();
     void routePointer(const PointerInput& input);
     void dispatchTouch(TouchPhase phase, Point position);
-    /// Shows the frame that the repainter has drawn.
-    void show();
-    /// A frame held back, once its time has come.
-    bool showHeldFrame();
 
     std::function<Ptr<Sprite>()> _createRoot;
     Size _size;
@@ -99,8 +96,6 @@ private:
     bool _wasEverStarted = false;
     bool _hasChanged = true;
     bool _hasShownAnything = false;
-    /// A frame has been drawn but not yet shown.
-    bool _isFrameHeld = false;
     double _lastShown = -WHOLE_COPY_INTERVAL;
 };
 
