@@ -4,11 +4,14 @@
 #include "RealDeal.hpp"
 #include "journeys/support/ShippedGame.hpp"
 #include "log/Logger.hpp"
+#include "platform/runtime/Files.hpp"
+#include "platform/runtime/Runtime.hpp"
 #include "support/LessonPlayer.hpp"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -45,15 +48,27 @@ int countIn(std::string_view text, std::string_view part) {
     return count;
 }
 
+/// The way frames reach the window, as the game logs it.
+std::string pathOf(const std::string& output) {
+    const auto path = output.find(PATH_LINE);
+    return path == std::string::npos
+               ? "unknown"
+               : output.substr(path + PATH_LINE.size(), output.find('\n', path) - path - PATH_LINE.size());
+}
+
 /// The real deal at the default speed, with no bubble up, waiting for the player's move while the figures sway, in a
-/// window of 1280x720. For 10 s the processor time of all the game's threads, of its main thread alone and of the X
-/// server, is read from the kernel's counts; the frames are those that the frame probe saw presented.
+/// window of 1280x720, presented the default way or, with the argument 1, forced to copy the whole frame each time. For
+/// 10 s the processor time of all the game's threads, of its main thread alone and of the X server, is read from the
+/// kernel's counts; the frames are those that the frame probe saw presented.
 void tableAtRestInAWindow(benchmark::State& state) {
     constexpr auto SETTLING = std::chrono::seconds(2), WATCHED = std::chrono::seconds(10);
     Logger::setSink([](std::string_view) {});
     test::Desktop desktop;
     const test::TemporaryDirectory dataHome;
-    test::ShippedGame game(desktop, dataHome.path(), {"LD_PRELOAD=" FRAME_PROBE});
+    std::vector<std::string> environment{"LD_PRELOAD=" FRAME_PROBE};
+    if (state.range(0) != 0)
+        environment.emplace_back("BOXCAR_WHOLE_FRAMES=1");
+    test::ShippedGame game(desktop, dataHome.path(), environment);
     auto& guide = game.guide();
     guide.toMainMenu();
     guide.declineSignIn();
@@ -71,7 +86,8 @@ void tableAtRestInAWindow(benchmark::State& state) {
     // A few pictures of the window in a row, to see the sway.
     if (const char* const directory = std::getenv("BOXCAR_SCREENSHOTS"))
         for (int picture = 0; picture < 6; ++picture, std::this_thread::sleep_for(std::chrono::milliseconds(60)))
-            desktop.picture(WINDOW).savePng(std::string(directory) + "/table-at-rest-" + std::to_string(picture) +
+            desktop.picture(WINDOW).savePng(std::string(directory) + "/table-at-rest-" +
+                                            (state.range(0) != 0 ? "whole-copy-" : "") + std::to_string(picture) +
                                             ".png");
 
     const int server = desktop.server().id();
@@ -92,13 +108,120 @@ void tableAtRestInAWindow(benchmark::State& state) {
     const std::string output = game.process().output();
     if (countIn(output, ASKED_LINE) != asked)
         return state.SkipWithError("The table moved on while it was watched");
-    const auto path = output.find(PATH_LINE);
-    state.SetLabel(path == std::string::npos
-                       ? "unknown"
-                       : output.substr(path + PATH_LINE.size(), output.find('\n', path) - path - PATH_LINE.size()));
+    state.SetLabel(pathOf(output));
 }
 
-BENCHMARK(tableAtRestInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
+/// The atlas pages that the splash screen draws, whose textures the floor makes too.
+constexpr std::array SPLASH_PAGES{"atlasses/interactive.atf", "atlasses/loading.atf", "atlasses/mainmenuelem.atf"};
+constexpr std::string_view FLOOR_TITLE = "Launch floor";
+/// A window that shows the same for this long has come to rest.
+constexpr double SETTLED_MS = 700;
+constexpr double PATIENCE_MS = 30'000;
+constexpr auto POLL_INTERVAL = std::chrono::milliseconds(2);
+
+bool isPlain(std::string_view pixels) {
+    for (std::size_t at = 4; at + 4 <= pixels.size(); at += 4)
+        if (pixels.compare(at, 3, pixels, 0, 3) != 0)
+            return false;
+    return true;
+}
+
+/// "<width>x<height>" of an atlas page, from its header.
+std::string pageSize(const std::filesystem::path& file) {
+    const std::string bytes = readFile(file).bytes.value().substr(0, 12);
+    std::uint32_t width = 0, height = 0;
+    std::memcpy(&width, bytes.data() + 4, 4);
+    std::memcpy(&height, bytes.data() + 8, 4);
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+struct Launch {
+    /// From the fork to the first time the window showed the picture that it came to rest on.
+    double milliseconds;
+    Bitmap picture;
+    std::string output;
+};
+
+/// Starts a program, and reads its window from the X server, as often as it can, until it has come to rest on a
+/// picture that is not a plain colour.
+Launch watchLaunch(test::Desktop& desktop, std::vector<std::string> command, const std::string& title) {
+    const Stopwatch sinceFork;
+    test::Process program(std::move(command));
+    test::Desktop::WindowId window = 0;
+    std::optional<std::string> shown;
+    double shownSince = 0;
+    for (;; std::this_thread::sleep_for(POLL_INTERVAL)) {
+        if (program.hasEnded() || sinceFork.milliseconds() > PATIENCE_MS)
+            throw std::runtime_error(title + " never came to rest: " + program.output());
+        if (!window && !(window = desktop.findWindow(title)))
+            continue;
+        const double polled = sinceFork.milliseconds();
+        auto pixels = desktop.pixels(window);
+        if (pixels && pixels != shown) {
+            shown = std::move(pixels);
+            shownSince = polled;
+        } else if (shown && !isPlain(*shown) && sinceFork.milliseconds() - shownSince >= SETTLED_MS) {
+            return {shownSince, desktop.picture(window).value(), program.output()};
+        }
+    }
+}
+
+/// The real program on an empty save directory, in a window of 1280x720 on an X server of the benchmark's own, taken
+/// the default way, from the fork to the complete splash on the screen, as read from the server; beside it, in turns,
+/// the floor program. The argument is whether the shaders are in a cache, the run's own, filled by a first launch of
+/// each; without, each launch has an empty one.
+void launchInAWindow(benchmark::State& state) {
+    const bool hasCachedShaders = state.range(0) != 0;
+    test::Desktop desktop;
+    const test::TemporaryDirectory warmShaders;
+    const std::filesystem::path game = GAME_PROGRAM;
+    std::vector<std::string> floor{FLOOR_PROGRAM, std::string(FLOOR_TITLE)};
+    for (const char* const page : SPLASH_PAGES)
+        floor.push_back(pageSize(game.parent_path() / page));
+
+    const auto launch = [&](bool isGame) {
+        const test::TemporaryDirectory dataHome, coldShaders;
+        std::vector<std::string> command{"env",
+                                         "-i",
+                                         "DISPLAY=" + desktop.name(),
+                                         "XDG_DATA_HOME=" + dataHome.path().string(),
+                                         "SDL_AUDIODRIVER=dummy",
+                                         "MESA_SHADER_CACHE_DIR=" +
+                                             (hasCachedShaders ? warmShaders : coldShaders).path().string()};
+        const std::vector<std::string> program = isGame ? std::vector{game.string()} : floor;
+        command.insert(command.end(), program.begin(), program.end());
+        return watchLaunch(desktop, std::move(command), isGame ? Descriptor::read().name : std::string(FLOOR_TITLE));
+    };
+    // The files into the system's cache, and the shaders into the run's own.
+    launch(true);
+    launch(false);
+
+    std::vector<double> gameMs, floorMs;
+    std::optional<Launch> lastGame, lastFloor;
+    for (int round = 0; state.KeepRunning(); ++round) {
+        // Each goes first in every other round, so that neither always follows the other's exit.
+        for (const bool isGame : {round % 2 == 0, round % 2 != 0}) {
+            auto& last = isGame ? lastGame : lastFloor;
+            last = launch(isGame);
+            (isGame ? gameMs : floorMs).push_back(last->milliseconds);
+        }
+    }
+    if (const char* const directory = std::getenv("BOXCAR_SCREENSHOTS")) {
+        const std::string kind = hasCachedShaders ? "warm" : "cold";
+        lastGame->picture.savePng(std::string(directory) + "/launch-splash-" + kind + ".png");
+        lastFloor->picture.savePng(std::string(directory) + "/launch-floor-" + kind + ".png");
+    }
+    state.SetLabel(pathOf(lastGame->output));
+    state.counters = {{"ms", median(gameMs)},
+                      {"floorMs", median(floorMs)},
+                      {"fastestMs", *std::ranges::min_element(gameMs)},
+                      {"slowestMs", *std::ranges::max_element(gameMs)},
+                      {"floorFastestMs", *std::ranges::min_element(floorMs)},
+                      {"floorSlowestMs", *std::ranges::max_element(floorMs)}};
+}
+
+BENCHMARK(tableAtRestInAWindow)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(launchInAWindow)->Arg(1)->Arg(0)->Iterations(11)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

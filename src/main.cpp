@@ -7,6 +7,7 @@
 #include "platform/runtime/Files.hpp"
 #include "platform/runtime/MessageWindow.hpp"
 #include "platform/runtime/Window.hpp"
+#include "platform/text/Fonts.hpp"
 
 #include <iostream>
 
@@ -30,6 +31,8 @@ void showIcon(Window& window) {
 
 int play(const RuntimeOptions& options) {
     const auto runtime = create<Runtime>(options);
+    // The fonts load while the start-up reads the saves and the art.
+    Fonts::prepareAhead();
     // A player wants to hear of what went wrong; the whole log is for those who ask for it.
     const bool isWholeLog = std::string_view(std::getenv("BOXCAR_LOG") ? std::getenv("BOXCAR_LOG") : "") == "1";
     Logger::setSink([isWholeLog](std::string_view line) {

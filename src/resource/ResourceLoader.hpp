@@ -24,6 +24,8 @@ public:
     void unload();
 
     const std::string& data() const { return _data; }
+    /// The data, given up: for a file that is not kept, which is released once it has been reported.
+    std::string takeData() { return std::exchange(_data, {}); }
     /// The pixels of an image. Throws for any other content.
     const Bitmap& bitmap();
     /// A new display object of an image; all of them share one texture.

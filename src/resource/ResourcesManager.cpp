@@ -184,10 +184,14 @@ bool ResourcesManager::tryDecode(const Ptr<ResourceObj>& resourceObj, const std:
         decode();
         return true;
     } catch (const std::exception& error) {
-        _cachedResources.erase(resourceObj->name);
-        reportFailure(resourceObj, resourceObj->name + ": " + error.what());
+        reportDamaged(resourceObj, error.what());
         return false;
     }
+}
+
+void ResourcesManager::reportDamaged(const Ptr<ResourceObj>& resourceObj, const std::string& error) {
+    _cachedResources.erase(resourceObj->name);
+    reportFailure(resourceObj, resourceObj->name + ": " + error);
 }
 
 void ResourcesManager::reportFailure(const Ptr<ResourceObj>& resource, const std::string& error) {

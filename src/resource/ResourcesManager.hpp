@@ -34,6 +34,8 @@ public:
     /// For a requester that makes something of a loaded file. When `decode` throws, the file is reported as failed,
     /// like one that could not be read, and the result is false.
     bool tryDecode(const Ptr<ResourceObj>& resourceObj, const std::function<void()>& decode);
+    /// The same for a file whose damage shows only later.
+    void reportDamaged(const Ptr<ResourceObj>& resourceObj, const std::string& error);
 
     /// What the cache holds: a new `Image`, a `std::string` of data, a new object of a module's class or, for a
     /// module without `clsName`, its `ResourceObj`. A file that is not cached is requested, and a placeholder returned.

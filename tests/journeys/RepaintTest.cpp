@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialId.hpp"
 #include "journeys/support/Desktop.hpp"
+#include "platform/display/Image.hpp"
 #include "platform/display/Painter.hpp"
 #include "platform/display/Repainter.hpp"
 #include "platform/display/TexturePage.hpp"
@@ -105,7 +106,7 @@ private:
         return _desktop->picture(screen);
     }
 
-    static Bitmap pixelsOf(const TexturePage& page) {
+    static Bitmap pixelsOf(TexturePage& page) {
         SDL_Renderer* const context = Runtime::instance().window().context().get();
         Bitmap bitmap = Bitmap::filled(page.width(), page.height(), 0);
         SDL_SetRenderTarget(context, page.handle());
@@ -166,6 +167,44 @@ INSTANTIATE_TEST_SUITE_P(OnePixelAUnit, Repainting,
                          testing::Combine(testing::Values(WAYS[2]), testing::Values(TutorialId::REAL_DEAL),
                                           testing::Values(Size{800, 450})),
                          nameOf);
+
+TEST(WholeCopies, ShowSmallChangesAtTheirOwnRateAndWholeOnesAtOnce) {
+    const Desktop desktop;
+    DriverOptions options;
+    options.desktop = desktop.name();
+    options.copiesWholeFrames = true;
+    GameDriver game(options);
+    game.toIdleMainMenu();
+    ASSERT_EQ(game.runtime().window().presenter().path(), Path::WHOLE_COPY);
+    Stage& stage = Stage::current();
+    const auto mote = stage.overlay().add<Quad>(8, 8, 0xFF0000);
+    const auto frames = [&] { return game.runtime().window().frameCount(); };
+    stage.drawIfChanged();
+
+    // A small move every turn, for a second.
+    const long before = frames();
+    for (int turn = 0; turn < 60; ++turn) {
+        mote->setX(mote->x() + 1);
+        game.step(1.0 / 60);
+        stage.drawIfChanged();
+    }
+    const long shown = frames() - before;
+    EXPECT_GE(shown, 1 / Stage::WHOLE_COPY_INTERVAL - 1);
+    EXPECT_LE(shown, 1 / Stage::WHOLE_COPY_INTERVAL + 1);
+
+    // A held move is shown when its time comes, with nothing else changed.
+    mote->setX(mote->x() + 1);
+    EXPECT_FALSE(stage.drawIfChanged());
+    game.step(Stage::WHOLE_COPY_INTERVAL);
+    EXPECT_TRUE(stage.drawIfChanged());
+    const double scale = game.runtime().window().outputSize().width / stage.stageWidth();
+    EXPECT_EQ(game.runtime().window().readPixels().colorAt(toInt((mote->x() + 4) * scale), toInt(4 * scale)) & 0xFFFFFF,
+              0xFF0000);
+
+    // A change over the whole window does not wait.
+    stage.overlay().add<Quad>(stage.stageWidth(), stage.stageHeight(), 0x0000FF);
+    EXPECT_TRUE(stage.drawIfChanged());
+}
 
 } // namespace
 } // namespace boxcar::test

@@ -91,10 +91,16 @@ void AssetsManager::requestKeptFile(const std::string& path, ResourceTypes type,
 void AssetsManager::requestTextureFile(const std::string& path, bool isATF, bool isCaching,
                                        std::function<void(Ptr<Texture>)> use) {
     const auto type = isATF ? ResourceTypes::TEXT_FILE : ResourceTypes::IMAGE_FILE;
-    requestFile(path, type, isCaching, [isATF, use = std::move(use)](const Ptr<ResourceObj>& file) {
+    requestFile(path, type, isCaching, [isATF, isCaching, use = std::move(use)](const Ptr<ResourceObj>& file) {
         Ptr<Texture> texture;
         const auto decode = [&] {
-            texture = isATF ? Texture::fromAtf(file->loader->data()) : Texture::fromBitmap(file->loader->bitmap());
+            // A frame need not wait for the pages that it does not show.
+            const auto onDamage = [file](const std::string& error) {
+                ResourcesManager::getInstance().reportDamaged(file, error);
+            };
+            texture = isATF
+                          ? Texture::fromAtfLater(isCaching ? file->loader->data() : file->loader->takeData(), onDamage)
+                          : Texture::fromBitmap(file->loader->bitmap());
         };
         if (ResourcesManager::getInstance().tryDecode(file, decode))
             use(std::move(texture));

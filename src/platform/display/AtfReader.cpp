@@ -30,6 +30,10 @@ AtfReader::AtfReader(std::string_view bytes) : _stream(ZSTD_createDCtx(), ZSTD_f
     _height = readSide(bytes.substr(8));
     _bytesLeft = std::size_t{4} * _width * _height;
     _packed = bytes.substr(HEADER_SIZE);
+    // What the stream says it holds, where it says so, tells a wrong size before anything is unpacked.
+    const auto content = ZSTD_getFrameContentSize(_packed.data(), _packed.size());
+    if (content == ZSTD_CONTENTSIZE_ERROR || (content != ZSTD_CONTENTSIZE_UNKNOWN && content != _bytesLeft))
+        throw std::runtime_error("the atlas page is damaged");
 }
 
 void AtfReader::read(std::span<std::uint8_t> pixels) {

@@ -13,7 +13,8 @@ namespace boxcar {
 /// width and height as little-endian 32-bit numbers, and the pixels of a `Bitmap` compressed with zstd.
 class AtfReader {
 public:
-    /// Throws for anything but an atlas page. The bytes must outlive the reader.
+    /// Throws for anything but an atlas page, and for one whose stream holds another size. The bytes must outlive the
+    /// reader.
     explicit AtfReader(std::string_view bytes);
 
     int width() const { return _width; }

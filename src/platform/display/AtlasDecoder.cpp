@@ -15,7 +15,7 @@ namespace boxcar {
 namespace {
 
 /// Unpacked pages that may wait for their upload at once, in bytes. The largest page alone may exceed it.
-constexpr std::size_t WAITING_LIMIT = std::size_t{40} << 20;
+constexpr std::size_t WAITING_LIMIT = std::size_t{64} << 20;
 constexpr int MOST_WORKERS = 3;
 
 } // namespace

@@ -156,13 +156,20 @@ void Painter::submit(TexturePage* target) const {
 void Painter::submitWithin(TexturePage* target, const std::vector<Rect>& areas) const {
     auto* const context = renderer();
     SDL_SetRenderTarget(context, target ? target->handle() : nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(context, &width, &height);
     for (const Rect& area : areas) {
         // As `submit` clears the window: opaque black.
         const SDL_Rect pixels = toPixels(area);
-        SDL_SetRenderDrawBlendMode(context, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(context, 0, 0, 0, 255);
         SDL_RenderSetClipRect(context, nullptr);
-        SDL_RenderFillRect(context, &pixels);
+        if (pixels.x <= 0 && pixels.y <= 0 && pixels.x + pixels.w >= width && pixels.y + pixels.h >= height) {
+            SDL_RenderClear(context);
+        } else {
+            SDL_SetRenderDrawBlendMode(context, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(context, &pixels);
+        }
         drawBatches(blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA), area);
     }
     if (target)

@@ -218,6 +218,17 @@ std::vector<Rect> Repainter::draw(const Painter& painter) {
     return areas;
 }
 
+bool Repainter::wouldDrawPart(const Painter& painter) {
+    const Size output = outputSize();
+    if (!_last || output != _output)
+        return false;
+    const bool wasBehind = _isBehind;
+    const auto areas = changedAreas(quadsOf(painter), output);
+    const bool isPart = areas && !areas->empty() && !_isBehind;
+    _isBehind = wasBehind;
+    return isPart;
+}
+
 void Repainter::forget() {
     _last.reset();
     _history.clear();

@@ -30,6 +30,8 @@ public:
     /// Brings the kept frame up to date, and returns the areas drawn, in pixels: none when nothing visible changed, the
     /// whole window when all did.
     std::vector<Rect> draw(const Painter& painter);
+    /// Whether `draw` would draw some of the window but not all of it. Changes nothing.
+    bool wouldDrawPart(const Painter& painter);
     /// Shows the kept frame in the window: only the areas last drawn, where the window's presenter can.
     void present() const;
     /// The next frame is drawn whole: the window, its context or its back buffer has changed.

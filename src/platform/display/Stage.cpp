@@ -171,9 +171,19 @@ bool Stage::drawIfChanged() {
         return isThrownAway;
     }
     _hasShownAnything = true;
+    if (!isThrownAway && !window.presenter().keepsFrames() &&
+        Runtime::instance().uptime() - _lastShown < WHOLE_COPY_INTERVAL && _repainter.wouldDrawPart(painter)) {
+        // It waits for its time, and is painted again then with whatever else has changed.
+        markChanged();
+        return false;
+    }
     if (_repainter.draw(painter).empty())
         return false;
     _repainter.present();
+    _lastShown = Runtime::instance().uptime();
+    // What the frame did not show goes to the GPU once it is on the screen.
+    if (TexturePage::hasWaitingPages())
+        Runtime::instance().post(this, [] { TexturePage::uploadWaitingPages(); });
     return true;
 }
 

@@ -55,6 +55,11 @@ public:
 
     void markChanged() { _hasChanged = true; }
     bool hasChanged() const { return _hasChanged; }
+    /// Where every frame is copied whole into the window, one whose changes are small is neither drawn nor shown until
+    /// this long after the frame before: a table at rest sways well enough at that rate, and the copy costs the same
+    /// however little changed.
+    static constexpr double WHOLE_COPY_INTERVAL = 1.0 / 5;
+
     /// Draws and shows a frame if anything in it has changed, and tells whether it did. Only what changed is drawn.
     bool drawIfChanged();
     /// The list of quads for a frame, not yet handed to the GPU. Objects that have not changed hand over what they drew
@@ -91,6 +96,7 @@ private:
     bool _wasEverStarted = false;
     bool _hasChanged = true;
     bool _hasShownAnything = false;
+    double _lastShown = -WHOLE_COPY_INTERVAL;
 };
 
 } // namespace boxcar

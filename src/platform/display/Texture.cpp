@@ -38,6 +38,14 @@ Ptr<Texture> Texture::fromAtf(std::string bytes) {
     return wholePage(page, {1.0 * page->width(), 1.0 * page->height()}, 1);
 }
 
+Ptr<Texture> Texture::fromAtfLater(std::string bytes, std::function<void(const std::string&)> onDamage) {
+    const auto page = create<TexturePage>();
+    const auto shared = std::make_shared<const std::string>(std::move(bytes));
+    page->uploadAtfLater(shared, std::move(onDamage));
+    page->setRestoreCallback([page = page.get(), shared] { page->uploadAtf(*shared); });
+    return wholePage(page, {1.0 * page->width(), 1.0 * page->height()}, 1);
+}
+
 Ptr<Texture> Texture::fromDrawing(Size size, std::function<void(Canvas&)> draw) {
     const double density = std::ceil(Runtime::instance().screenSize().height / UNIT_SCREEN_HEIGHT);
     const auto page = create<TexturePage>();

@@ -31,6 +31,8 @@ public:
     static Ptr<Texture> fromBitmap(Bitmap bitmap, double density = 1);
     /// The same for the file of an atlas page, which is a tenth of its pixels. Throws for any other file.
     static Ptr<Texture> fromAtf(std::string bytes);
+    /// The same, on the GPU only once it is drawn or a frame has been shown (`TexturePage::uploadAtfLater`).
+    static Ptr<Texture> fromAtfLater(std::string bytes, std::function<void(const std::string&)> onDamage);
     /// A vector drawing, sharp on this screen. `draw` runs again after a lost context: it captures values only.
     static Ptr<Texture> fromDrawing(Size size, std::function<void(Canvas&)> draw);
 

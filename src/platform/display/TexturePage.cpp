@@ -18,6 +18,8 @@ constexpr int ROWS_PER_UPLOAD = 16;
 
 struct AllPages {
     Ptr<std::vector<TexturePage*>> pages = std::make_shared<std::vector<TexturePage*>>();
+    /// Those that wait for their upload, in the order they came.
+    std::vector<TexturePage*> waiting;
     long lastStamp = 0;
 };
 
@@ -34,7 +36,15 @@ void TexturePage::markContentChanged() {
 
 TexturePage::~TexturePage() {
     std::erase(*_allPages, this);
+    if (_waitingAtf)
+        std::erase(appScoped<AllPages>().waiting, this);
     release();
+}
+
+SDL_Texture* TexturePage::handle() {
+    if (_waitingAtf)
+        uploadWaitingUpTo(this);
+    return isLost() ? nullptr : _handle;
 }
 
 void TexturePage::release() {
@@ -65,6 +75,56 @@ void TexturePage::upload(const Bitmap& bitmap) {
 }
 
 void TexturePage::uploadAtf(std::string_view bytes) {
+    if (std::exchange(_waitingAtf, nullptr))
+        std::erase(appScoped<AllPages>().waiting, this);
+    unpackAtf(bytes);
+}
+
+void TexturePage::uploadAtfLater(Ptr<const std::string> bytes, std::function<void(const std::string&)> onDamage) {
+    const AtfReader header(require(bytes));
+    release();
+    _width = header.width();
+    _height = header.height();
+    if (!_waitingAtf)
+        appScoped<AllPages>().waiting.push_back(this);
+    _waitingAtf = std::move(bytes);
+    _onDamage = std::move(onDamage);
+}
+
+void TexturePage::uploadWaiting() {
+    const auto bytes = std::exchange(_waitingAtf, nullptr);
+    // These are the pixels that the page has stood for since it came: what was drawn of it is not out of date.
+    const long stamp = _contentStamp;
+    try {
+        unpackAtf(*bytes);
+        _contentStamp = stamp;
+    } catch (const std::exception& error) {
+        release();
+        if (const auto onDamage = std::exchange(_onDamage, {}))
+            Runtime::instance().post(Owner::none(), [onDamage, error = std::string(error.what())] { onDamage(error); });
+    }
+    _onDamage = {};
+}
+
+void TexturePage::uploadWaitingUpTo(const TexturePage* page) {
+    auto& waiting = appScoped<AllPages>().waiting;
+    for (bool isDone = false; !isDone && !waiting.empty();) {
+        TexturePage* const next = waiting.front();
+        waiting.erase(waiting.begin());
+        isDone = next == page;
+        next->uploadWaiting();
+    }
+}
+
+void TexturePage::uploadWaitingPages() {
+    uploadWaitingUpTo(nullptr);
+}
+
+bool TexturePage::hasWaitingPages() {
+    return !appScoped<AllPages>().waiting.empty();
+}
+
+void TexturePage::unpackAtf(std::string_view bytes) {
     if (const auto decoded = appScoped<AtlasDecoder>().take(bytes)) {
         allocate(decoded->width(), decoded->height(), SDL_TEXTUREACCESS_STATIC);
         SDL_UpdateTexture(_handle, nullptr, decoded->bytes().data(), _width * 4);
@@ -89,6 +149,8 @@ void TexturePage::makeTarget(int width, int height) {
 }
 
 const Ptr<TexturePage>& TexturePage::halved() {
+    // Uploaded first: an upload drops the halved page, which must not happen while that is being drawn.
+    handle();
     if (!_halved) {
         _halved = create<TexturePage>();
         _halved->makeTarget((_width + 1) / 2, (_height + 1) / 2);

@@ -19,13 +19,20 @@ public:
     void upload(const Bitmap& bitmap);
     /// Unpacks an atlas page straight to the GPU. Throws for anything else.
     void uploadAtf(std::string_view bytes);
+    /// The same, but only when the page is first drawn, or in the turn after the next frame shown, whichever comes
+    /// first: a frame waits for no page that it does not show. Pages wait in the order they came, and one that is
+    /// needed brings those before it along. Only the header is read now, and throws for anything but an atlas page;
+    /// damage further in empties the page, and reaches `onDamage` in a later turn.
+    void uploadAtfLater(Ptr<const std::string> bytes, std::function<void(const std::string&)> onDamage);
     /// Makes the page something to draw into; its pixels are undefined.
     void makeTarget(int width, int height);
 
     int width() const { return _width; }
     int height() const { return _height; }
-    bool isLost() const { return _context.expired(); }
-    SDL_Texture* handle() const { return isLost() ? nullptr : _handle; }
+    /// A page that waits for its upload is not lost.
+    bool isLost() const { return !_waitingAtf && _context.expired(); }
+    /// Uploads the page first if it waits for that.
+    SDL_Texture* handle();
 
     /// Tells the page and its pixels apart from any other page and from its own earlier pixels, so that a kept frame
     /// knows what it shows is out of date. Never 0.
@@ -41,12 +48,19 @@ public:
 
     /// Runs the restore callbacks of all pages, the oldest first.
     static void restoreAll();
+    /// Uploads every page that waits for that, in their order.
+    static void uploadWaitingPages();
+    static bool hasWaitingPages();
     /// How many pages exist, for tracing leaks.
     static int liveCount();
 
 private:
     void allocate(int width, int height, int access);
     void release();
+    void unpackAtf(std::string_view bytes);
+    /// Those before it too.
+    static void uploadWaitingUpTo(const TexturePage* page);
+    void uploadWaiting();
 
     Ptr<std::vector<TexturePage*>> _allPages;
     std::weak_ptr<SDL_Renderer> _context;
@@ -56,6 +70,8 @@ private:
     long _contentStamp = 0;
     Ptr<TexturePage> _halved;
     std::function<void()> _restore;
+    Ptr<const std::string> _waitingAtf;
+    std::function<void(const std::string&)> _onDamage;
 };
 
 } // namespace boxcar

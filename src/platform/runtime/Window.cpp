@@ -57,7 +57,7 @@ Window::Video::~Video() {
 
 Window::Window(const Descriptor& app, const RuntimeOptions& options)
     : _video(options.isHeadless, options.desktop), _background(app.backgroundColor), _isHeadless(options.isHeadless),
-      _copiesWholeFrames(options.copiesWholeFrames) {
+      _copiesWholeFrames(options.copiesWholeFrames || isSet("BOXCAR_WHOLE_FRAMES")) {
     SDL_DisplayMode size{.w = toInt(options.windowSize.width), .h = toInt(options.windowSize.height)};
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.isFullscreen && SDL_GetDesktopDisplayMode(0, &size) == 0)

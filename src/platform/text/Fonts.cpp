@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <future>
 #include <stdexcept>
 #include <string>
 
@@ -51,6 +52,12 @@ PangoContext*& madeContext() {
     return textContext().context;
 }
 
+/// Made on a thread of its own; fontconfig and Pango are that thread's alone until the context is taken.
+std::future<PangoContext*>& contextAhead() {
+    static std::future<PangoContext*> context;
+    return context;
+}
+
 /// The Chinese face has no bold one, so its strokes are thickened.
 constexpr const char* SYNTHETIC_BOLD = R"(<fontconfig><match target="font">
     <test name="weight" compare="less_eq"><const>medium</const></test>
@@ -93,16 +100,43 @@ PangoContext* createContext() {
     return context;
 }
 
+/// Loads the faces of the usual font, which the first text would otherwise wait for.
+void warmUp(PangoContext* context) {
+    for (const PangoWeight weight : {PANGO_WEIGHT_NORMAL, PANGO_WEIGHT_BOLD}) {
+        PangoLayout* layout = pango_layout_new(context);
+        PangoFontDescription* font = pango_font_description_new();
+        pango_font_description_set_family_static(font, Fonts::families(""));
+        pango_font_description_set_absolute_size(font, 32.0 * PANGO_SCALE);
+        pango_font_description_set_weight(font, weight);
+        pango_layout_set_font_description(layout, font);
+        pango_font_description_free(font);
+        pango_layout_set_text(layout, "Loading...", -1);
+        pango_layout_get_extents(layout, nullptr, nullptr);
+        g_object_unref(layout);
+    }
+}
+
 } // namespace
+
+void Fonts::prepareAhead() {
+    if (!madeContext() && !contextAhead().valid())
+        contextAhead() = std::async(std::launch::async, [] {
+            PangoContext* const context = createContext();
+            warmUp(context);
+            return context;
+        });
+}
 
 PangoContext* Fonts::context() {
     PangoContext*& context = madeContext();
     if (!context)
-        context = createContext();
+        context = contextAhead().valid() ? contextAhead().get() : createContext();
     return context;
 }
 
 void Fonts::setLanguage(std::string_view tag) {
+    if (contextAhead().valid())
+        context();
     language() = tag;
     if (PangoContext* context = madeContext())
         pango_context_set_language(context, pango_language_from_string(language().c_str()));

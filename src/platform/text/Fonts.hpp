@@ -9,6 +9,9 @@ namespace boxcar::Fonts {
 
 /// Lays text out without hinting, so that a layout holds at every scale.
 PangoContext* context();
+/// Starts making the context, and loading the usual faces, on a thread of its own, for `context` to take: the first
+/// text then need not wait for them.
+void prepareAhead();
 
 /// The language of the texts, as a tag such as "ja". It picks the face of the Han characters, whose forms differ
 /// between Chinese and Japanese. Layouts made before keep theirs.

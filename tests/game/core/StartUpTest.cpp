@@ -11,6 +11,9 @@
 #include "log/Logger.hpp"
 #include "platform/display/AtlasDecoder.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TexturePage.hpp"
+#include "platform/runtime/Files.hpp"
 #include "platform/runtime/System.hpp"
 
 #include <fstream>
@@ -89,14 +92,18 @@ TEST(StartUpTest, UnpackingTheArtAheadChangesNothingThatTheGameSees) {
         game.launch();
         game.step();
         EXPECT_EQ(game.screen(), ScreenNames::SPLASH);
+        // No page goes to the GPU before a frame needs it.
+        std::vector<int> taken{appScoped<AtlasDecoder>().takenCount()};
+        TexturePage::uploadWaitingPages();
+        taken.push_back(appScoped<AtlasDecoder>().takenCount());
         auto log = game.log();
         std::erase_if(log, [](const std::string& line) { return line.find("Storage Dir:") != std::string::npos; });
-        return std::pair(log, appScoped<AtlasDecoder>().takenCount());
+        return std::pair(log, taken);
     };
     const auto [inTurn, noneAhead] = start(0);
     const auto [ahead, unpackedAhead] = start(3);
-    EXPECT_EQ(noneAhead, 0);
-    EXPECT_EQ(unpackedAhead, 16);
+    EXPECT_THAT(noneAhead, ElementsAre(0, 0));
+    EXPECT_THAT(unpackedAhead, ElementsAre(0, 16));
     EXPECT_EQ(ahead, inTurn);
 }
 
@@ -166,6 +173,25 @@ TEST(StartUpTest, AnUnreadableAtlasEndsTheGameAndIsNamed) {
         EXPECT_EQ(game.runtime().exitCode(), 1) << file;
         EXPECT_TRUE(game.hasLogged("cannot go on without " + file));
     }
+}
+
+TEST(StartUpTest, AnAtlasCutShortEndsTheGameOnceItsPageIsUnpacked) {
+    const ArtCopy art;
+    const std::string hats = readFile(art.path() / "atlasses/hats.atf").bytes.value();
+    art.write("atlasses/hats.atf", std::string_view(hats).substr(0, hats.size() / 2));
+    CoreDriver game({.applicationDirectory = art.path()});
+    game.launch();
+    game.step();
+    EXPECT_EQ(game.screen(), ScreenNames::SPLASH);
+    EXPECT_FALSE(game.runtime().exitCode());
+    // A first frame that shows the first atlas only: the others are unpacked in the turn after it.
+    Stage::current().root()->add<Image>(proxy<AssetProxy>().searchAndGetTextureFromAtlases("upsell_button_SP_small"));
+    EXPECT_TRUE(Stage::current().drawIfChanged());
+    EXPECT_FALSE(game.runtime().exitCode());
+    game.step();
+    game.step();
+    EXPECT_EQ(game.runtime().exitCode(), 1);
+    EXPECT_TRUE(game.hasLogged("cannot go on without atlasses/hats.atf"));
 }
 
 TEST(StartUpTest, AnErrorBeforeTheFirstScreenEndsTheGameButALaterOneDoesNot) {

@@ -1,4 +1,5 @@
 #include "MenuDriver.hpp"
+#include "base/AppScope.hpp"
 #include "game/account/AccountProxy.hpp"
 #include "game/view/ui/screen/interactive/Confirm.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScene.hpp"
@@ -7,7 +8,9 @@
 #include "game/view/ui/screen/services/Notice.hpp"
 #include "game/view/ui/screen/splash/UpsellScreen.hpp"
 #include "lang/LanguageManager.hpp"
+#include "platform/display/AtlasDecoder.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/TexturePage.hpp"
 #include "platform/services/Deployment.hpp"
 
 namespace boxcar::test {
@@ -31,6 +34,18 @@ TEST_F(Splash, LastsThreeSecondsOfForegroundTime) {
     wait(5);
     EXPECT_THAT(takeSent({INITIALIZE_PROXIES_AFTER_FIRST_LOAD, LAUNCH_GAME}),
                 ElementsAre(INITIALIZE_PROXIES_AFTER_FIRST_LOAD, LAUNCH_GAME));
+}
+
+TEST_F(Splash, ItsFirstFrameWaitsOnlyForThePagesThatItShows) {
+    // The first, fourth and fifth atlases, and those before them; the rest follow once the frame is on the screen.
+    const int before = appScoped<AtlasDecoder>().takenCount();
+    ASSERT_TRUE(Stage::current().drawIfChanged());
+    EXPECT_EQ(appScoped<AtlasDecoder>().takenCount() - before, 5);
+    EXPECT_TRUE(TexturePage::hasWaitingPages());
+    step();
+    EXPECT_FALSE(TexturePage::hasWaitingPages());
+    EXPECT_EQ(appScoped<AtlasDecoder>().takenCount() - before, 16);
+    EXPECT_FALSE(Stage::current().drawIfChanged()) << "what it showed has not changed";
 }
 
 TEST_F(Splash, EachHalfOpensItsStoreAndTheBarNone) {

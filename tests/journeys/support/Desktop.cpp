@@ -33,7 +33,7 @@ std::string titleOf(Display* display, ::Window window) {
 }
 
 /// A shown window of the root with that title, or none. A window may go while it is asked about.
-::Window findWindow(Display* display, const std::string& title) {
+::Window findShownWindow(Display* display, const std::string& title) {
     const auto oldHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     ::Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
@@ -50,6 +50,18 @@ std::string titleOf(Display* display, ::Window window) {
     XSync(display, False);
     XSetErrorHandler(oldHandler);
     return found;
+}
+
+/// Takes the image.
+Bitmap toBitmap(XImage* image) {
+    Bitmap bitmap = Bitmap::filled(image->width, image->height, 0);
+    // The server's pixels are blue, green, red and a spare byte.
+    std::uint8_t* const pixels = bitmap.pixels.data();
+    for (std::size_t at = 0, end = bitmap.pixels.size(); at < end; at += 4)
+        for (const int channel : {0, 1, 2})
+            pixels[at + channel] = static_cast<std::uint8_t>(image->data[at + 2 - channel]);
+    XDestroyImage(image);
+    return bitmap;
 }
 
 } // namespace
@@ -86,10 +98,13 @@ std::string Desktop::xdotool(std::vector<std::string> arguments) const {
 
 Desktop::WindowId Desktop::adoptWindow(const std::string& title) {
     WindowId window = 0;
-    await([&] { return (window = findWindow(_connection->display.get(), title)) != 0; },
-          [&] { return "a window named " + title; });
+    await([&] { return (window = findWindow(title)) != 0; }, [&] { return "a window named " + title; });
     xdotool({"windowmove", std::to_string(window), "0", "0"});
     return window;
+}
+
+Desktop::WindowId Desktop::findWindow(const std::string& title) const {
+    return findShownWindow(_connection->display.get(), title);
 }
 
 void Desktop::resize(WindowId window, Size size) {
@@ -134,16 +149,38 @@ void Desktop::pressKey(const std::string& key) {
 
 Bitmap Desktop::picture(Size size) const {
     Display* const display = _connection->display.get();
-    Bitmap bitmap = Bitmap::filled(toInt(size.width), toInt(size.height), 0);
     XImage* const image =
-        XGetImage(display, DefaultRootWindow(display), 0, 0, bitmap.width, bitmap.height, AllPlanes, ZPixmap);
-    // The server's pixels are blue, green, red and a spare byte.
-    std::uint8_t* const pixels = bitmap.pixels.data();
-    for (std::size_t at = 0, end = bitmap.pixels.size(); at < end; at += 4)
-        for (const int channel : {0, 1, 2})
-            pixels[at + channel] = static_cast<std::uint8_t>(image->data[at + 2 - channel]);
+        XGetImage(display, DefaultRootWindow(display), 0, 0, toInt(size.width), toInt(size.height), AllPlanes, ZPixmap);
+    return toBitmap(image);
+}
+
+std::optional<std::string> Desktop::pixels(WindowId window) const {
+    Display* const display = _connection->display.get();
+    XWindowAttributes attributes{};
+    const auto oldHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XImage* const image =
+        XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable
+            ? XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap)
+            : nullptr;
+    XSync(display, False);
+    XSetErrorHandler(oldHandler);
+    if (!image)
+        return std::nullopt;
+    std::string pixels(image->data, static_cast<std::size_t>(image->bytes_per_line) * image->height);
     XDestroyImage(image);
-    return bitmap;
+    return pixels;
+}
+
+std::optional<Bitmap> Desktop::picture(WindowId window) const {
+    Display* const display = _connection->display.get();
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return std::nullopt;
+    const auto oldHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XImage* const image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    XSync(display, False);
+    XSetErrorHandler(oldHandler);
+    return image ? std::optional(toBitmap(image)) : std::nullopt;
 }
 
 } // namespace boxcar::test

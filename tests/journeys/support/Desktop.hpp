@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace boxcar::test {
 
@@ -23,6 +24,8 @@ public:
     /// Waits for a window of that title to show, and moves it to the top left corner: from then on its pixels are
     /// the desktop's.
     WindowId adoptWindow(const std::string& title);
+    /// A shown window of that title, where it is, or 0.
+    WindowId findWindow(const std::string& title) const;
     void resize(WindowId window, Size size);
     Size sizeOf(WindowId window) const;
     /// Sends what a window manager sends for the close button.
@@ -31,6 +34,11 @@ public:
     void click(Point position);
     void pressKey(const std::string& key);
     Bitmap picture(Size size) const;
+    /// What the window shows, as the server holds it: its pixels as they come, blue, green, red and a spare byte, a
+    /// row after another; nothing while it cannot be read. Quick enough to ask for again and again.
+    std::optional<std::string> pixels(WindowId window) const;
+    /// The same as a picture.
+    std::optional<Bitmap> picture(WindowId window) const;
     const Process& server() const { return _server; }
 
 private:

@@ -33,7 +33,8 @@ void LoadingPopup::init() {
     _masterContainer->setScale(ratio);
     _masterContainer->setX(toInt(DESIGN_WIDTH * (1 - ratio) / 2));
     _masterContainer->setVisible(false);
-    drawBoard();
+    // Most waits are over before the board would show, and a screen change that opens this one is not kept waiting
+    // for a board that nobody sees.
     ticker().delayCall(this, REVEAL_DELAY, [this] { revealBoard(); });
 }
 
@@ -50,7 +51,7 @@ void LoadingPopup::drawBoard() {
     _UIHelper->createImage("Loader_cards01", 0, 0, _loadingImage);
     _stripSize = _loadingImage->localBounds().size();
     addCentered(_loadingImage, STRIP_TOP);
-    updateLoadingProgress(0);
+    updateLoadingProgress(_loaded);
 
     addCentered(create<StandardLabel>(translate("loading"), LabelLook{.size = LABEL_SIZE,
                                                                       .color = Theme::WHITE,
@@ -61,15 +62,19 @@ void LoadingPopup::drawBoard() {
 }
 
 void LoadingPopup::revealBoard() {
-    _masterContainer->setVisible(_currLoadingProgress < NEARLY_DONE);
+    if (_currLoadingProgress >= NEARLY_DONE)
+        return;
+    drawBoard();
+    _masterContainer->setVisible(true);
 }
 
 void LoadingPopup::updateLoadingProgress(double loaded) {
-    if (isDisposed() || !_loadingImage)
+    if (isDisposed())
         return;
-    loaded = std::clamp(loaded, 0.0, 100.0);
-    _currLoadingProgress = toInt(loaded);
-    _loadingImage->setClipRect(Rect{0, 0, _stripSize.width / 100 * loaded, _stripSize.height});
+    _loaded = std::clamp(loaded, 0.0, 100.0);
+    _currLoadingProgress = toInt(_loaded);
+    if (_loadingImage)
+        _loadingImage->setClipRect(Rect{0, 0, _stripSize.width / 100 * _loaded, _stripSize.height});
 }
 
 } // namespace boxcar

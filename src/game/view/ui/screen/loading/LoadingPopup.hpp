@@ -13,6 +13,7 @@ public:
     void updateLoadingProgress(double loaded);
 
 private:
+    /// Only when it is revealed.
     void drawBoard();
     void revealBoard();
 
@@ -20,6 +21,8 @@ private:
     Ptr<Sprite> _loadingImage;
     Size _stripSize;
     int _currLoadingProgress = 0;
+    /// In percent, as last reported.
+    double _loaded = 0;
 };
 
 } // namespace boxcar
