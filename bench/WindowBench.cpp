@@ -179,6 +179,7 @@ void launchInAWindow(benchmark::State& state) {
     for (const char* const page : SPLASH_PAGES)
         floor.push_back(pageSize(game.parent_path() / page));
 
+    // The whole log, for its line that says how the frames reach the window.
     const auto launch = [&](bool isGame) {
         const test::TemporaryDirectory dataHome, coldShaders;
         std::vector<std::string> command{"env",
@@ -186,6 +187,7 @@ void launchInAWindow(benchmark::State& state) {
                                          "DISPLAY=" + desktop.name(),
                                          "XDG_DATA_HOME=" + dataHome.path().string(),
                                          "SDL_AUDIODRIVER=dummy",
+                                         "BOXCAR_LOG=1",
                                          "MESA_SHADER_CACHE_DIR=" +
                                              (hasCachedShaders ? warmShaders : coldShaders).path().string()};
         const std::vector<std::string> program = isGame ? std::vector{game.string()} : floor;
