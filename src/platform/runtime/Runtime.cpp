@@ -75,6 +75,7 @@ Window& Runtime::window() const {
         try {
             _opening.get();
             _window->takeContext();
+            keepScreenAwake();
         } catch (const std::exception&) {
             _openingFailure = std::current_exception();
         }
@@ -191,8 +192,13 @@ double Runtime::now() const {
 
 void Runtime::setKeepAwake(bool keepsAwake) {
     _keepsAwake = keepsAwake;
-    window();
-    if (keepsAwake)
+    // An opening window takes the wish over once it is open.
+    if (!_opening.valid())
+        keepScreenAwake();
+}
+
+void Runtime::keepScreenAwake() const {
+    if (_keepsAwake)
         SDL_DisableScreenSaver();
     else
         SDL_EnableScreenSaver();

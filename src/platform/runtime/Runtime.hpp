@@ -139,6 +139,7 @@ private:
     };
 
     void runPostedCalls();
+    void keepScreenAwake() const;
     /// Returns whether a listener prevented the default.
     bool dispatchGuarded(std::string_view type, Payload data = {});
 
