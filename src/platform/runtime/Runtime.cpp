@@ -51,7 +51,13 @@ Runtime::Runtime(RuntimeOptions options)
         throw std::logic_error("There is a runtime already");
     currentRuntime = this;
     // Loading the graphics driver is most of a window's cost; the start-up need not wait for it until it draws.
-    _opening = std::async(std::launch::async, [window = _window.get()] { window->open(); });
+    _opening = std::async(std::launch::async, [window = _window.get()] {
+        // SDL keeps data for each thread that calls it, and frees it by itself only for threads of its own.
+        struct ThreadData {
+            ~ThreadData() { SDL_TLSCleanup(); }
+        } threadData;
+        window->open();
+    });
 }
 
 Runtime::~Runtime() {
