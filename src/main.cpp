@@ -39,6 +39,15 @@ int play(const RuntimeOptions& options) {
         if (isWholeLog || Logger::isWarningOrError(line))
             std::cerr << std::string(line) + '\n';
     });
+    // The window opens meanwhile.
+    try {
+        create<GameRunner>();
+    } catch (const SaveFolderError& error) {
+        failureNotice = describeStartFailure(error);
+        throw;
+    }
+    // The game's first turn, too: it draws nothing.
+    runtime->begin();
     showIcon(runtime->window());
     if (runtime->window().isShrunkToFit())
         Logger::log(Logger::WARNING_LOG, "main",
@@ -47,12 +56,6 @@ int play(const RuntimeOptions& options) {
                         " would not fit on the screen, so it is made as large as fits");
     Logger::log(Logger::CHECKPOINT_LOG, "main",
                 "Frames reach the window as " + runtime->window().presenter().description());
-    try {
-        create<GameRunner>();
-    } catch (const SaveFolderError& error) {
-        failureNotice = describeStartFailure(error);
-        throw;
-    }
     return runtime->run();
 }
 

@@ -2,6 +2,7 @@
 #include "platform/runtime/System.hpp"
 #include "support/Driver.hpp"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -30,6 +31,16 @@ TEST(RuntimeTest, FocusAndExitAreEachReportedOnceAndNoInputArrivesInTheBackgroun
     runtime.exit(1);
     runtime.exit(0);
     EXPECT_EQ(runtime.exitCode(), 1);
+}
+
+TEST(RuntimeTest, AWishToKeepTheScreenAwakeMadeWhileTheWindowOpensHoldsOnceItIsOpen) {
+    for (const bool keepsAwake : {true, false, true}) {
+        // The window opens on a thread of its own from here; asking for it waits until it has.
+        Driver driver;
+        driver.runtime().setKeepAwake(keepsAwake);
+        driver.runtime().window();
+        EXPECT_EQ(SDL_IsScreenSaverEnabled(), keepsAwake ? SDL_FALSE : SDL_TRUE) << keepsAwake;
+    }
 }
 
 TEST(RuntimeTest, ChainedLoadsCompleteInOneLaterTurnAndStayInTheApplicationDirectory) {

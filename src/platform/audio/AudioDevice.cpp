@@ -1,5 +1,7 @@
 #include "platform/audio/AudioDevice.hpp"
 
+#include "platform/runtime/LoadedLibrary.hpp"
+
 #include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
 
@@ -20,11 +22,36 @@ void fillBuffer(void* source, Uint8* buffer, int byteCount) {
 
 void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
+/// The sound library and what is used of it. It brings dozens of libraries of its own, whose loading would hold up
+/// the window; the first sound can wait for them.
+struct SoundLibrary {
+    LoadedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    decltype(&Mix_OpenAudioDevice) openAudioDevice =
+        library.function<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
+    decltype(&Mix_HookMusic) hookMusic = library.function<decltype(Mix_HookMusic)>("Mix_HookMusic");
+    decltype(&Mix_CloseAudio) closeAudio = library.function<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
+};
+
+/// Null when the library is missing: then there is no sound, as without a sound card.
+const SoundLibrary* soundLibrary() {
+    static const std::unique_ptr<const SoundLibrary> library = []() -> std::unique_ptr<const SoundLibrary> {
+        try {
+            return std::make_unique<const SoundLibrary>();
+        } catch (const std::runtime_error&) {
+            return nullptr;
+        }
+    }();
+    return library.get();
+}
+
 bool openOutput() {
+    const SoundLibrary* const sound = soundLibrary();
+    if (!sound)
+        return false;
     // Without a sound card, ALSA would fill the log with the details of its search for one.
     snd_lib_error_set_handler(ignoreAlsaMessage);
     const int result =
-        Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_FRAMES, nullptr, NO_FORMAT_CHANGES);
+        sound->openAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_FRAMES, nullptr, NO_FORMAT_CHANGES);
     snd_lib_error_set_handler(nullptr);
     return result == 0;
 }
@@ -34,14 +61,14 @@ bool openOutput() {
 AudioDevice::AudioDevice(Source source) : _source(std::move(source)), _isOpen(openOutput()) {
     // SDL_mixer's own channels need whole files decoded and cannot loop from an offset, so ours come in by its hook.
     if (_isOpen)
-        Mix_HookMusic(fillBuffer, &_source);
+        soundLibrary()->hookMusic(fillBuffer, &_source);
 }
 
 AudioDevice::~AudioDevice() {
     if (!_isOpen)
         return;
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
+    soundLibrary()->hookMusic(nullptr, nullptr);
+    soundLibrary()->closeAudio();
 }
 
 } // namespace boxcar

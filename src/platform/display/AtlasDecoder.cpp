@@ -25,6 +25,8 @@ PagePixels::PagePixels(int width, int height) : _size(std::size_t{4} * width * h
     void* data = _size ? mmap(nullptr, _size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) : nullptr;
     if (data == MAP_FAILED)
         throw std::bad_alloc();
+    // In large pages a page of the atlas is filled, and given back after its upload, many times faster.
+    madvise(data, _size, MADV_HUGEPAGE);
     _data = static_cast<std::uint8_t*>(data);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/display/Bitmap.hpp"
 
 #include "platform/display/AtfReader.hpp"
+#include "platform/runtime/LoadedLibrary.hpp"
 
 #include <SDL_image.h>
 
@@ -12,6 +13,19 @@ namespace boxcar {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// The image library and what is used of it; opened when first needed, since it brings libraries of its own whose
+/// loading would hold up the start.
+struct ImageLibrary {
+    LoadedLibrary library{"libSDL2_image-2.0.so.0"};
+    decltype(&IMG_Load_RW) load = library.function<decltype(IMG_Load_RW)>("IMG_Load_RW");
+    decltype(&IMG_SavePNG) savePng = library.function<decltype(IMG_SavePNG)>("IMG_SavePNG");
+};
+
+const ImageLibrary& imageLibrary() {
+    static const ImageLibrary library;
+    return library;
+}
 
 Bitmap blank(int width, int height) {
     return {width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
@@ -34,7 +48,7 @@ Bitmap Bitmap::decodeAtf(std::string_view bytes) {
 }
 
 Bitmap Bitmap::decodeImage(std::string_view bytes) {
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+    const Surface decoded(imageLibrary().load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                           SDL_FreeSurface);
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);
@@ -60,7 +74,7 @@ void Bitmap::savePng(const std::string& path) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
                                                              32, width * 4, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
+    if (!surface || imageLibrary().savePng(surface.get(), path.c_str()) != 0)
         throw std::runtime_error("Cannot write " + path + ": " + SDL_GetError());
 }
 

@@ -50,9 +50,22 @@ Runtime::Runtime(RuntimeOptions options)
     if (currentRuntime)
         throw std::logic_error("There is a runtime already");
     currentRuntime = this;
+    // Loading the graphics driver is most of a window's cost; the start-up need not wait for it until it draws.
+    _opening = std::async(std::launch::async, [window = _window.get()] {
+        // SDL keeps data for each thread that calls it, and frees it by itself only for threads of its own.
+        struct ThreadData {
+            ~ThreadData() { SDL_TLSCleanup(); }
+        } threadData;
+        window->open();
+    });
 }
 
 Runtime::~Runtime() {
+    try {
+        window();
+    } catch (const std::exception&) {
+        // The start has failed already, and says so.
+    }
     removeEventListeners();
     _postedCalls.clear();
     AppScope::clear();
@@ -63,11 +76,36 @@ Runtime& Runtime::instance() {
     return require(currentRuntime);
 }
 
-int Runtime::run() {
+Window& Runtime::window() const {
+    if (_opening.valid()) {
+        try {
+            _opening.get();
+            _window->takeContext();
+            keepScreenAwake();
+        } catch (const std::exception&) {
+            _openingFailure = std::current_exception();
+        }
+    }
+    if (_openingFailure)
+        std::rethrow_exception(_openingFailure);
+    return *_window;
+}
+
+void Runtime::begin() {
+    if (std::exchange(_hasBegun, true))
+        return;
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { wasAskedToStop = 1; });
     if (!_exitCode)
         setActive(true);
+    // What the start-up has asked for gets done while the window may still be opening.
+    if (!_exitCode)
+        turn(0);
+}
+
+int Runtime::run() {
+    begin();
+    window();
 
     for (auto previous = Clock::now(); !_exitCode;) {
         const auto start = Clock::now();
@@ -143,11 +181,12 @@ void Runtime::movePointer(PointerInput input) {
 }
 
 void Runtime::loseGpuContext() {
-    _window->recreateContext();
+    window().recreateContext();
     dispatchGuarded(CONTEXT_RECREATED);
 }
 
 Size Runtime::screenSize() const {
+    // Known before the window has opened.
     return _window->screenSize();
 }
 
@@ -159,7 +198,13 @@ double Runtime::now() const {
 
 void Runtime::setKeepAwake(bool keepsAwake) {
     _keepsAwake = keepsAwake;
-    if (keepsAwake)
+    // An opening window takes the wish over once it is open.
+    if (!_opening.valid())
+        keepScreenAwake();
+}
+
+void Runtime::keepScreenAwake() const {
+    if (_keepsAwake)
         SDL_DisableScreenSaver();
     else
         SDL_EnableScreenSaver();
@@ -174,10 +219,12 @@ bool Runtime::openLink(const std::string& url) {
 }
 
 void Runtime::setClipboardText(const std::string& text) {
+    window();
     SDL_SetClipboardText(text.c_str());
 }
 
 std::string Runtime::clipboardText() const {
+    window();
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
 }

@@ -5,7 +5,9 @@
 #include "base/Random.hpp"
 #include "platform/runtime/Input.hpp"
 
+#include <exception>
 #include <filesystem>
+#include <future>
 #include <optional>
 
 namespace boxcar {
@@ -76,6 +78,8 @@ public:
     static Runtime& instance();
 
     /// Activates the app, runs turns until it exits, and returns the exit code.
+    /// Activates the app and takes a first turn, which draws nothing; `run` does so itself if it has not been done.
+    void begin();
     int run();
 
     /// One turn of the loop without input or drawing: posted calls, the ticker, `TURN`, and the end of the frame.
@@ -101,7 +105,8 @@ public:
 
     bool isActive() const { return _isActive; }
     bool isHeadless() const { return _options.isHeadless; }
-    Window& window() const { return *_window; }
+    /// Waits for the window to have opened, the first time; throws if it could not.
+    Window& window() const;
     /// The size in pixels of the screen that the window stood for at the start; it never changes.
     Size screenSize() const;
 
@@ -134,12 +139,16 @@ private:
     };
 
     void runPostedCalls();
+    void keepScreenAwake() const;
     /// Returns whether a listener prevented the default.
     bool dispatchGuarded(std::string_view type, Payload data = {});
 
     Descriptor _descriptor;
     RuntimeOptions _options;
     std::unique_ptr<Window> _window;
+    /// The window opens on a thread of its own while the game starts; until it has, nothing else may use it.
+    mutable std::future<void> _opening;
+    mutable std::exception_ptr _openingFailure;
     SeededRandom _random;
     std::vector<PostedCall> _postedCalls;
     std::vector<std::string> _openedLinks;
@@ -148,6 +157,7 @@ private:
     bool _isActive = false;
     bool _keepsAwake = false;
     bool _hasRaisedExiting = false;
+    bool _hasBegun = false;
 };
 
 } // namespace boxcar

@@ -56,8 +56,8 @@ Window::Video::~Video() {
 }
 
 Window::Window(const Descriptor& app, const RuntimeOptions& options)
-    : _video(options.isHeadless, options.desktop), _background(app.backgroundColor), _isHeadless(options.isHeadless),
-      _copiesWholeFrames(options.copiesWholeFrames || isSet("BOXCAR_WHOLE_FRAMES")) {
+    : _video(options.isHeadless, options.desktop), _title(app.name), _background(app.backgroundColor),
+      _isHeadless(options.isHeadless), _copiesWholeFrames(options.copiesWholeFrames || isSet("BOXCAR_WHOLE_FRAMES")) {
     SDL_DisplayMode size{.w = toInt(options.windowSize.width), .h = toInt(options.windowSize.height)};
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.isFullscreen && SDL_GetDesktopDisplayMode(0, &size) == 0)
@@ -72,18 +72,31 @@ Window::Window(const Descriptor& app, const RuntimeOptions& options)
         size.h = static_cast<int>(size.h * scale);
         _isShrunkToFit = true;
     }
+    _width = size.w;
+    _height = size.h;
+    _flags = flags;
+    // The stage is laid out for this size while the window opens; on X11 it is the drawable's size too.
+    _screenSize = {1.0 * size.w, 1.0 * size.h};
+}
 
+void Window::open() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     auto* window =
-        SDL_CreateWindow(app.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
+        SDL_CreateWindow(_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width, _height, _flags);
     if (!window)
         throwSystemError("Cannot open a window");
     _window.reset(window, SDL_DestroyWindow);
     recreateContext();
-    _screenSize = outputSize();
 
     // Loading takes a moment: a coloured window says at once that the game is on its way, a black one that it hangs.
     showBackground();
+    _glContext = SDL_GL_GetCurrentContext();
+    SDL_GL_MakeCurrent(_window.get(), nullptr);
+}
+
+void Window::takeContext() {
+    if (SDL_GL_MakeCurrent(_window.get(), _glContext) != 0)
+        throwSystemError("Cannot draw with OpenGL");
 }
 
 void Window::showBackground() {

@@ -19,8 +19,14 @@ struct RuntimeOptions;
 /// The window that stands for the device's screen, with its GPU context.
 class Window {
 public:
-    /// Throws when there is no display. The window shows the app's background colour from the start.
+    /// Throws when there is no display. Only settles the window's size: `open` makes it.
     Window(const Descriptor& app, const RuntimeOptions& options);
+
+    /// Makes the window and its context, which shows the app's background colour from the start. It takes a while,
+    /// so it may run on a thread of its own while nothing else uses the window; it leaves the context current on none.
+    void open();
+    /// Makes the context current on the calling thread, which draws from then on.
+    void takeContext();
 
     /// The size in pixels at the start.
     Size screenSize() const { return _screenSize; }
@@ -67,8 +73,14 @@ private:
     void handleWindowEvent(int event, Runtime& runtime);
 
     Video _video;
+    std::string _title;
+    int _width = 0;
+    int _height = 0;
+    std::uint32_t _flags = 0;
     Ptr<SDL_Window> _window;
     Ptr<SDL_Renderer> _context;
+    /// The renderer's own OpenGL context.
+    void* _glContext = nullptr;
     std::unique_ptr<Presenter> _presenter;
     Size _screenSize;
     Color _background;

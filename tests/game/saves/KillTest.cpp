@@ -47,9 +47,16 @@ protected:
         }
     }
 
+    /// A copy of this process has this thread alone: none may be halfway through opening the window, holding locks
+    /// that the copy would wait for for ever.
+    static pid_t forkWithTheWindowOpen() {
+        Runtime::instance().window();
+        return fork();
+    }
+
     /// Plays in a copy of this process, and tells whether it was killed before it was done.
     static bool playUntilKilledAt(int write) {
-        const pid_t child = fork();
+        const pid_t child = forkWithTheWindowOpen();
         if (child == 0) {
             writesToLive = write;
             sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
@@ -112,7 +119,7 @@ TEST_F(KillTest, AKillDuringAnyWriteOfADamagedStartLeavesTheDamageOrTheMendedFil
         copy_file(file(".broken"), file(), std::filesystem::copy_options::overwrite_existing);
         remove(file("-journal"));
         remove(file(".damaged-1"));
-        const pid_t child = fork();
+        const pid_t child = forkWithTheWindowOpen();
         if (child == 0) {
             writesToLive = kills + 1;
             sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
