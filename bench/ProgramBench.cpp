@@ -7,9 +7,11 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace boxcar::bench {
 
@@ -46,6 +48,23 @@ public:
             if (line->find(part) != std::string::npos)
                 return;
         throw std::runtime_error("The game never logged " + std::string(part));
+    }
+
+    /// Waits for each of the parts, in whatever order they come, and returns when each came, by `clock`.
+    std::vector<double> waitForEach(const std::vector<std::string_view>& parts, const Stopwatch& clock) {
+        std::vector<std::optional<double>> came(parts.size());
+        while (std::ranges::any_of(came, [](const auto& time) { return !time; }))
+            if (const auto line = readLine(PATIENCE)) {
+                for (std::size_t index = 0; index < parts.size(); ++index)
+                    if (!came[index] && line->find(parts[index]) != std::string::npos)
+                        came[index] = clock.milliseconds();
+            } else {
+                throw std::runtime_error("The game never logged all of " + std::string(parts.front()) + "...");
+            }
+        std::vector<double> times;
+        for (const auto& time : came)
+            times.push_back(*time);
+        return times;
     }
 
     /// Lets the time pass, and returns the number of frames that were drawn in it.
@@ -89,16 +108,15 @@ private:
 };
 
 /// From the shell's fork to the first frame that is not black, and to the first complete frame of the splash screen.
-/// The argument is whether the shaders are in the cache.
+/// The argument is whether the shaders are in the cache. The splash may be built before the window has shown its
+/// colour, which is its first picture, or after: its first frame is the first after both.
 void launchToSplash(benchmark::State& state) {
     std::vector<double> picture, wall, processor;
     while (state.KeepRunning()) {
         const Stopwatch launch;
         RunningGame game(state.range(0) != 0);
         const Stopwatch busy(game.processorClock());
-        game.waitFor(PICTURE_LINE);
-        picture.push_back(launch.milliseconds());
-        game.waitFor(SPLASH_LINE);
+        picture.push_back(game.waitForEach({PICTURE_LINE, SPLASH_LINE}, launch).front());
         game.waitFor(FRAME_LINE);
         wall.push_back(launch.milliseconds());
         processor.push_back(busy.milliseconds());
