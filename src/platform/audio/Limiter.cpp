@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <numeric>
 
@@ -39,6 +40,21 @@ Weights makeWeights() {
 
 const Weights WEIGHTS = makeWeights();
 
+/// While every sample around a gap stays at or under this, no point between them reaches the threshold, whatever the
+/// signs: each is a sum of the samples by their weights. A thousandth below, for the rounding of that sum.
+const float QUIET = [] {
+    float mostWeight = 0;
+    for (const auto& weights : WEIGHTS)
+        mostWeight = std::max(mostWeight, std::transform_reduce(weights.begin(), weights.end(), 0.0f, std::plus{},
+                                                                [](float weight) { return std::abs(weight); }));
+    return Limiter::THRESHOLD / mostWeight / 1.001f;
+}();
+
+/// False for a sample that is not a number, which the whole reckoning must see.
+bool isQuiet(const AudioFrame& frame) {
+    return std::abs(frame.left) <= QUIET && std::abs(frame.right) <= QUIET;
+}
+
 /// What a peak of `peak` may keep: all of it up to the threshold, then a curve that bends toward the ceiling.
 double allowedGain(float peak) {
     if (!(peak > Limiter::THRESHOLD) || !std::isfinite(peak))
@@ -61,13 +77,28 @@ void Limiter::process(std::span<AudioFrame> frames) {
     _lowestGain = lowest;
 }
 
-float Limiter::process(AudioFrame& frame) {
+void Limiter::admit(const AudioFrame& frame) {
     _newest = (_newest + 1) & (HISTORY - 1);
     _input[_newest] = frame;
+    // In at the newest end of what `peakBetween` looks at, out at the oldest.
+    _loudFrames += static_cast<int>(!isQuiet(frame)) - static_cast<int>(!isQuiet(input(2 * REACH)));
+}
 
-    // The gap after the frame `REACH` back, and the one before it: both lie next to that frame.
-    const float peak = peakBetween();
+float Limiter::process(AudioFrame& frame) {
+    admit(frame);
+
+    // The gap after the frame `REACH` back, and the one before it: both lie next to that frame. Any peak at or under
+    // the threshold allows the whole gain, so a quiet stretch needs no closer look.
+    const float peak = _loudFrames > 0 ? peakBetween() : 0;
     const double allowed = allowedGain(std::max(peak, std::exchange(_lastPeak, peak)));
+    if (allowed == 1 && _framesAtOne == GLIDE) {
+        // Every gain allowed and held of late is 1, and so is their lowest and their average.
+        _allowed[_slot] = 1;
+        _held[_slot] = 1;
+        _slot = (_slot + 1) % (GLIDE + 1);
+        frame = input(DELAY_FRAMES);
+        return 1;
+    }
 
     // Held at the lowest of the last frames' gains, it has reached each of them when that frame is played...
     _allowed[_slot] = allowed;
@@ -75,6 +106,7 @@ float Limiter::process(AudioFrame& frame) {
     _lastHeld = std::min(lowest, _lastHeld > ALMOST_ONE ? 1 : _lastHeld + (1 - _lastHeld) * RELEASE_STEP);
     _held[_slot] = _lastHeld;
     _slot = (_slot + 1) % (GLIDE + 1);
+    _framesAtOne = allowed == 1 && _lastHeld == 1 ? std::min(_framesAtOne + 1, GLIDE) : 0;
     // ...and the average of that over as many frames glides down in time.
     const double gain = std::accumulate(_held.begin(), _held.end(), 0.0) / (GLIDE + 1);
 

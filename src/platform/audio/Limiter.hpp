@@ -38,6 +38,7 @@ private:
     static_assert(HISTORY > DELAY_FRAMES && HISTORY >= 2 * REACH);
 
     float process(AudioFrame& frame);
+    void admit(const AudioFrame& frame);
     /// The highest point between the frame `REACH` back and the one after it, on either side.
     float peakBetween() const;
     const AudioFrame& input(int back) const { return _input[(_newest - back) & (HISTORY - 1)]; }
@@ -50,6 +51,11 @@ private:
     std::array<double, GLIDE + 1> _held{};
     int _slot = 0;
     double _lastHeld = 1;
+    /// How many of the frames that `peakBetween` looks at are loud enough that a point between them might pass the
+    /// threshold; while none is, it need not look.
+    int _loudFrames = 0;
+    /// How many frames in a row have let the gain be 1, up to `GLIDE`: then every gain held is 1.
+    int _framesAtOne = 0;
     std::atomic<float> _lowestGain = 1;
 };
 
