@@ -1,14 +1,11 @@
 #include "poker/player/model/Moods.hpp"
 #include "poker/player/model/OpponentDecision.hpp"
 #include "poker/player/model/TableMemory.hpp"
-#include "poker/support/TableFixture.hpp"
+#include "poker/support/EngineTest.hpp"
 
 namespace boxcar::test {
 namespace {
 
-using namespace poker;
-using namespace testing;
-using enum DecisionType;
 using enum CharacterStyle;
 
 Character characterOf(CharacterStyle style, int level, double draw = 0.5) {

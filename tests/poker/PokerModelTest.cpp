@@ -1,14 +1,10 @@
+#include "poker/support/EngineTest.hpp"
 #include "poker/support/SelfPlay.hpp"
-#include "poker/support/TableFixture.hpp"
 #include "poker/table/Betting.hpp"
 #include "utils/global/Global.hpp"
 
 namespace boxcar::test {
 namespace {
-
-using namespace poker;
-using namespace testing;
-using enum DecisionType;
 
 constexpr auto DRY_BOARD = "2c 7d 9h Js 3s";
 

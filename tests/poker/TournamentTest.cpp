@@ -1,13 +1,9 @@
-#include "poker/support/TableFixture.hpp"
+#include "poker/support/EngineTest.hpp"
 #include "poker/table/SideTables.hpp"
 #include "poker/table/TableBalancing.hpp"
 
 namespace boxcar::test {
 namespace {
-
-using namespace poker;
-using namespace testing;
-using enum DecisionType;
 
 class Tournament : public TableFixture {
 protected:

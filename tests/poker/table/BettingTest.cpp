@@ -1,11 +1,7 @@
-#include "poker/support/TableFixture.hpp"
+#include "poker/support/EngineTest.hpp"
 
 namespace boxcar::test {
 namespace {
-
-using namespace poker;
-using namespace testing;
-using enum DecisionType;
 
 using FittedAction = TableFixture;
 

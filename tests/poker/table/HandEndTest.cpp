@@ -1,12 +1,8 @@
 #include "poker/table/HandEnd.hpp"
-#include "poker/support/TableFixture.hpp"
+#include "poker/support/EngineTest.hpp"
 
 namespace boxcar::test {
 namespace {
-
-using namespace poker;
-using namespace testing;
-using enum DecisionType;
 
 using StackClasses = TableFixture;
 

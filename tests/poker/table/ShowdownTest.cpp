@@ -1,12 +1,8 @@
 #include "poker/table/Showdown.hpp"
-#include "poker/support/TableFixture.hpp"
+#include "poker/support/EngineTest.hpp"
 
 namespace boxcar::test {
 namespace {
-
-using namespace poker;
-using namespace testing;
-using enum DecisionType;
 
 /// The winner's found cards carry the position of the ranking list at which its hand beat the next one.
 TEST(Showdown, MarksWhereTheWinningHandPulledAhead) {
