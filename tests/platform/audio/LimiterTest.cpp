@@ -150,6 +150,7 @@ TEST(LimiterTest, LeavesAllUpToMinus2Point5DbtpAndBendsWhatIsLouderTowardMinus2)
         }
         EXPECT_GT(crest, lowest) << in;
         EXPECT_LE(crest, highest) << in;
+        EXPECT_LT(crest, in) << in;
         EXPECT_GE(crest, lastHeard) << in;
         lastHeard = crest;
     }
