@@ -150,7 +150,7 @@ TEST(LimiterTest, LeavesAllUpToMinus2Point5DbtpAndBendsWhatIsLouderTowardMinus2)
         }
         EXPECT_GT(crest, lowest) << in;
         EXPECT_LE(crest, highest) << in;
-        EXPECT_LT(crest, in) << in;
+        EXPECT_LT(crest, toDecibels(crestOf(std::span(tone).subspan(4800 - Limiter::DELAY_FRAMES, 4800)))) << in;
         EXPECT_GE(crest, lastHeard) << in;
         lastHeard = crest;
     }
