@@ -91,7 +91,8 @@ private:
         _whole->makeTarget(toInt(screen.width), toInt(screen.height));
         // Drawn anew: kept parts of the list that no longer hold would otherwise be in both pictures.
         Stage::current().paint(true).submit(_whole.get());
-        mostDifferentPixels = std::max(mostDifferentPixels, countDifferences(shown, pixelsOf(*_whole)));
+        mostDifferentPixels =
+            std::max(mostDifferentPixels, countDifferences(shown, pixelsOf(*_whole), _repainter.waitingAreas()));
         ++framesCompared;
     }
 
@@ -115,14 +116,20 @@ private:
         return bitmap;
     }
 
-    static int countDifferences(const Bitmap& shown, const Bitmap& whole) {
+    /// Outside the areas where quads that moved by less than a pixel are left as they were, on purpose.
+    static int countDifferences(const Bitmap& shown, const Bitmap& whole, const std::vector<Rect>& waiting) {
         int count = 0;
-        for (std::size_t at = 0; at < shown.pixels.size(); at += 4)
+        for (std::size_t at = 0; at < shown.pixels.size(); at += 4) {
+            const Point pixel{0.5 + static_cast<double>(at / 4 % shown.width),
+                              0.5 + static_cast<double>(at / 4 / shown.width)};
+            if (std::ranges::any_of(waiting, [&](const Rect& area) { return area.contains(pixel); }))
+                continue;
             for (std::size_t channel = 0; channel < 3; ++channel)
                 if (std::abs(shown.pixels[at + channel] - whole.pixels[at + channel]) > CHANNEL_TOLERANCE) {
                     ++count;
                     break;
                 }
+        }
         return count;
     }
 

@@ -61,6 +61,16 @@ void Tween::seek(double time) {
     }
 }
 
+double Tween::timeToChange() const {
+    if (isFinished())
+        return NEVER;
+    if (_frameInterval > 0 && _frame >= 0) {
+        const double uptime = Runtime::instance().uptime();
+        return (_frame + 1) * _frameInterval - uptime;
+    }
+    return std::max(0.0, _delay - _time);
+}
+
 void Tween::advanceTime(double seconds) {
     _time += seconds;
     if (_frameInterval > 0) {
