@@ -175,6 +175,15 @@ INSTANTIATE_TEST_SUITE_P(OnePixelAUnit, Repainting,
                                           testing::Values(Size{800, 450})),
                          nameOf);
 
+struct PaintedQuad final : Quad {
+    using Quad::Quad;
+    void render(Painter& painter) override {
+        ++paints;
+        Quad::render(painter);
+    }
+    int paints = 0;
+};
+
 TEST(WholeCopies, ShowSmallChangesAtTheirOwnRateAndWholeOnesAtOnce) {
     const Desktop desktop;
     DriverOptions options;
@@ -184,7 +193,7 @@ TEST(WholeCopies, ShowSmallChangesAtTheirOwnRateAndWholeOnesAtOnce) {
     game.toIdleMainMenu();
     ASSERT_EQ(game.runtime().window().presenter().path(), Path::WHOLE_COPY);
     Stage& stage = Stage::current();
-    const auto mote = stage.overlay().add<Quad>(8, 8, 0xFF0000);
+    const auto mote = stage.overlay().add<PaintedQuad>(8, 8, 0xFF0000);
     const auto frames = [&] { return game.runtime().window().frameCount(); };
     stage.drawIfChanged();
 
@@ -198,6 +207,8 @@ TEST(WholeCopies, ShowSmallChangesAtTheirOwnRateAndWholeOnesAtOnce) {
     const long shown = frames() - before;
     EXPECT_GE(shown, 1 / Stage::WHOLE_COPY_INTERVAL - 1);
     EXPECT_LE(shown, 1 / Stage::WHOLE_COPY_INTERVAL + 1);
+    // Once a frame is held back, it is not painted again until its time: only to be thrown away.
+    EXPECT_LE(mote->paints, 2 * shown + 2);
 
     // A held move is shown when its time comes, with nothing else changed.
     mote->setX(mote->x() + 1);
