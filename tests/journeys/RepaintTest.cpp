@@ -92,7 +92,7 @@ private:
         // Drawn anew: kept parts of the list that no longer hold would otherwise be in both pictures.
         Stage::current().paint(true).submit(_whole.get());
         mostDifferentPixels =
-            std::max(mostDifferentPixels, countDifferences(shown, pixelsOf(*_whole), _repainter.waitingAreas()));
+            std::max(mostDifferentPixels, countDifferences(shown, pixelsOf(*_whole), _repainter.waitingAreas(), areas));
         ++framesCompared;
     }
 
@@ -116,13 +116,18 @@ private:
         return bitmap;
     }
 
-    /// Outside the areas where quads that moved by less than a pixel are left as they were, on purpose.
-    static int countDifferences(const Bitmap& shown, const Bitmap& whole, const std::vector<Rect>& waiting) {
+    /// Outside the areas where quads that moved by less than a pixel are left as they were, on purpose; within what
+    /// was drawn, such a quad would be torn, and counts.
+    static int countDifferences(const Bitmap& shown, const Bitmap& whole, const std::vector<Rect>& waiting,
+                                const std::vector<Rect>& drawn) {
+        const auto isIn = [](const std::vector<Rect>& areas, Point pixel) {
+            return std::ranges::any_of(areas, [&](const Rect& area) { return area.contains(pixel); });
+        };
         int count = 0;
         for (std::size_t at = 0; at < shown.pixels.size(); at += 4) {
             const Point pixel{0.5 + static_cast<double>(at / 4 % shown.width),
                               0.5 + static_cast<double>(at / 4 / shown.width)};
-            if (std::ranges::any_of(waiting, [&](const Rect& area) { return area.contains(pixel); }))
+            if (isIn(waiting, pixel) && !isIn(drawn, pixel))
                 continue;
             for (std::size_t channel = 0; channel < 3; ++channel)
                 if (std::abs(shown.pixels[at + channel] - whole.pixels[at + channel]) > CHANNEL_TOLERANCE) {
