@@ -57,6 +57,7 @@ public:
     int framesCompared = 0;
     int partialFrames = 0;
     int mostDifferentPixels = 0;
+    int tornFrames = 0;
 
 private:
     static DriverOptions options(const Way& way, Size screen, Desktop* desktop) {
@@ -82,6 +83,10 @@ private:
         if (areas.empty())
             return;
         _repainter.present();
+        // A quad drawn in part would be torn between where it was and where it is.
+        for (const Rect& waiting : _repainter.waitingAreas())
+            tornFrames +=
+                std::ranges::any_of(areas, [&](const Rect& drawn) { return !drawn.intersected(waiting).isEmpty(); });
         const bool isPartial = areas.size() > 1 || areas.front() != Rect::of(screen);
         partialFrames += isPartial;
         if (!isPartial || isSettling || ++_changedFrames % COMPARED_EVERY != 0)
@@ -159,6 +164,7 @@ TEST_P(Repainting, ShowsWhatAWholeRepaintShows) {
     EXPECT_GT(game.partialFrames, 100);
     EXPECT_GT(game.framesCompared, 20);
     EXPECT_LE(game.mostDifferentPixels, MOST_DIFFERENT_PIXELS);
+    EXPECT_EQ(game.tornFrames, 0);
 }
 
 std::string nameOf(const testing::TestParamInfo<Repainting::ParamType>& info) {
