@@ -12,6 +12,8 @@
 #include "platform/runtime/Window.hpp"
 #include "support/LessonPlayer.hpp"
 
+#include "platform/display/TexturePage.hpp"
+
 #include <benchmark/benchmark.h>
 
 #include <thread>
@@ -65,6 +67,9 @@ private:
         painter.submit(nullptr);
         finishDrawing(runtime().window().context().get());
         runtime().window().present();
+        // As the stage does: what the frame did not show goes to the GPU once it is on the screen.
+        if (TexturePage::hasWaitingPages())
+            runtime().post(Owner::none(), [] { TexturePage::uploadWaitingPages(); });
         _frames.whole.push_back(input + frame.milliseconds());
         _frames.wholeCpu.push_back(input + busy.milliseconds());
     }

@@ -56,10 +56,52 @@ std::string pathOf(const std::string& output) {
                : output.substr(path + PATH_LINE.size(), output.find('\n', path) - path - PATH_LINE.size());
 }
 
+/// The largest shift, in whole pixels, that carries a changed block of one picture onto the next, among the blocks
+/// that such a shift explains: a figure that moves by less than a pixel gives 0, one that jumps by three gives 3. A
+/// change that no shift explains, a new frame of the tapping hand, counts for nothing.
+int largestStep(const Bitmap& before, const Bitmap& after) {
+    constexpr int BLOCK = 32, REACH = 6, CHANGED = 24;
+    const auto at = [&](const Bitmap& picture, int x, int y, int channel) {
+        return static_cast<int>(picture.pixels[(std::size_t{4} * (y * picture.width + x)) + channel]);
+    };
+    const auto difference = [&](int left, int top, int dx, int dy) {
+        long sum = 0;
+        for (int y = top; y < top + BLOCK; ++y)
+            for (int x = left; x < left + BLOCK; ++x)
+                for (int channel = 0; channel < 3; ++channel)
+                    sum += std::abs(at(after, x, y, channel) - at(before, x - dx, y - dy, channel));
+        return sum;
+    };
+    int largest = 0;
+    for (int top = REACH; top + BLOCK + REACH <= before.height; top += BLOCK)
+        for (int left = REACH; left + BLOCK + REACH <= before.width; left += BLOCK) {
+            bool isChanged = false;
+            for (int y = top; y < top + BLOCK && !isChanged; ++y)
+                for (int x = left; x < left + BLOCK && !isChanged; ++x)
+                    for (int channel = 0; channel < 3; ++channel)
+                        isChanged =
+                            isChanged || std::abs(at(after, x, y, channel) - at(before, x, y, channel)) > CHANGED;
+            if (!isChanged)
+                continue;
+            const long still = difference(left, top, 0, 0);
+            long best = still;
+            int step = 0;
+            for (int dy = -REACH; dy <= REACH; ++dy)
+                for (int dx = -REACH; dx <= REACH; ++dx)
+                    if (const long moved = difference(left, top, dx, dy); moved < best) {
+                        best = moved;
+                        step = std::max(std::abs(dx), std::abs(dy));
+                    }
+            if (4 * best <= still)
+                largest = std::max(largest, step);
+        }
+    return largest;
+}
+
 /// The real deal at the default speed, with no bubble up, waiting for the player's move while the figures sway, in a
 /// window of 1280x720, presented the default way or, with the argument 1, forced to copy the whole frame each time. For
 /// 10 s the processor time of all the game's threads, of its main thread alone and of the X server, is read from the
-/// kernel's counts; the frames are those that the frame probe saw presented.
+/// kernel's counts; the frames are those that the frame probe saw presented. Then the sway is recorded from the window.
 void tableAtRestInAWindow(benchmark::State& state) {
     constexpr auto SETTLING = std::chrono::seconds(2), WATCHED = std::chrono::seconds(10);
     Logger::setSink([](std::string_view) {});
@@ -68,6 +110,9 @@ void tableAtRestInAWindow(benchmark::State& state) {
     std::vector<std::string> environment{"LD_PRELOAD=" FRAME_PROBE};
     if (state.range(0) != 0)
         environment.emplace_back("BOXCAR_WHOLE_FRAMES=1");
+    // To compare rasteriser thread counts of software OpenGL against the game's own choice.
+    if (const char* const threads = std::getenv("LP_NUM_THREADS"))
+        environment.push_back(std::string("LP_NUM_THREADS=") + threads);
     test::ShippedGame game(desktop, dataHome.path(), environment);
     auto& guide = game.guide();
     guide.toMainMenu();
@@ -105,6 +150,23 @@ void tableAtRestInAWindow(benchmark::State& state) {
             {"mainThreadCpuPercent", (processorMilliseconds(program, program) - mainBefore) / seconds / 10},
             {"framesPerSecond", (countIn(game.process().output(), FRAME_LINE) - framesBefore) / seconds}};
     }
+    // The sway as the window shows it: every picture that the server holds for a few seconds, read as fast as it
+    // answers, and the steps between those that differ.
+    constexpr double RECORDED_MS = 4000;
+    std::vector<Bitmap> pictures;
+    for (const Stopwatch recording; recording.milliseconds() < RECORDED_MS;)
+        if (Bitmap picture = desktop.picture(WINDOW); pictures.empty() || picture != pictures.back())
+            pictures.push_back(std::move(picture));
+    int step = 0;
+    for (std::size_t index = 1; index < pictures.size(); ++index)
+        step = std::max(step, largestStep(pictures[index - 1], pictures[index]));
+    if (const char* const directory = std::getenv("BOXCAR_RECORDING"))
+        for (std::size_t index = 0; index < pictures.size(); ++index)
+            pictures[index].savePng(std::string(directory) + "/sway-" + (state.range(0) != 0 ? "whole-copy-" : "") +
+                                    std::to_string(1000 + index) + ".png");
+    state.counters["picturesPerSecond"] = static_cast<double>(pictures.size() - 1) / (RECORDED_MS / 1000);
+    state.counters["largestStepPixels"] = step;
+
     const std::string output = game.process().output();
     if (countIn(output, ASKED_LINE) != asked)
         return state.SkipWithError("The table moved on while it was watched");

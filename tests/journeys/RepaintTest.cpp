@@ -57,6 +57,7 @@ public:
     int framesCompared = 0;
     int partialFrames = 0;
     int mostDifferentPixels = 0;
+    int tornFrames = 0;
 
 private:
     static DriverOptions options(const Way& way, Size screen, Desktop* desktop) {
@@ -82,6 +83,10 @@ private:
         if (areas.empty())
             return;
         _repainter.present();
+        // A quad drawn in part would be torn between where it was and where it is.
+        for (const Rect& waiting : _repainter.waitingAreas())
+            tornFrames +=
+                std::ranges::any_of(areas, [&](const Rect& drawn) { return !drawn.intersected(waiting).isEmpty(); });
         const bool isPartial = areas.size() > 1 || areas.front() != Rect::of(screen);
         partialFrames += isPartial;
         if (!isPartial || isSettling || ++_changedFrames % COMPARED_EVERY != 0)
@@ -91,7 +96,8 @@ private:
         _whole->makeTarget(toInt(screen.width), toInt(screen.height));
         // Drawn anew: kept parts of the list that no longer hold would otherwise be in both pictures.
         Stage::current().paint(true).submit(_whole.get());
-        mostDifferentPixels = std::max(mostDifferentPixels, countDifferences(shown, pixelsOf(*_whole)));
+        mostDifferentPixels =
+            std::max(mostDifferentPixels, countDifferences(shown, pixelsOf(*_whole), _repainter.waitingAreas(), areas));
         ++framesCompared;
     }
 
@@ -115,14 +121,25 @@ private:
         return bitmap;
     }
 
-    static int countDifferences(const Bitmap& shown, const Bitmap& whole) {
+    /// Outside the areas where quads that moved by less than a pixel are left as they were, on purpose; within what
+    /// was drawn, such a quad would be torn, and counts.
+    static int countDifferences(const Bitmap& shown, const Bitmap& whole, const std::vector<Rect>& waiting,
+                                const std::vector<Rect>& drawn) {
+        const auto isIn = [](const std::vector<Rect>& areas, Point pixel) {
+            return std::ranges::any_of(areas, [&](const Rect& area) { return area.contains(pixel); });
+        };
         int count = 0;
-        for (std::size_t at = 0; at < shown.pixels.size(); at += 4)
+        for (std::size_t at = 0; at < shown.pixels.size(); at += 4) {
+            const Point pixel{0.5 + static_cast<double>(at / 4 % shown.width),
+                              0.5 + static_cast<double>(at / 4 / shown.width)};
+            if (isIn(waiting, pixel) && !isIn(drawn, pixel))
+                continue;
             for (std::size_t channel = 0; channel < 3; ++channel)
                 if (std::abs(shown.pixels[at + channel] - whole.pixels[at + channel]) > CHANNEL_TOLERANCE) {
                     ++count;
                     break;
                 }
+        }
         return count;
     }
 
@@ -147,6 +164,7 @@ TEST_P(Repainting, ShowsWhatAWholeRepaintShows) {
     EXPECT_GT(game.partialFrames, 100);
     EXPECT_GT(game.framesCompared, 20);
     EXPECT_LE(game.mostDifferentPixels, MOST_DIFFERENT_PIXELS);
+    EXPECT_EQ(game.tornFrames, 0);
 }
 
 std::string nameOf(const testing::TestParamInfo<Repainting::ParamType>& info) {
@@ -168,6 +186,15 @@ INSTANTIATE_TEST_SUITE_P(OnePixelAUnit, Repainting,
                                           testing::Values(Size{800, 450})),
                          nameOf);
 
+struct PaintedQuad final : Quad {
+    using Quad::Quad;
+    void render(Painter& painter) override {
+        ++paints;
+        Quad::render(painter);
+    }
+    int paints = 0;
+};
+
 TEST(WholeCopies, ShowSmallChangesAtTheirOwnRateAndWholeOnesAtOnce) {
     const Desktop desktop;
     DriverOptions options;
@@ -177,7 +204,7 @@ TEST(WholeCopies, ShowSmallChangesAtTheirOwnRateAndWholeOnesAtOnce) {
     game.toIdleMainMenu();
     ASSERT_EQ(game.runtime().window().presenter().path(), Path::WHOLE_COPY);
     Stage& stage = Stage::current();
-    const auto mote = stage.overlay().add<Quad>(8, 8, 0xFF0000);
+    const auto mote = stage.overlay().add<PaintedQuad>(8, 8, 0xFF0000);
     const auto frames = [&] { return game.runtime().window().frameCount(); };
     stage.drawIfChanged();
 
@@ -191,6 +218,8 @@ TEST(WholeCopies, ShowSmallChangesAtTheirOwnRateAndWholeOnesAtOnce) {
     const long shown = frames() - before;
     EXPECT_GE(shown, 1 / Stage::WHOLE_COPY_INTERVAL - 1);
     EXPECT_LE(shown, 1 / Stage::WHOLE_COPY_INTERVAL + 1);
+    // Once a frame is held back, it is not painted again until its time: only to be thrown away.
+    EXPECT_LE(mote->paints, 2 * shown + 2);
 
     // A held move is shown when its time comes, with nothing else changed.
     mote->setX(mote->x() + 1);

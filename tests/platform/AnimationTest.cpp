@@ -2,6 +2,7 @@
 #include "platform/animation/Juggler.hpp"
 #include "platform/animation/Timeline.hpp"
 #include "platform/display/Sprite.hpp"
+#include "platform/runtime/Runtime.hpp"
 #include "support/Driver.hpp"
 
 #include <gmock/gmock.h>
@@ -47,6 +48,48 @@ TEST(SteppedTweens, ChangeOnlyOnceInTheirIntervalAllTogetherAndEndWhereTheyWereS
     EXPECT_EQ(secondAlone, 0);
     EXPECT_EQ(first->x(), 100);
     EXPECT_EQ(second->x(), 50);
+}
+
+TEST(ALoopAtRest, WaitsForTheStepOfTheRestClockOnWhichTheNextChangeFalls) {
+    Driver driver;
+    Runtime& runtime = driver.runtime();
+    constexpr double STEP = Runtime::REST_STEP;
+    const auto sprite = create<Sprite>();
+    const auto waited = [&] {
+        driver.step(0);
+        return runtime.timeToNextTurn();
+    };
+    // Whatever the start-up left running ends first.
+    driver.wait(2);
+    ASSERT_GT(waited(), 0);
+
+    // A timer falls on the step at or after it; a far one waits no longer than the loop may.
+    const auto timer = ticker().delayCall(sprite, 0.1, [] {});
+    EXPECT_NEAR(runtime.uptime() + waited(), std::ceil((runtime.uptime() + 0.1) / STEP - 1e-6) * STEP, 1e-9);
+    timer->cancel();
+    const auto far = ticker().delayCall(sprite, 60, [] {});
+    EXPECT_LE(waited(), Runtime::LONGEST_WAIT + STEP);
+    far->cancel();
+
+    // A stepped tween is due at its next step, and changes when the loop wakes for it, however late.
+    ticker().tween(sprite, sprite, 1, {.x = 100, .frameInterval = STEP});
+    driver.step(0);
+    const double x = sprite->x();
+    const double wait = runtime.timeToNextTurn();
+    EXPECT_GT(wait, 0);
+    EXPECT_LE(wait, STEP + 1e-9);
+    driver.step(wait / 2);
+    EXPECT_EQ(sprite->x(), x);
+    driver.step(wait / 2);
+    EXPECT_NE(sprite->x(), x);
+
+    // Something that may change in any turn, or a posted call, gets its turn at once.
+    ticker().tween(sprite, sprite, 1, {.y = 100});
+    EXPECT_EQ(waited(), 0);
+    ticker().removeTweens(sprite.get());
+    driver.step(0);
+    runtime.post(sprite, [] {});
+    EXPECT_EQ(runtime.timeToNextTurn(), 0);
 }
 
 TEST_F(AnimationTest, ACallbackMayPurgeItsOwnClockAndAddToIt) {

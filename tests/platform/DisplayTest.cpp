@@ -294,6 +294,15 @@ TEST_F(DisplayTest, PagesUnpackedAheadAreHandedOutWholeAndOnlyInTheirOrder) {
     EXPECT_TRUE(std::ranges::equal(decoder.take(pages[2]).value().bytes(), second.pixels));
     EXPECT_FALSE(decoder.take(pages[0])) << "each page is handed out once";
     EXPECT_EQ(decoder.takenCount(), 2);
+
+    // Past the limit, whole pages are not held in memory: the caller unpacks them straight into their textures.
+    AtlasDecoder limited;
+    limited.setWorkerCount(2);
+    limited.setAheadLimit(first.pixels.size());
+    limited.decodeAhead({files[0], files[2], files[0]});
+    EXPECT_TRUE(limited.take(pages[0])) << "the first page is unpacked, whatever the limit";
+    EXPECT_FALSE(limited.take(pages[2]));
+    EXPECT_FALSE(limited.take(pages[0])) << "nor any page after one past the limit";
 }
 
 } // namespace

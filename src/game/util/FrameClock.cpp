@@ -55,4 +55,10 @@ void FrameClock::advanceTime(double seconds) {
         Juggler::advanceTime(_pokerIsActive ? seconds * _pokerTimeScale : seconds);
 }
 
+double FrameClock::timeToChange() const {
+    if (!canRun())
+        return NEVER;
+    return Juggler::timeToChange() / (_pokerIsActive && _pokerTimeScale > 0 ? _pokerTimeScale : 1);
+}
+
 } // namespace boxcar

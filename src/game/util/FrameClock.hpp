@@ -36,6 +36,8 @@ public:
 
     /// Time that passes while the clock cannot run is dropped, not saved up.
     void advanceTime(double seconds) override;
+    /// In real seconds.
+    double timeToChange() const override;
 
 protected:
     void forgetTweenCores() { _tweenCores.clear(); }

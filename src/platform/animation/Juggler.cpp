@@ -32,6 +32,10 @@ void DelayedCall::advanceTime(double seconds) {
     (_repeats ? _call : std::exchange(_call, {}))();
 }
 
+double DelayedCall::timeToChange() const {
+    return isFinished() ? NEVER : std::max(0.0, _remaining);
+}
+
 void Juggler::add(const Ptr<Animatable>& animation) {
     if (animation && !contains(animation))
         _entries.push_back(std::make_shared<Entry>(Entry{animation}));
@@ -94,6 +98,15 @@ void Juggler::advanceTime(double seconds) {
             runGuarded([&] { animation.advanceTime(seconds); });
     }
     removeIf([](const Animatable& animation) { return animation.isFinished(); });
+}
+
+double Juggler::timeToChange() const {
+    double soonest = NEVER;
+    for (const auto& entry : _entries)
+        if (const Animatable& animation = *entry->animation;
+            !entry->isRemoved && !animation.isPaused() && !animation.isFinished())
+            soonest = std::min(soonest, animation.timeToChange());
+    return soonest;
 }
 
 Juggler& ticker() {

@@ -14,6 +14,7 @@ public:
 
     void advanceTime(double seconds) override;
     bool isFinished() const override { return _isFinished || !_owner.isAlive(); }
+    double timeToChange() const override;
 
 private:
     Owner _owner;
@@ -49,6 +50,8 @@ public:
     Ptr<Tween> tween(Owner owner, const Ptr<DisplayObject>& target, double seconds, TweenVars vars);
 
     void advanceTime(double seconds) override;
+    /// The soonest of what runs on it.
+    double timeToChange() const override;
 
 private:
     struct Entry {

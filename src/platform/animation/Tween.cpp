@@ -10,6 +10,8 @@ namespace boxcar {
 
 namespace {
 
+constexpr double STEP_TOLERANCE = 1e-6;
+
 struct DisplayProperty {
     std::optional<double> TweenVars::*end;
     double (DisplayObject::*get)() const;
@@ -61,11 +63,22 @@ void Tween::seek(double time) {
     }
 }
 
+double Tween::timeToChange() const {
+    if (isFinished())
+        return NEVER;
+    if (_frameInterval > 0 && _frame >= 0) {
+        const double uptime = Runtime::instance().uptime();
+        return (_frame + 1) * _frameInterval - uptime;
+    }
+    return std::max(0.0, _delay - _time);
+}
+
 void Tween::advanceTime(double seconds) {
     _time += seconds;
     if (_frameInterval > 0) {
         // Counted on the run's clock, so that all such tweens change in the same frames, their last one too.
-        const double frame = std::floor(Runtime::instance().uptime() / _frameInterval);
+        // A loop that waits for the next interval wakes on its sum of seconds, which rounding may leave just short.
+        const double frame = std::floor(Runtime::instance().uptime() / _frameInterval + STEP_TOLERANCE);
         if (frame == std::exchange(_frame, frame))
             return;
     }

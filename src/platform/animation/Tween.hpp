@@ -18,7 +18,8 @@ struct TweenVars {
     std::optional<Ease> ease;
     std::function<void()> onComplete;
     /// Where more than 0, the values change only once in so many seconds of the run, together with every other tween
-    /// that takes the same interval: a slow motion looks smooth at fewer frames than the screen could show.
+    /// that takes the same interval: a slow motion looks smooth at fewer frames than the screen could show. Between
+    /// those steps it asks for no turn (`Runtime::REST_STEP` is the interval that the loop keeps to at rest).
     double frameInterval = 0;
 };
 
@@ -44,6 +45,7 @@ public:
     void advanceTime(double seconds) override;
     bool isFinished() const override { return _isFinished || !_owner.isAlive() || !_target.isAlive(); }
     bool animates(const Object* target) const override { return _target.is(target); }
+    double timeToChange() const override;
 
 private:
     struct Property {

@@ -32,6 +32,10 @@ std::size_t Mixer::playingCount() const {
 
 void Mixer::onTurn(double seconds) {
     publishPlayheads();
+    // A sound's end is reported in the turn after it, which a sleeping loop must not put off.
+    for (const auto& channel : _channels)
+        if (channel->isPlaying())
+            Runtime::instance().expectChangeIn(static_cast<double>(channel->_playhead->framesLeft()) / SAMPLE_RATE);
     if (!hasDevice())
         advanceWithoutDevice(seconds);
     for (const auto channels = _channels; const auto& channel : channels)

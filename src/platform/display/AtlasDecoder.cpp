@@ -16,6 +16,9 @@ namespace {
 
 /// Unpacked pages that may wait for their upload at once, in bytes. The largest page alone may exceed it.
 constexpr std::size_t WAITING_LIMIT = std::size_t{64} << 20;
+/// Unpacked ahead in all: enough for the pages that the first frame shows. A page unpacked ahead is held twice while
+/// it goes to the GPU; those after these are unpacked by the caller a few rows at a time, straight into the texture.
+constexpr std::size_t AHEAD_LIMIT = std::size_t{64} << 20;
 constexpr int MOST_WORKERS = 3;
 
 } // namespace
@@ -48,7 +51,8 @@ PagePixels::~PagePixels() {
 }
 
 AtlasDecoder::AtlasDecoder()
-    : _workerCount(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, MOST_WORKERS)) {}
+    : _workerCount(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, MOST_WORKERS)),
+      _aheadLimit(AHEAD_LIMIT) {}
 
 AtlasDecoder::~AtlasDecoder() {
     finish();
@@ -62,6 +66,8 @@ void AtlasDecoder::decodeAhead(std::vector<std::filesystem::path> files) {
         _pages.push_back({std::move(file)});
     _nextToClaim = _nextToAdmit = _nextToTake = 0;
     _bytesWaiting = 0;
+    _bytesAhead = 0;
+    _isPastLimit = false;
     _isStopping = false;
     for (int index = 0; index < std::min<int>(_workerCount, static_cast<int>(_pages.size())); ++index)
         _workers.emplace_back([this] { work(); });
@@ -94,8 +100,16 @@ void AtlasDecoder::work() {
         if (_isStopping)
             break;
         ++_nextToAdmit;
+        // Once one page is past the limit, all later ones are, so that the limit keeps to the pages' order.
+        _isPastLimit = _isPastLimit || (_bytesAhead > 0 && _bytesAhead + size > _aheadLimit);
+        if (_isPastLimit) {
+            page.isDone = true;
+            _changed.notify_all();
+            continue;
+        }
         page.size = size;
         _bytesWaiting += size;
+        _bytesAhead += size;
         _changed.notify_all();
         lock.unlock();
 

@@ -45,6 +45,9 @@ public:
 
     /// 0 leaves every page to the main thread. Takes effect at the next `decodeAhead`.
     void setWorkerCount(int count) { _workerCount = count; }
+    /// The pages after the first ones whose unpacked bytes add up to more than this are left to the caller. The
+    /// first page is always unpacked. Takes effect at the next `decodeAhead`.
+    void setAheadLimit(std::size_t bytes) { _aheadLimit = bytes; }
 
     /// Starts unpacking these pages in this order, unless pages are being unpacked already.
     void decodeAhead(std::vector<std::filesystem::path> files);
@@ -77,8 +80,11 @@ private:
     std::size_t _nextToAdmit = 0;
     std::size_t _nextToTake = 0;
     std::size_t _bytesWaiting = 0;
+    std::size_t _bytesAhead = 0;
+    bool _isPastLimit = false;
     bool _isStopping = false;
     int _workerCount;
+    std::size_t _aheadLimit;
     int _takenCount = 0;
 };
 

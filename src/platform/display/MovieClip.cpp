@@ -19,6 +19,7 @@ public:
             _clip.advance(seconds);
     }
     bool isFinished() const override { return !_owner.isAlive() || _clip._isComplete; }
+    double timeToChange() const override { return _owner.isAlive() ? _clip.timeToNextFrame() : NEVER; }
 
 private:
     MovieClip& _clip;
@@ -55,6 +56,13 @@ void MovieClip::setCurrentFrame(int frame) {
     _timeInFrame = 0;
     _isComplete = false;
     setTexture(_frames[_frame]);
+}
+
+double MovieClip::timeToNextFrame() const {
+    // A loop of one frame shows nothing new.
+    if (_isComplete || (_loops && _loopStart == _lastFrame && _frame == _lastFrame))
+        return NEVER;
+    return std::max(0.0, _durations[_frame] - _timeInFrame);
 }
 
 void MovieClip::advance(double seconds) {

@@ -29,6 +29,7 @@ private:
     class Playback;
 
     void advance(double seconds);
+    double timeToNextFrame() const;
 
     std::vector<Ptr<Texture>> _frames;
     std::vector<double> _durations;

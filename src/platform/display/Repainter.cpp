@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace boxcar {
@@ -105,7 +106,7 @@ std::optional<std::vector<Rect>> Repainter::changedAreas(const std::vector<Quad>
     // therefore drawn by the same quads in the same order, and comes out as it was.
     const auto& before = *_last;
     std::vector<Rect> areas;
-    std::vector<Rect> nudged;
+    _nudges.clear();
     const auto changed = [&](const Quad& quad) {
         if (const Rect pixels = quad.pixels(); !pixels.isEmpty())
             areas.push_back(pixels);
@@ -129,7 +130,7 @@ std::optional<std::vector<Rect>> Repainter::changedAreas(const std::vector<Quad>
             }
         const auto [dropped, added] = skip.value_or(std::pair{before.size() - old, quads.size() - now});
         if (dropped == 1 && added == 1 && quads[now].isNudgeOf(before[old])) {
-            nudged.push_back(before[old].pixels().united(quads[now].pixels()));
+            _nudges.push_back({now, before[old], before[old].pixels().united(quads[now].pixels())});
             ++old;
             ++now;
             continue;
@@ -145,12 +146,37 @@ std::optional<std::vector<Rect>> Repainter::changedAreas(const std::vector<Quad>
         changed(quads[now]);
     if (areas.size() > MOST_SEPARATE_QUADS)
         return std::nullopt;
-    // What moved by less than a pixel may wait until it has moved further, or until something else changes.
-    _isBehind = areas.empty() && !nudged.empty();
-    if (_isBehind)
+    // What moved by less than a pixel may wait until it has moved further.
+    _isBehind = areas.empty() && !_nudges.empty();
+    if (areas.empty())
         return areas;
-    areas.insert(areas.end(), nudged.begin(), nudged.end());
     return tidied(std::move(areas), output);
+}
+
+std::vector<Rect> Repainter::withNudgesMet(std::vector<Rect> areas, std::vector<Quad>& quads, Size output) {
+    // A nudged quad drawn in part would be torn between where it was and where it is.
+    const auto meets = [&](const Rect& pixels) {
+        return std::ranges::any_of(areas, [&](const Rect& area) { return !area.intersected(pixels).isEmpty(); });
+    };
+    for (bool hasGrown = !areas.empty(); hasGrown;) {
+        hasGrown = false;
+        for (auto nudge = _nudges.begin(); nudge != _nudges.end();)
+            if (meets(nudge->pixels)) {
+                areas.push_back(nudge->pixels);
+                nudge = _nudges.erase(nudge);
+                hasGrown = true;
+            } else {
+                ++nudge;
+            }
+        if (hasGrown)
+            areas = tidied(std::move(areas), output).value_or(std::vector{Rect::of(output)});
+    }
+    for (const Nudge& nudge : _nudges) {
+        quads[nudge.index] = nudge.shown;
+        _waiting.push_back(nudge.pixels);
+    }
+    _nudges.clear();
+    return areas;
 }
 
 std::optional<std::vector<Rect>> Repainter::tidied(std::vector<Rect> areas, Size output) {
@@ -200,12 +226,15 @@ std::vector<Rect> Repainter::draw(const Painter& painter) {
 
     auto quads = quadsOf(painter);
     _isBehind = false;
+    _nudges.clear();
+    _waiting.clear();
     const std::vector whole{Rect::of(output)};
     auto areas = (_last ? changedAreas(quads, output) : std::nullopt).value_or(whole);
     if (_isBehind)
         return {};
     if (isInWindow && !areas.empty())
         areas = withEarlierDamage(std::move(areas), age).value_or(whole);
+    areas = withNudgesMet(std::move(areas), quads, output);
     if (!areas.empty()) {
         painter.submitWithin(isInWindow ? nullptr : _canvas.get(), areas);
         if (isInWindow) {

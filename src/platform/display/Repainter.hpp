@@ -12,8 +12,9 @@ namespace boxcar {
 class TexturePage;
 
 /// Shows frames in the window, and keeps the last one: a new frame is compared with it quad by quad, and only the
-/// pixels under quads that came, went or changed are drawn again. What it cannot follow, it draws whole. A frame in
-/// which nothing but a few quads moved, each by less than a pixel, is not drawn at all.
+/// pixels under quads that came, went or changed are drawn again. What it cannot follow, it draws whole. A quad that
+/// moved by less than a pixel waits, shown where it was, until it has moved further or meets what is drawn anyway; a
+/// frame in which nothing else changed is not drawn at all.
 ///
 /// Where the window's back buffer keeps the frame, or the system tells what it still holds, the frame is kept there,
 /// and only the areas drawn are presented where the system allows. Elsewhere it is kept in a texture of its own, which
@@ -36,6 +37,8 @@ public:
     void present() const;
     /// The next frame is drawn whole: the window, its context or its back buffer has changed.
     void forget();
+    /// Where the last `draw` left quads that moved by less than a pixel as they were, in pixels.
+    const std::vector<Rect>& waitingAreas() const { return _waiting; }
 
 private:
     /// One quad of a list, as it was drawn. It keeps no page alive.
@@ -52,7 +55,18 @@ private:
         Rect pixels() const;
     };
 
+    /// A quad of the new list that moved by less than a pixel from where the kept frame shows it.
+    struct Nudge {
+        std::size_t index;
+        Quad shown;
+        /// Where it was and is.
+        Rect pixels;
+    };
+
     static std::vector<Quad> quadsOf(const Painter& painter);
+    /// Adds the nudged quads that meet the areas, which are then drawn where they are now; the others are kept in the
+    /// list as the frame shows them.
+    std::vector<Rect> withNudgesMet(std::vector<Rect> areas, std::vector<Quad>& quads, Size output);
     /// Null when it is all, or not worth telling apart.
     std::optional<std::vector<Rect>> changedAreas(const std::vector<Quad>& quads, Size output);
     /// Within the screen, joined, and null when they cover most of it.
@@ -67,6 +81,9 @@ private:
     std::deque<std::vector<Rect>> _history;
     /// By the last `draw`.
     std::vector<Rect> _drawn;
+    /// Found by the last `changedAreas`.
+    std::vector<Nudge> _nudges;
+    std::vector<Rect> _waiting;
     Size _output;
     bool _isInWindow = false;
     /// The kept frame stands for an older list than the last one, which moved nothing by a whole pixel.

@@ -12,6 +12,8 @@ namespace {
 
 /// Laying out one control may invalidate another, but not for ever.
 constexpr int MAX_SETTLE_ROUNDS = 16;
+/// Steps of the rest clock add up to a frame's time with some rounding.
+constexpr double TIME_TOLERANCE = 1e-6;
 
 struct CurrentStage {
     Ptr<Stage> stage;
@@ -35,7 +37,10 @@ void Stage::onCreate() {
 
     auto& runtime = Runtime::instance();
     runtime.addEventListener(Runtime::TURN, this, [this](Event& event) { advance(event.data.as<double>()); });
-    runtime.addEventListener(Runtime::DRAW, this, [this] { drawIfChanged(); });
+    runtime.addEventListener(Runtime::DRAW, this, [this] {
+        drawIfChanged();
+        expectChange();
+    });
     runtime.addEventListener(Runtime::CONTEXT_RECREATED, this, [this] { restoreContext(); });
     runtime.addEventListener(Runtime::DEACTIVATE, this,
                              [this] { dispatchTouch(TouchPhase::CANCELLED, _touchPosition); });
@@ -90,6 +95,17 @@ void Stage::advance(double seconds) {
     _juggler.advanceTime(seconds);
     dispatchEventWith(ENTER_FRAME, seconds);
     settle();
+}
+
+void Stage::expectChange() {
+    auto& runtime = Runtime::instance();
+    if (_pendingWork.size() > 0)
+        runtime.expectChangeIn(0);
+    if (!_isStarted)
+        return;
+    runtime.expectChangeIn(_juggler.timeToChange());
+    if (_isHoldingFrame)
+        runtime.expectChangeIn(_lastShown + WHOLE_COPY_INTERVAL - runtime.uptime());
 }
 
 void Stage::beforeNextFrame(Owner owner, std::function<void()> work) {
@@ -159,6 +175,11 @@ bool Stage::drawIfChanged() {
     const bool isThrownAway = window.needsRepaint();
     if (!isThrownAway && !(_isStarted && _hasChanged))
         return false;
+    const double sinceShown = Runtime::instance().uptime() - _lastShown;
+    // A painted frame that would wait for its time would only be thrown away.
+    if (!isThrownAway && _isHoldingFrame && sinceShown < WHOLE_COPY_INTERVAL - TIME_TOLERANCE)
+        return false;
+    _isHoldingFrame = false;
     if (isThrownAway) {
         _repainter.forget();
         Painter::forgetRecordings();
@@ -171,10 +192,11 @@ bool Stage::drawIfChanged() {
         return isThrownAway;
     }
     _hasShownAnything = true;
-    if (!isThrownAway && !window.presenter().keepsFrames() &&
-        Runtime::instance().uptime() - _lastShown < WHOLE_COPY_INTERVAL && _repainter.wouldDrawPart(painter)) {
+    if (!isThrownAway && !window.presenter().keepsFrames() && sinceShown < WHOLE_COPY_INTERVAL - TIME_TOLERANCE &&
+        _repainter.wouldDrawPart(painter)) {
         // It waits for its time, and is painted again then with whatever else has changed.
         markChanged();
+        _isHoldingFrame = true;
         return false;
     }
     if (_repainter.draw(painter).empty())

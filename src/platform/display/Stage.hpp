@@ -5,6 +5,7 @@
 #include "platform/display/Repainter.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Touch.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 namespace boxcar {
 
@@ -56,9 +57,9 @@ public:
     void markChanged() { _hasChanged = true; }
     bool hasChanged() const { return _hasChanged; }
     /// Where every frame is copied whole into the window, one whose changes are small is neither drawn nor shown until
-    /// this long after the frame before: a table at rest sways well enough at that rate, and the copy costs the same
-    /// however little changed.
-    static constexpr double WHOLE_COPY_INTERVAL = 1.0 / 5;
+    /// this long after the frame before, and not painted again while it waits: the copy costs the same however little
+    /// changed, and a table at rest sways smoothly enough at every other step of the rest clock.
+    static constexpr double WHOLE_COPY_INTERVAL = 2 * Runtime::REST_STEP;
 
     /// Draws and shows a frame if anything in it has changed, and tells whether it did. Only what changed is drawn.
     bool drawIfChanged();
@@ -77,6 +78,8 @@ private:
     void restoreContext();
     void advance(double seconds);
     void settle();
+    /// Tells the runtime when the stage next needs a turn.
+    void expectChange();
     void routePointer(const PointerInput& input);
     void dispatchTouch(TouchPhase phase, Point position);
 
@@ -96,6 +99,8 @@ private:
     bool _wasEverStarted = false;
     bool _hasChanged = true;
     bool _hasShownAnything = false;
+    /// A frame with small changes waits for its time, unpainted.
+    bool _isHoldingFrame = false;
     double _lastShown = -WHOLE_COPY_INTERVAL;
 };
 

@@ -7,7 +7,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <random>
 #include <thread>
@@ -24,6 +26,11 @@ constexpr Seconds SHORTEST_FRAME{1.0 / 75};
 constexpr Seconds IDLE_TURN{1.0 / 50};
 /// After a hiccup, animations go on from where they were instead of jumping.
 constexpr Seconds LONGEST_TURN{0.25};
+static_assert(Runtime::LONGEST_WAIT + Runtime::REST_STEP < LONGEST_TURN.count());
+/// A wait that ends this much after its time still lands on the step that it waited for.
+constexpr double LATE_WAKE = 0.02;
+/// Sums of steps that should meet a step of the rest clock may fall short of it by rounding.
+constexpr double STEP_TOLERANCE = 1e-6;
 /// Calls that keep posting calls must not starve the frame.
 constexpr int MAX_POST_ROUNDS = 256;
 
@@ -103,11 +110,28 @@ void Runtime::begin() {
         turn(0);
 }
 
+/// Until input comes or the time is up, where the system can wake for input; elsewhere there is none to wait for.
+void waitForInputUntil(Clock::time_point deadline) {
+    static const bool canWait = [] {
+        const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        return driver == "x11" || driver == "wayland";
+    }();
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (milliseconds <= 0)
+        return;
+    // Its clock counts whole milliseconds, and may end the wait early.
+    if (!canWait || SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)) == 0)
+        std::this_thread::sleep_until(deadline);
+}
+
 int Runtime::run() {
     begin();
     window();
 
-    for (auto previous = Clock::now(); !_exitCode;) {
+    // The moment of the wall clock that the uptime stands for, and the uptime that the loop last waited for.
+    auto previous = Clock::now();
+    double waited = 0;
+    while (!_exitCode) {
         const auto start = Clock::now();
         const long framesBefore = _window->frameCount();
         if (wasAskedToStop)
@@ -115,14 +139,44 @@ int Runtime::run() {
         _window->pollEvents(*this);
         if (_exitCode)
             break;
-        turn(std::min<Seconds>(start - std::exchange(previous, start), LONGEST_TURN).count());
+        double seconds = Seconds(start - previous).count();
+        // A turn that the loop slept for lands on the step of the rest clock it was due at, however late it woke.
+        if (waited > 0 && seconds >= waited && seconds < waited + LATE_WAKE)
+            seconds = waited;
+        if (seconds > LONGEST_TURN.count()) {
+            seconds = LONGEST_TURN.count();
+            previous = start;
+        } else {
+            previous += std::chrono::duration_cast<Clock::duration>(Seconds(seconds));
+        }
+        turn(seconds);
         dispatchGuarded(DRAW);
-        std::this_thread::sleep_until(start + (_window->frameCount() > framesBefore ? SHORTEST_FRAME : IDLE_TURN));
+
+        const bool hasDrawn = _window->frameCount() > framesBefore;
+        waited = timeToNextTurn();
+        auto next = waited > 0 ? previous + std::chrono::duration_cast<Clock::duration>(Seconds(waited))
+                               : start + std::chrono::duration_cast<Clock::duration>(IDLE_TURN);
+        if (hasDrawn) {
+            const auto paced = start + std::chrono::duration_cast<Clock::duration>(SHORTEST_FRAME);
+            std::this_thread::sleep_until(paced);
+            next = waited > 0 ? std::max(next, paced) : paced;
+        }
+        waitForInputUntil(next);
     }
     return *_exitCode;
 }
 
+double Runtime::timeToNextTurn() const {
+    const double due =
+        std::min({_expectedChange, ticker().timeToChange(), _postedCalls.empty() ? NEVER : 0.0, LONGEST_WAIT});
+    if (due <= 0)
+        return 0;
+    const double step = std::ceil((_uptime + due) / REST_STEP - STEP_TOLERANCE) * REST_STEP;
+    return std::max(0.0, step - _uptime);
+}
+
 void Runtime::turn(double seconds) {
+    _expectedChange = NEVER;
     _uptime += seconds;
     runPostedCalls();
     ticker().advanceTime(seconds);

@@ -70,6 +70,12 @@ public:
     /// The GPU context was lost and a new one exists.
     static constexpr std::string_view CONTEXT_RECREATED = "contextRecreated";
 
+    /// What moves at rest keeps to this one clock, so that it all changes in the same frames: often enough for the
+    /// figures' slow sway and for the art's clips, which run at 15 frames a second.
+    static constexpr double REST_STEP = 1.0 / 15;
+    /// The loop takes a turn at least this often, whatever is due.
+    static constexpr double LONGEST_WAIT = 0.15;
+
     /// Throws when no window can be opened.
     explicit Runtime(RuntimeOptions options);
     ~Runtime() override;
@@ -84,6 +90,12 @@ public:
 
     /// One turn of the loop without input or drawing: posted calls, the ticker, `TURN`, and the end of the frame.
     void turn(double seconds);
+    /// For the listeners of a turn and of its drawing: something of theirs changes within `seconds`.
+    void expectChangeIn(double seconds) { _expectedChange = std::min(_expectedChange, seconds); }
+    /// After a turn and its drawing, how many seconds the loop may wait for input before the next turn: 0 where
+    /// something may change in any turn; otherwise until the step of the rest clock at or after the soonest thing
+    /// due, `LONGEST_WAIT` at most before that rounding.
+    double timeToNextTurn() const;
 
     /// Runs `call` in a later turn, also while the stage is stopped. A call posted by such a call need not wait for
     /// the next frame.
@@ -154,6 +166,7 @@ private:
     std::vector<std::string> _openedLinks;
     std::optional<int> _exitCode;
     double _uptime = 0;
+    double _expectedChange = 0;
     bool _isActive = false;
     bool _keepsAwake = false;
     bool _hasRaisedExiting = false;

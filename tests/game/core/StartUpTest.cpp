@@ -103,7 +103,8 @@ TEST(StartUpTest, UnpackingTheArtAheadChangesNothingThatTheGameSees) {
     const auto [inTurn, noneAhead] = start(0);
     const auto [ahead, unpackedAhead] = start(3);
     EXPECT_THAT(noneAhead, ElementsAre(0, 0));
-    EXPECT_THAT(unpackedAhead, ElementsAre(0, 16));
+    // Only the pages that the first frame shows are unpacked ahead; the rest go straight into their textures.
+    EXPECT_THAT(unpackedAhead, ElementsAre(0, 5));
     EXPECT_EQ(ahead, inTurn);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/animation/Timeline.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Touch.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 namespace boxcar {
 
@@ -28,9 +29,9 @@ constexpr Rect HIT_BOX{0, -30, 150, 150};
 constexpr double TURN_DURATION = 0.1;
 constexpr double SWAY_ANGLE = PI / 16, SWAY_DISTANCE = 6;
 constexpr double SWAY_SHORTEST = 0.2, SWAY_LONGEST = 0.8;
-/// A sway moves a few pixels in a fraction of a second, easing out: 18 steps a second show it as smoothly as the
-/// screen's rate would, and at rest it is all that changes on the table.
-constexpr double SWAY_FRAME = 1.0 / 18;
+/// A sway moves a few pixels in a fraction of a second, easing out: the rest clock's steps show it smoothly, in the
+/// same frames as a waiting player's tapping hand, and a step that moves it by less than a pixel is not drawn.
+constexpr double SWAY_FRAME = Runtime::REST_STEP;
 
 bool isShown(const Ptr<HatEffect>& effect) {
     return effect && !effect->isDisposed();
