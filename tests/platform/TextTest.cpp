@@ -1,5 +1,6 @@
 #include "platform/display/Image.hpp"
 #include "platform/text/Fonts.hpp"
+#include "platform/text/LineBreaks.hpp"
 #include "platform/text/TextField.hpp"
 #include "platform/text/Unicode.hpp"
 #include "support/Driver.hpp"
@@ -88,7 +89,10 @@ TEST(TextTest, WordsThatBelongTogetherStayOnOneLineAtEveryWidth) {
         // Chinese and Thai between the words of a dictionary; a number in Han numerals is one word.
         {"zh", "还差两张黑桃：约二十四分之一。跟8去赢64，需要九次赢一次。太贵了！", "二十四分之一"},
         {"th", "ไพ่สองใบในมือกับไพ่ห้าใบบนโต๊ะรวมกันเป็นมือที่ดีที่สุดของคุณ", "ที่สุด"},
+        // A term of the game's own that the dictionary parts.
+        {"zh", "每人都出了8个筹码，现在我发出前三张公共牌，叫作翻牌：J、7和3。新一轮下注开始。", "公共牌"},
     };
+    keepTermsWhole({"公共牌", "a term", "不是一个词语而是一句话"});
     for (const auto& [language, text, word] : cases) {
         Fonts::setLanguage(language);
         for (int width = 160; width < 320; width += 5) {
@@ -100,6 +104,7 @@ TEST(TextTest, WordsThatBelongTogetherStayOnOneLineAtEveryWidth) {
         }
     }
     Fonts::setLanguage("en");
+    keepTermsWhole({});
     EXPECT_LE(measureText("ストレートフラッシュ", {.size = 20}, 100).width, 100) << "unless they are too long for it";
 }
 

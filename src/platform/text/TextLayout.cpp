@@ -82,6 +82,10 @@ public:
         }
         endBold();
         keepRunsTogether();
+        for (const auto& [start, end] : termsIn(_text))
+            for (const char* at = g_utf8_next_char(_text.c_str() + start); at < _text.c_str() + end;
+                 at = g_utf8_next_char(at))
+                _glued.insert(static_cast<std::size_t>(at - _text.c_str()));
         const auto breaksBy = [&](BreakRules rules) {
             auto breaks = lineBreaksOf(_text, language, rules);
             const bool knowsKana = rules == BreakRules::LANGUAGE && language.starts_with("ja");
