@@ -81,6 +81,8 @@ TEST(TextTest, WordsThatBelongTogetherStayOnOneLineAtEveryWidth) {
         {"en", "Calling 8 to win 64 needs 1 win in 9 (8 of 8 + 64). Too dear!", "(8 of 8 + 64)"},
         {"en", "ставка 8 при банке 64 требует 8 + 64 фишек", "8 + 64"},
         {"en", "跟8去赢64，需要九次赢一次（8占72）。太贵了！只为学习", "（8占72）"},
+        {"en", "There it is, the 4\u00A0of hearts! You have 4, 5, 6, 7, 8. In a straight, the suits don't matter.",
+         "4, 5, 6, 7, 8"},
         // An aside too long for any line breaks; the caption after it, which fits, does not.
         {"en", "Fold (give up this hand and every chip you have put into the pot) or tap ALL IN now", "ALL IN"},
         // Japanese between its phrases: the script alone would part its compounds.
