@@ -1,5 +1,6 @@
 #include "platform/display/Image.hpp"
 #include "platform/text/Fonts.hpp"
+#include "platform/text/LineBreaks.hpp"
 #include "platform/text/TextField.hpp"
 #include "platform/text/Unicode.hpp"
 #include "support/Driver.hpp"
@@ -80,6 +81,8 @@ TEST(TextTest, WordsThatBelongTogetherStayOnOneLineAtEveryWidth) {
         {"en", "Calling 8 to win 64 needs 1 win in 9 (8 of 8 + 64). Too dear!", "(8 of 8 + 64)"},
         {"en", "ставка 8 при банке 64 требует 8 + 64 фишек", "8 + 64"},
         {"en", "跟8去赢64，需要九次赢一次（8占72）。太贵了！只为学习", "（8占72）"},
+        {"en", "There it is, the 4\u00A0of hearts! You have 4, 5, 6, 7, 8. In a straight, the suits don't matter.",
+         "4, 5, 6, 7, 8"},
         // An aside too long for any line breaks; the caption after it, which fits, does not.
         {"en", "Fold (give up this hand and every chip you have put into the pot) or tap ALL IN now", "ALL IN"},
         // Japanese between its phrases: the script alone would part its compounds.
@@ -88,7 +91,10 @@ TEST(TextTest, WordsThatBelongTogetherStayOnOneLineAtEveryWidth) {
         // Chinese and Thai between the words of a dictionary; a number in Han numerals is one word.
         {"zh", "还差两张黑桃：约二十四分之一。跟8去赢64，需要九次赢一次。太贵了！", "二十四分之一"},
         {"th", "ไพ่สองใบในมือกับไพ่ห้าใบบนโต๊ะรวมกันเป็นมือที่ดีที่สุดของคุณ", "ที่สุด"},
+        // A term of the game's own that the dictionary parts.
+        {"zh", "每人都出了8个筹码，现在我发出前三张公共牌，叫作翻牌：J、7和3。新一轮下注开始。", "公共牌"},
     };
+    keepTermsWhole({"公共牌", "a term", "不是一个词语而是一句话"});
     for (const auto& [language, text, word] : cases) {
         Fonts::setLanguage(language);
         for (int width = 160; width < 320; width += 5) {
@@ -100,6 +106,7 @@ TEST(TextTest, WordsThatBelongTogetherStayOnOneLineAtEveryWidth) {
         }
     }
     Fonts::setLanguage("en");
+    keepTermsWhole({});
     EXPECT_LE(measureText("ストレートフラッシュ", {.size = 20}, 100).width, 100) << "unless they are too long for it";
 }
 

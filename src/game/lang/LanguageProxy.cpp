@@ -7,6 +7,7 @@
 #include "log/Logger.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/text/Fonts.hpp"
+#include "platform/text/LineBreaks.hpp"
 
 #include <set>
 
@@ -100,6 +101,13 @@ void LanguageProxy::setCurrentLanguageName(std::string_view name) {
     Theme::useLanguage(language.name);
     // Chinese and Japanese write many of the same characters in different forms.
     Fonts::setLanguage(codeOf(language.name));
+    // Its own terms, the names of hands and moves among them, stay whole on a line, which a dictionary of the
+    // language may not know.
+    std::vector<std::string> texts;
+    for (const auto& [key, entry] : language.data->entries())
+        if (const auto* text = std::get_if<std::string>(&entry))
+            texts.push_back(*text);
+    keepTermsWhole(texts);
     sendNotification(NotificationList::SAVE_GAME, {}, "setCurrentLanguageName");
 }
 

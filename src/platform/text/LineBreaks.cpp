@@ -1,11 +1,13 @@
 #include "platform/text/LineBreaks.hpp"
 
+#include <glib.h>
 #include <unicode/brkiter.h>
 #include <unicode/utext.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace boxcar {
@@ -46,7 +48,51 @@ std::vector<std::size_t> boundaries(std::string_view text, const std::string& lo
     return found;
 }
 
+/// A term is a word or two: a sentence is no term.
+constexpr std::size_t MOST_CHARACTERS_OF_A_TERM = 6;
+
+bool isWrittenWithoutBlanks(std::string_view text) {
+    std::size_t characters = 0;
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at), ++characters) {
+        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(at));
+        if (script != G_UNICODE_SCRIPT_HAN && script != G_UNICODE_SCRIPT_HIRAGANA &&
+            script != G_UNICODE_SCRIPT_KATAKANA && script != G_UNICODE_SCRIPT_THAI)
+            return false;
+    }
+    return characters >= 2 && characters <= MOST_CHARACTERS_OF_A_TERM;
+}
+
+struct Terms {
+    std::mutex guard;
+    std::vector<std::string> all;
+};
+
+Terms& terms() {
+    static Terms terms;
+    return terms;
+}
+
 } // namespace
+
+void keepTermsWhole(const std::vector<std::string>& texts) {
+    std::vector<std::string> kept;
+    for (const auto& text : texts)
+        if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr) && isWrittenWithoutBlanks(text))
+            kept.push_back(text);
+    std::ranges::sort(kept);
+    kept.erase(std::ranges::unique(kept).begin(), kept.end());
+    const std::scoped_lock lock(terms().guard);
+    terms().all = std::move(kept);
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> termsIn(std::string_view text) {
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    const std::scoped_lock lock(terms().guard);
+    for (const auto& term : terms().all)
+        for (auto at = text.find(term); at != std::string_view::npos; at = text.find(term, at + 1))
+            found.emplace_back(at, at + term.size());
+    return found;
+}
 
 std::vector<std::size_t> lineBreaksOf(std::string_view text, std::string_view language, BreakRules rules) {
     const std::string tag(language.substr(0, language.find_first_of("-_")));

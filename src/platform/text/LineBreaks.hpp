@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,5 +18,13 @@ enum class BreakRules {
 /// rules of `language`, a tag such as "ja".
 std::vector<std::size_t> lineBreaksOf(std::string_view text, std::string_view language,
                                       BreakRules rules = BreakRules::LANGUAGE);
+
+/// The terms of the current language, which lines never part where they stand in a script written without blanks:
+/// a dictionary may not know the game's own words. Of `texts`, only those of at most a few characters wholly in
+/// such a script are taken. Layouts made before keep theirs.
+void keepTermsWhole(const std::vector<std::string>& texts);
+
+/// Where each of those terms begins and ends in `text`, in bytes.
+std::vector<std::pair<std::size_t, std::size_t>> termsIn(std::string_view text);
 
 } // namespace boxcar

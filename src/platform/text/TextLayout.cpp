@@ -11,6 +11,7 @@
 #include <unicode/uchar.h>
 
 #include <numeric>
+#include <regex>
 #include <set>
 #include <utility>
 
@@ -82,6 +83,10 @@ public:
         }
         endBold();
         keepRunsTogether();
+        for (const auto& [start, end] : termsIn(_text))
+            for (const char* at = g_utf8_next_char(_text.c_str() + start); at < _text.c_str() + end;
+                 at = g_utf8_next_char(at))
+                _glued.insert(static_cast<std::size_t>(at - _text.c_str()));
         const auto breaksBy = [&](BreakRules rules) {
             auto breaks = lineBreaksOf(_text, language, rules);
             const bool knowsKana = rules == BreakRules::LANGUAGE && language.starts_with("ja");
@@ -204,8 +209,8 @@ private:
         _isJoined = isGlue;
     }
 
-    /// A bracketed aside, a word with a hyphen, a caption in capitals ("ALL IN") and a sum ("8 + 64") are hard to
-    /// read in halves, in any script: none of them may break.
+    /// A bracketed aside, a word with a hyphen, a caption in capitals ("ALL IN"), a sum ("8 + 64") and a list of
+    /// ranks are hard to read in halves, in any script: none of them may break.
     void keepRunsTogether() {
         std::vector<std::pair<std::size_t, gunichar>> characters;
         for (const char* at = _text.c_str(); *at != 0; at = g_utf8_next_char(at))
@@ -239,6 +244,18 @@ private:
                 keep(index - 1, index + 1);
             if (here == ' ' && bridges(before, next))
                 keep(index - 1, index + 1);
+        }
+        keepListsOfRanks();
+    }
+
+    /// A list of ranks ("4, 5, 6, 7, 8") is one hand: parted, it reads as two.
+    void keepListsOfRanks() {
+        static const std::regex LIST(
+            "(^|[^0-9A-Za-z])((10|[2-9AKQJ])((, ?|\xE3\x80\x81)(10|[2-9AKQJ])){2,})(?![0-9A-Za-z])");
+        for (auto found = std::sregex_iterator(_text.begin(), _text.end(), LIST); found != std::sregex_iterator();
+             ++found) {
+            const auto start = static_cast<std::size_t>(found->position(2));
+            _runs.push_back({start, start + static_cast<std::size_t>(found->length(2))});
         }
     }
 
