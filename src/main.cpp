@@ -39,15 +39,17 @@ int play(const RuntimeOptions& options) {
         if (isWholeLog || Logger::isWarningOrError(line))
             std::cerr << std::string(line) + '\n';
     });
-    // The window opens meanwhile.
+    // The saves and the art are read on a worker while this thread makes the window; the game's first turn, too,
+    // draws nothing.
     try {
-        create<GameRunner>();
+        runtime->openWindowWhile([&runtime] {
+            create<GameRunner>();
+            runtime->begin();
+        });
     } catch (const SaveFolderError& error) {
         failureNotice = describeStartFailure(error);
         throw;
     }
-    // The game's first turn, too: it draws nothing.
-    runtime->begin();
     showIcon(runtime->window());
     if (runtime->window().isShrunkToFit())
         Logger::log(Logger::WARNING_LOG, "main",
