@@ -141,6 +141,8 @@ void DBConnectorProxy::holdFolder(const std::filesystem::path& folder) {
     }
     try {
         _folderLock = std::make_unique<FolderLock>(folder);
+        // The folder is ours alone now, so what is half written in it is left by a copy that was killed.
+        removeUnfinishedWrites(folder);
     } catch (const std::system_error& failure) {
         if (failure.code().value() == EWOULDBLOCK)
             throw SaveFolderError(SaveFolderError::Cause::ALREADY_RUNNING, _data.dbFile,

@@ -77,6 +77,7 @@ void Runtime::openWindowWhile(const std::function<void()>& start) {
     std::promise<void> hasStarted;
     // A display lost meanwhile ends the process only once the start, and any save in it, is over.
     DisplayErrors::setBeforeLeaving([started = hasStarted.get_future().share()] { started.wait(); });
+    _isStartingAside = true;
     std::thread starting([&] {
         // SDL keeps data for each thread that calls it, and frees it by itself only for threads of its own.
         struct ThreadData {
@@ -99,6 +100,7 @@ void Runtime::openWindowWhile(const std::function<void()>& start) {
     if (startFailure)
         std::rethrow_exception(startFailure);
     window();
+    _isStartingAside = false;
 }
 
 Window& Runtime::window() const {

@@ -97,6 +97,9 @@ public:
     void exit(int code = 0);
     /// Raises `EXITING`, once per run, and exits.
     void raiseExiting();
+    /// Whether the start is still running beside the opening window. Until it is over, what may wait should not be left
+    /// on the disk, in case the start fails.
+    bool isStarting() const { return _isStartingAside; }
     /// Set once the app has been asked to exit.
     std::optional<int> exitCode() const { return _exitCode; }
 
@@ -167,6 +170,7 @@ private:
     bool _keepsAwake = false;
     bool _hasRaisedExiting = false;
     bool _hasBegun = false;
+    bool _isStartingAside = false;
 };
 
 } // namespace boxcar
