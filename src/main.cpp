@@ -1,5 +1,7 @@
 #include "base/Numbers.hpp"
+#include "game/GameConfig.hpp"
 #include "game/GameRunner.hpp"
+#include "game/db/DBConnectorProxy.hpp"
 #include "game/db/SaveFolderError.hpp"
 #include "game/startup/StartFailure.hpp"
 #include "log/Logger.hpp"
@@ -43,8 +45,18 @@ int play(const RuntimeOptions& options) {
     // draws nothing.
     try {
         runtime->openWindowWhile([&runtime] {
-            create<GameRunner>();
-            runtime->begin();
+            try {
+                create<GameRunner>();
+                runtime->begin();
+            } catch (const SaveFolderError&) {
+                throw;
+            } catch (const std::exception& error) {
+                // A full disk or a folder that turned read-only may stop the start after the save has opened.
+                if (auto folderError =
+                        DBConnectorProxy::asFolderError(runtime->storageDirectory() / GameConfig::DATABASE_NAME, error))
+                    throw *std::move(folderError);
+                throw;
+            }
         });
     } catch (const SaveFolderError& error) {
         failureNotice = describeStartFailure(error);

@@ -125,6 +125,27 @@ std::vector<std::string> fullDisk(const fs::path& folder) {
     return command;
 }
 
+/// A sound save on a disk that has no block left: the start's first write fails, wherever it comes. What fills the
+/// disk lies beside the folder, which is bound in from the disk.
+std::vector<std::string> fullDiskUnderAGoodSave(const fs::path& folder) {
+    {
+        GameDriver game({.storageDirectory = folder});
+        sendNotification(NotificationList::CREATE_ACCOUNT, CreateAccountParamVO{.name = "Ann"});
+    }
+    const fs::path staged = folder.parent_path() / "staged";
+    const fs::path disk = folder.parent_path() / "disk";
+    fs::copy(folder, staged, fs::copy_options::recursive);
+    fs::create_directories(disk);
+    std::vector<std::string> command = ownMounts().value();
+    command.insert(command.end(),
+                   {"sh", "-c",
+                    "mount -t tmpfs -o size=256k full \"$2\" && mkdir \"$2\"/save && cp -a \"$1\"/. \"$2\"/save && "
+                    "mount --bind \"$2\"/save \"$0\" && { dd if=/dev/zero of=\"$2\"/filler bs=4k 2>/dev/null; "
+                    "dd if=/dev/zero of=\"$2\"/rest bs=1 2>/dev/null; shift 2 && exec \"$@\"; }",
+                    folder.string(), staged.string(), disk.string()});
+    return command;
+}
+
 fs::path saveFile(const fs::path& folder) {
     return folder / GameConfig::DATABASE_NAME;
 }
@@ -140,6 +161,7 @@ const Obstacle OBSTACLES[] = {
     {"ReadOnlyFile", readOnlyFile, "desktop_cannotStartReadOnlyFile", saveFile, Answer::ENTER},
     {"FileInThePath", fileInThePath, "desktop_cannotStartFileInTheWay", itself, Answer::OK_BUTTON},
     {"FullDisk", fullDisk, "desktop_cannotStartDiskFull", itself, Answer::CLOSE_BUTTON, true},
+    {"FullDiskUnderAGoodSave", fullDiskUnderAGoodSave, "desktop_cannotStartDiskFull", itself, Answer::ENTER, true},
     {"NewerSave", newerSave, "desktop_cannotStartNewerSave", saveFile, Answer::ENTER},
     {"DanglingLink", danglingLink, "desktop_cannotStartLink",
      [](const fs::path& folder) { return folder.parent_path() / "drive" / "saves.vu"; }, Answer::CLOSE_BUTTON},

@@ -125,6 +125,15 @@ void DBConnectorProxy::init() {
     }
 }
 
+std::optional<SaveFolderError> DBConnectorProxy::asFolderError(const std::filesystem::path& file,
+                                                               const std::exception& error) {
+    const auto* const sql = dynamic_cast<const SqlError*>(&error);
+    if (!(sql && sql->cause() == SqlError::Cause::ACCESS) && !dynamic_cast<const std::system_error*>(&error))
+        return std::nullopt;
+    const auto [cause, named] = causeOf(file, systemErrorOf(error));
+    return SaveFolderError(cause, file, "cannot use the save file " + file.string() + ": " + error.what(), named);
+}
+
 void DBConnectorProxy::holdFolder(const std::filesystem::path& folder) {
     if (_folderLock)
         return;

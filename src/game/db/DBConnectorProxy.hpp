@@ -38,6 +38,9 @@ public:
     const DBConnectorProxyDataVO& proxyData() const { return _data; }
     /// Whether `db` is a sound database. It is left as it is.
     static bool validateDb(const std::filesystem::path& db);
+    /// What a failure of the save file's surroundings, met at any step of the start, is to the player: a full disk, a
+    /// folder that may not be written and so on. Nothing for a failure of another kind.
+    static std::optional<SaveFolderError> asFolderError(const std::filesystem::path& file, const std::exception& error);
     void dropDatabase();
 
     /// Stores all that `writes` does, the raises of the save counter included, or none of it.
