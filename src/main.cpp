@@ -11,6 +11,7 @@
 #include "platform/runtime/Window.hpp"
 #include "platform/text/Fonts.hpp"
 
+#include <csignal>
 #include <iostream>
 
 namespace {
@@ -61,6 +62,9 @@ int play(const RuntimeOptions& options) {
     } catch (const SaveFolderError& error) {
         failureNotice = describeStartFailure(error);
         throw;
+    } catch (const WindowError& error) {
+        failureNotice = describeStartFailure(error);
+        throw;
     }
     showIcon(runtime->window());
     if (runtime->window().isShrunkToFit())
@@ -98,7 +102,11 @@ int main(int argc, char** argv) {
         return play(commandLine->options);
     } catch (const std::exception& error) {
         std::cerr << app.name << " cannot start: " << error.what() << '\n';
-        if (failureNotice) {
+        // Asked to stop, the game says why it could not start, but waits for nobody; and from here on a signal ends
+        // it as it comes.
+        for (const int signal : {SIGINT, SIGTERM})
+            std::signal(signal, SIG_DFL);
+        if (failureNotice && !Runtime::isAskedToStop()) {
             std::cerr << failureNotice->text.title << ": " << failureNotice->text.message << '\n';
             showErrorWindow(failureNotice->text, failureNotice->plainMessage);
         }

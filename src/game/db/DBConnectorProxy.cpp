@@ -19,6 +19,11 @@ namespace {
 
 using namespace DBQueryList;
 
+/// Where a new save is made, to be moved in whole.
+std::filesystem::path freshPathOf(const std::filesystem::path& file) {
+    return file.string() + ".fresh";
+}
+
 int systemErrorOf(const std::exception& error) {
     if (const auto* const sql = dynamic_cast<const SqlError*>(&error))
         return sql->systemError();
@@ -36,6 +41,7 @@ SaveFolderError::Cause causeOf(int systemError) {
     case EFBIG:
     case EDQUOT: return SaveFolderError::Cause::DISK_FULL;
     case ENOTDIR: return SaveFolderError::Cause::FILE_IN_THE_WAY;
+    case ENAMETOOLONG: return SaveFolderError::Cause::PATH_TOO_LONG;
     default: return SaveFolderError::Cause::OTHER;
     }
 }
@@ -46,6 +52,9 @@ std::pair<SaveFolderError::Cause, std::filesystem::path> causeOf(const std::file
     std::error_code ignored;
     if (std::filesystem::is_directory(file, ignored))
         return {FOLDER_IN_THE_WAY, file};
+    // SQLite says no more than that it cannot open a file whose path, or its journal's, is too long for it.
+    if (DBConnectorProxy::longestPathBeside(file).string().size() > SqlConnection::longestPath())
+        return {PATH_TOO_LONG, file.parent_path()};
     const SaveFolderError::Cause cause = causeOf(systemError);
     const bool isFileReadOnly = exists(file, ignored) && !isWritable(file) && isWritable(file.parent_path());
     if (cause == NO_PERMISSION && isFileReadOnly)
@@ -123,6 +132,10 @@ void DBConnectorProxy::init() {
         throw SaveFolderError(cause, _data.dbFile,
                               "cannot use the save file " + _data.dbFile.string() + ": " + error.what(), named);
     }
+}
+
+std::filesystem::path DBConnectorProxy::longestPathBeside(const std::filesystem::path& file) {
+    return freshPathOf(file).string() + std::string(SqlConnection::JOURNAL);
 }
 
 std::optional<SaveFolderError> DBConnectorProxy::asFolderError(const std::filesystem::path& file,
@@ -216,8 +229,8 @@ void DBConnectorProxy::checkIsOurs() {
 void DBConnectorProxy::createFile(const std::optional<SaveDamage>& untold) {
     // Made aside and moved in whole, so that the save file is never one that is only partly written, nor an empty one
     // of the game's own making.
-    const std::filesystem::path fresh = _data.dbFile.string() + ".fresh";
-    for (const auto& stale : {fresh, std::filesystem::path(fresh.string() + "-journal")})
+    const std::filesystem::path fresh = freshPathOf(_data.dbFile);
+    for (const auto& stale : {fresh, std::filesystem::path(fresh.string() + std::string(SqlConnection::JOURNAL))})
         std::filesystem::remove(stale);
     try {
         {

@@ -41,6 +41,8 @@ public:
     /// What a failure of the save file's surroundings, met at any step of the start, is to the player: a full disk, a
     /// folder that may not be written and so on. Nothing for a failure of another kind.
     static std::optional<SaveFolderError> asFolderError(const std::filesystem::path& file, const std::exception& error);
+    /// The longest path of a file that a save at `file` may need beside it, SQLite's journals included.
+    static std::filesystem::path longestPathBeside(const std::filesystem::path& file);
     void dropDatabase();
 
     /// Stores all that `writes` does, the raises of the save counter included, or none of it.

@@ -11,8 +11,8 @@ namespace {
 
 [[noreturn]] void throwSystemError(const std::string& what) {
     const std::string displayError = DisplayErrors::takeLast();
-    throw std::runtime_error(what + ": " + SDL_GetError() +
-                             (displayError.empty() ? "" : " (the display answered " + displayError + ")"));
+    throw WindowError(what + ": " + SDL_GetError() +
+                      (displayError.empty() ? "" : " (the display answered " + displayError + ")"));
 }
 
 bool isSet(const char* variable) {

@@ -6,6 +6,7 @@
 #include "platform/display/Presenter.hpp"
 
 #include <memory>
+#include <stdexcept>
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -15,6 +16,12 @@ namespace boxcar {
 class Runtime;
 struct Descriptor;
 struct RuntimeOptions;
+
+/// The system refused the window or its GPU context: the graphics driver, the display or the X server.
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// The window that stands for the device's screen, with its GPU context.
 class Window {
