@@ -1,6 +1,7 @@
 #include "game/GameConfig.hpp"
 #include "game/NotificationList.hpp"
 #include "game/account/AccountDataVO.hpp"
+#include "game/db/DBConnectorProxy.hpp"
 #include "game/lang/LanguageProxy.hpp"
 #include "journeys/support/Desktop.hpp"
 #include "journeys/support/Saves.hpp"
@@ -273,6 +274,79 @@ TEST(FailureWindowFaceTest, ShowsEachMessageWholeInEveryLanguage) {
                 face.picture().savePng(fs::path(directory) / (std::string("long-path-") + obstacle.name + ".png"));
             EXPECT_GT(lightPixels(face.picture()), 500);
         }
+    }
+}
+
+/// A save folder below `root`, named `name`, whose longest file beside the save has a path of that many bytes.
+fs::path folderWithLongestPath(const fs::path& root, std::size_t length, const std::string& name) {
+    const fs::path save = root / name / GameConfig::DATABASE_NAME;
+    fs::path parent = root;
+    for (std::size_t left = length - DBConnectorProxy::longestPathBeside(save).string().size(); left > 0;) {
+        const std::size_t part = std::clamp<std::size_t>(left - 1, 1, 100);
+        parent /= std::string(part, 'n');
+        left -= part + 1;
+    }
+    return parent / name;
+}
+
+// SQLite refuses a path longer than it takes, saying no more than that it cannot open the file.
+TEST(SavePathLength, UpToWhatSqliteTakesTheGameStartsAndOneByteMoreIsToldAsTooLong) {
+    TemporaryDirectory root;
+    const std::string id = Descriptor::read().id;
+    const std::size_t longest = SqlConnection::longestPath();
+    ASSERT_GT(longest, root.path().string().size() + 100);
+    const auto longestOf = [](const fs::path& folder) {
+        return DBConnectorProxy::longestPathBeside(folder / GameConfig::DATABASE_NAME).string().size();
+    };
+    {
+        const fs::path folder = folderWithLongestPath(root.path() / "fits", longest, id);
+        ASSERT_EQ(longestOf(folder), longest);
+        GameDriver game({.storageDirectory = folder});
+        EXPECT_TRUE(fs::exists(folder / GameConfig::DATABASE_NAME));
+    }
+
+    const fs::path folder = folderWithLongestPath(root.path() / "over", longest + 1, id);
+    ASSERT_EQ(longestOf(folder), longest + 1);
+    Desktop desktop;
+    Process game({"env", "-i", "DISPLAY=" + desktop.name(), "XDG_DATA_HOME=" + folder.parent_path().string(),
+                  "LANG=en_US.UTF-8", "SDL_AUDIODRIVER=none", shippedProgram().string()});
+    const ErrorWindowText text = failureWindowText("english", "desktop_cannotStartPathTooLong", folder);
+    desktop.adoptWindow(text.title);
+    const ErrorWindowFace face(text);
+    await([&] { return desktop.picture(face.size()) == face.picture(); },
+          [] { return std::string("the window to say that the path is too long"); });
+    desktop.pressKey("Return");
+    EXPECT_EQ(game.exitCode(), EXIT_FAILURE);
+    EXPECT_THAT(game.output(), HasSubstr(text.message));
+    // Nothing is left of the start but the folder.
+    EXPECT_THAT(contentsOf(folder), IsEmpty());
+}
+
+// A path of thousands of bytes would make the window taller than the screen: its middle gives way.
+TEST(FailureWindowFaceTest, ALongPathIsCutInItsMiddleAndTheWindowFitsTheScreen) {
+    const std::string manyFolders = [] {
+        std::string path = "/home/ann";
+        while (path.size() < 3850)
+            path += "/folder-" + std::to_string(path.size());
+        return path + "/the-end";
+    }();
+    const std::string longNames =
+        "/home/" + std::string(250, 'a') + "/" + std::string(250, 'b') + "/" + std::string(250, 'c') + "/the-end";
+    for (const std::string& path : {manyFolders, longNames}) {
+        SCOPED_TRACE(path.substr(0, 40));
+        const ErrorWindowText text = failureWindowText("english", "desktop_cannotStartPathTooLong", path);
+        const ErrorWindowFace face(text);
+        const auto lines = face.messageLines();
+        EXPECT_LE(face.size().height, 400);
+        EXPECT_THAT(lines, Contains(HasSubstr("\u2026")));
+        std::string shown;
+        for (const auto& line : lines)
+            shown += line;
+        EXPECT_THAT(shown, HasSubstr(path.substr(0, 30)));
+        EXPECT_THAT(shown, EndsWith("/the-end"));
+        EXPECT_TRUE(face.hasAllGlyphs());
+        if (const char* const directory = std::getenv("BOXCAR_SCREENSHOTS"))
+            face.picture().savePng(fs::path(directory) / ("cut-path-" + std::to_string(path.size()) + ".png"));
     }
 }
 
