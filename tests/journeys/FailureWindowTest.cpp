@@ -2,6 +2,7 @@
 #include "game/NotificationList.hpp"
 #include "game/account/AccountDataVO.hpp"
 #include "game/db/DBConnectorProxy.hpp"
+#include "game/db/SaveFolderError.hpp"
 #include "game/lang/LanguageProxy.hpp"
 #include "journeys/support/Desktop.hpp"
 #include "journeys/support/Saves.hpp"
@@ -11,6 +12,7 @@
 #include "platform/storage/SqlConnection.hpp"
 #include "support/GameDriver.hpp"
 
+#include <climits>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -305,6 +307,14 @@ TEST(SavePathLength, UpToWhatSqliteTakesTheGameStartsAndOneByteMoreIsToldAsTooLo
         EXPECT_TRUE(fs::exists(folder / GameConfig::DATABASE_NAME));
     }
 
+    // The system's own limit on a name, which its folder meets first.
+    try {
+        GameDriver game({.storageDirectory = root.path() / std::string(NAME_MAX + 1, 'n') / id});
+        ADD_FAILURE() << "the game started";
+    } catch (const SaveFolderError& error) {
+        EXPECT_EQ(error.cause(), SaveFolderError::Cause::PATH_TOO_LONG) << error.what();
+    }
+
     const fs::path folder = folderWithLongestPath(root.path() / "over", longest + 1, id);
     ASSERT_EQ(longestOf(folder), longest + 1);
     Desktop desktop;
@@ -318,8 +328,8 @@ TEST(SavePathLength, UpToWhatSqliteTakesTheGameStartsAndOneByteMoreIsToldAsTooLo
     desktop.pressKey("Return");
     EXPECT_EQ(game.exitCode(), EXIT_FAILURE);
     EXPECT_THAT(game.output(), HasSubstr(text.message));
-    // Nothing is left of the start but the folder.
-    EXPECT_THAT(contentsOf(folder), IsEmpty());
+    // Told before anything was written.
+    EXPECT_FALSE(fs::exists(folder));
 }
 
 // A path of thousands of bytes would make the window taller than the screen: its middle gives way.

@@ -52,9 +52,6 @@ std::pair<SaveFolderError::Cause, std::filesystem::path> causeOf(const std::file
     std::error_code ignored;
     if (std::filesystem::is_directory(file, ignored))
         return {FOLDER_IN_THE_WAY, file};
-    // SQLite says no more than that it cannot open a file whose path, or its journal's, is too long for it.
-    if (DBConnectorProxy::longestPathBeside(file).string().size() > SqlConnection::longestPath())
-        return {PATH_TOO_LONG, file.parent_path()};
     const SaveFolderError::Cause cause = causeOf(systemError);
     const bool isFileReadOnly = exists(file, ignored) && !isWritable(file) && isWritable(file.parent_path());
     if (cause == NO_PERMISSION && isFileReadOnly)
@@ -113,8 +110,10 @@ void DBConnectorProxy::init() {
     const std::filesystem::path folder = Runtime::instance().storageDirectory();
     _data.dbFile = folder / GameConfig::DATABASE_NAME;
     try {
+        refuseLongPath(_data.dbFile);
         holdFolder(folder);
         _data.dbFile = resolvedSaveFile(_data.dbFile);
+        refuseLongPath(_data.dbFile);
         try {
             open();
         } catch (const SqlError& error) {
@@ -138,10 +137,18 @@ std::filesystem::path DBConnectorProxy::longestPathBeside(const std::filesystem:
     return freshPathOf(file).string() + std::string(SqlConnection::JOURNAL);
 }
 
+void DBConnectorProxy::refuseLongPath(const std::filesystem::path& file) const {
+    // SQLite would say no more than that it cannot open the file; told before anything is written.
+    if (longestPathBeside(std::filesystem::absolute(file)).string().size() > SqlConnection::longestPath())
+        throw SaveFolderError(SaveFolderError::Cause::PATH_TOO_LONG, file,
+                              "cannot use the save file " + file.string() + ": its path is longer than " +
+                                  std::to_string(SqlConnection::longestPath()) + " bytes with its journal");
+}
+
 std::optional<SaveFolderError> DBConnectorProxy::asFolderError(const std::filesystem::path& file,
                                                                const std::exception& error) {
     const auto* const sql = dynamic_cast<const SqlError*>(&error);
-    if (!(sql && sql->cause() == SqlError::Cause::ACCESS) && !dynamic_cast<const std::system_error*>(&error))
+    if (!sql || sql->cause() != SqlError::Cause::ACCESS)
         return std::nullopt;
     const auto [cause, named] = causeOf(file, systemErrorOf(error));
     return SaveFolderError(cause, file, "cannot use the save file " + file.string() + ": " + error.what(), named);

@@ -89,6 +89,8 @@ public:
 
 private:
     /// Makes the save folder and keeps other copies of the game out of it for the rest of the run.
+    /// Throws a `SaveFolderError` when a file of the save would have a path longer than SQLite takes.
+    void refuseLongPath(const std::filesystem::path& file) const;
     void holdFolder(const std::filesystem::path& folder);
     void open();
     void connect();
