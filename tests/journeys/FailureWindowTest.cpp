@@ -300,11 +300,40 @@ TEST(SavePathLength, UpToWhatSqliteTakesTheGameStartsAndOneByteMoreIsToldAsTooLo
     const auto longestOf = [](const fs::path& folder) {
         return DBConnectorProxy::longestPathBeside(folder / GameConfig::DATABASE_NAME).string().size();
     };
+    // The limit is SQLite's own: a file whose journal has a path of that length opens, one of a byte more does not.
+    for (const std::size_t length : {longest, longest + 1}) {
+        const fs::path folder = folderWithLongestPath(root.path() / "sqlite", length, "files");
+        std::string file = DBConnectorProxy::longestPathBeside(folder / GameConfig::DATABASE_NAME).string();
+        file.resize(file.size() - SqlConnection::JOURNAL.size());
+        fs::create_directories(folder);
+        const auto open = [&] { SqlConnection(file, SqlConnection::Mode::CREATE).execute("SELECT 1"); };
+        if (length == longest)
+            EXPECT_NO_THROW(open());
+        else
+            EXPECT_THROW(open(), SqlError);
+    }
     {
         const fs::path folder = folderWithLongestPath(root.path() / "fits", longest, id);
         ASSERT_EQ(longestOf(folder), longest);
         GameDriver game({.storageDirectory = folder});
         EXPECT_TRUE(fs::exists(folder / GameConfig::DATABASE_NAME));
+    }
+
+    // A save file that is a link to a place whose path is too long.
+    {
+        const fs::path far = folderWithLongestPath(root.path() / "far", longest + 1, "saves");
+        fs::create_directories(far);
+        std::ofstream(far / GameConfig::DATABASE_NAME) << "";
+        const fs::path folder = root.path() / "linked" / id;
+        fs::create_directories(folder);
+        fs::create_symlink(far / GameConfig::DATABASE_NAME, folder / GameConfig::DATABASE_NAME);
+        try {
+            GameDriver game({.storageDirectory = folder});
+            ADD_FAILURE() << "the game started";
+        } catch (const SaveFolderError& error) {
+            EXPECT_EQ(error.cause(), SaveFolderError::Cause::PATH_TOO_LONG) << error.what();
+            EXPECT_EQ(error.named(), far);
+        }
     }
 
     // The system's own limit on a name, which its folder meets first.
@@ -342,6 +371,21 @@ TEST(FailureWindowFaceTest, ALongPathIsCutInItsMiddleAndTheWindowFitsTheScreen) 
     }();
     const std::string longNames =
         "/home/" + std::string(250, 'a') + "/" + std::string(250, 'b') + "/" + std::string(250, 'c') + "/the-end";
+    // Up to six lines a path shows whole; from seven on it is cut.
+    const auto linesOf = [](const std::string& path) {
+        return ErrorWindowFace(failureWindowText("english", "desktop_cannotStartPathTooLong", path)).messageLines();
+    };
+    const auto isCut = [&](const std::string& path) {
+        const auto lines = linesOf(path);
+        return std::ranges::find(lines, "\u2026") != lines.end();
+    };
+    std::string whole = "/home/ann";
+    for (std::string next = whole; !isCut(next); next += "/folder-" + std::to_string(next.size()))
+        whole = next;
+    const auto lines = linesOf(whole);
+    const auto pathStart = std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with('/'); });
+    EXPECT_EQ(lines.end() - pathStart, 6);
+
     for (const std::string& path : {manyFolders, longNames}) {
         SCOPED_TRACE(path.substr(0, 40));
         const ErrorWindowText text = failureWindowText("english", "desktop_cannotStartPathTooLong", path);
