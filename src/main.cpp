@@ -1,3 +1,5 @@
+#include "api/APIActionList.hpp"
+#include "api/main/APIManager.hpp"
 #include "base/Numbers.hpp"
 #include "game/GameConfig.hpp"
 #include "game/GameRunner.hpp"
@@ -66,6 +68,8 @@ int play(const RuntimeOptions& options) {
         failureNotice = describeStartFailure(error);
         throw;
     }
+    // The start is over: what it tracked, held until now in case it failed, goes out.
+    APIManager::instance().reportAction(APIActionList::SEND_EVENTS);
     showIcon(runtime->window());
     if (runtime->window().isShrunkToFit())
         Logger::log(Logger::WARNING_LOG, "main",

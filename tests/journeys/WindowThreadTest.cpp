@@ -31,7 +31,9 @@ TEST(WindowThread, TheWindowIsMadeAndTakesItsEventsOnTheMainThread) {
     int mainThread = 0;
     {
         ShippedGame game(desktop, dataHome.path(),
-                         {std::string("LD_PRELOAD=") + THREAD_PROBE, "BOXCAR_THREAD_LOG=" + log.string()});
+                         {std::string("LD_PRELOAD=") + THREAD_PROBE, "BOXCAR_THREAD_LOG=" + log.string(),
+                          // Where the game is built with the address sanitizer, its runtime need not come first.
+                          "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
         game.guide().toMainMenu();
         game.awaitLook(Rect::of(ShippedGame::START_SIZE));
         // The main thread's number is the process's.
