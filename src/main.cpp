@@ -1,5 +1,9 @@
+#include "api/APIActionList.hpp"
+#include "api/main/APIManager.hpp"
 #include "base/Numbers.hpp"
+#include "game/GameConfig.hpp"
 #include "game/GameRunner.hpp"
+#include "game/db/DBConnectorProxy.hpp"
 #include "game/db/SaveFolderError.hpp"
 #include "game/startup/StartFailure.hpp"
 #include "log/Logger.hpp"
@@ -9,6 +13,7 @@
 #include "platform/runtime/Window.hpp"
 #include "platform/text/Fonts.hpp"
 
+#include <csignal>
 #include <iostream>
 
 namespace {
@@ -39,15 +44,32 @@ int play(const RuntimeOptions& options) {
         if (isWholeLog || Logger::isWarningOrError(line))
             std::cerr << std::string(line) + '\n';
     });
-    // The window opens meanwhile.
+    // The saves and the art are read on a worker while this thread makes the window; the game's first turn, too,
+    // draws nothing.
     try {
-        create<GameRunner>();
+        runtime->openWindowWhile([&runtime] {
+            try {
+                create<GameRunner>();
+                runtime->begin();
+            } catch (const SaveFolderError&) {
+                throw;
+            } catch (const std::exception& error) {
+                // A full disk or a folder that turned read-only may stop the start after the save has opened.
+                if (auto folderError =
+                        DBConnectorProxy::asFolderError(runtime->storageDirectory() / GameConfig::DATABASE_NAME, error))
+                    throw *std::move(folderError);
+                throw;
+            }
+        });
     } catch (const SaveFolderError& error) {
         failureNotice = describeStartFailure(error);
         throw;
+    } catch (const WindowError& error) {
+        failureNotice = describeStartFailure(error);
+        throw;
     }
-    // The game's first turn, too: it draws nothing.
-    runtime->begin();
+    // The start is over: what it tracked, held until now in case it failed, goes out.
+    APIManager::instance().reportAction(APIActionList::SEND_EVENTS);
     showIcon(runtime->window());
     if (runtime->window().isShrunkToFit())
         Logger::log(Logger::WARNING_LOG, "main",
@@ -84,7 +106,11 @@ int main(int argc, char** argv) {
         return play(commandLine->options);
     } catch (const std::exception& error) {
         std::cerr << app.name << " cannot start: " << error.what() << '\n';
-        if (failureNotice) {
+        // Asked to stop, the game says why it could not start, but waits for nobody; and from here on a signal ends
+        // it as it comes.
+        for (const int signal : {SIGINT, SIGTERM})
+            std::signal(signal, SIG_DFL);
+        if (failureNotice && !Runtime::isAskedToStop()) {
             std::cerr << failureNotice->text.title << ": " << failureNotice->text.message << '\n';
             showErrorWindow(failureNotice->text, failureNotice->plainMessage);
         }

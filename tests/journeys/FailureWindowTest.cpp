@@ -1,6 +1,8 @@
 #include "game/GameConfig.hpp"
 #include "game/NotificationList.hpp"
 #include "game/account/AccountDataVO.hpp"
+#include "game/db/DBConnectorProxy.hpp"
+#include "game/db/SaveFolderError.hpp"
 #include "game/lang/LanguageProxy.hpp"
 #include "journeys/support/Desktop.hpp"
 #include "journeys/support/Saves.hpp"
@@ -10,6 +12,7 @@
 #include "platform/storage/SqlConnection.hpp"
 #include "support/GameDriver.hpp"
 
+#include <climits>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -125,6 +128,27 @@ std::vector<std::string> fullDisk(const fs::path& folder) {
     return command;
 }
 
+/// A sound save on a disk that has no block left: the start's first write fails, wherever it comes. What fills the
+/// disk lies beside the folder, which is bound in from the disk.
+std::vector<std::string> fullDiskUnderAGoodSave(const fs::path& folder) {
+    {
+        GameDriver game({.storageDirectory = folder});
+        sendNotification(NotificationList::CREATE_ACCOUNT, CreateAccountParamVO{.name = "Ann"});
+    }
+    const fs::path staged = folder.parent_path() / "staged";
+    const fs::path disk = folder.parent_path() / "disk";
+    fs::copy(folder, staged, fs::copy_options::recursive);
+    fs::create_directories(disk);
+    std::vector<std::string> command = ownMounts().value();
+    command.insert(command.end(),
+                   {"sh", "-c",
+                    "mount -t tmpfs -o size=256k full \"$2\" && mkdir \"$2\"/save && cp -a \"$1\"/. \"$2\"/save && "
+                    "mount --bind \"$2\"/save \"$0\" && { dd if=/dev/zero of=\"$2\"/filler bs=4k 2>/dev/null; "
+                    "dd if=/dev/zero of=\"$2\"/rest bs=1 2>/dev/null; shift 2 && exec \"$@\"; }",
+                    folder.string(), staged.string(), disk.string()});
+    return command;
+}
+
 fs::path saveFile(const fs::path& folder) {
     return folder / GameConfig::DATABASE_NAME;
 }
@@ -140,6 +164,7 @@ const Obstacle OBSTACLES[] = {
     {"ReadOnlyFile", readOnlyFile, "desktop_cannotStartReadOnlyFile", saveFile, Answer::ENTER},
     {"FileInThePath", fileInThePath, "desktop_cannotStartFileInTheWay", itself, Answer::OK_BUTTON},
     {"FullDisk", fullDisk, "desktop_cannotStartDiskFull", itself, Answer::CLOSE_BUTTON, true},
+    {"FullDiskUnderAGoodSave", fullDiskUnderAGoodSave, "desktop_cannotStartDiskFull", itself, Answer::ENTER, true},
     {"NewerSave", newerSave, "desktop_cannotStartNewerSave", saveFile, Answer::ENTER},
     {"DanglingLink", danglingLink, "desktop_cannotStartLink",
      [](const fs::path& folder) { return folder.parent_path() / "drive" / "saves.vu"; }, Answer::CLOSE_BUTTON},
@@ -251,6 +276,131 @@ TEST(FailureWindowFaceTest, ShowsEachMessageWholeInEveryLanguage) {
                 face.picture().savePng(fs::path(directory) / (std::string("long-path-") + obstacle.name + ".png"));
             EXPECT_GT(lightPixels(face.picture()), 500);
         }
+    }
+}
+
+/// A save folder below `root`, named `name`, whose longest file beside the save has a path of that many bytes.
+fs::path folderWithLongestPath(const fs::path& root, std::size_t length, const std::string& name) {
+    const fs::path save = root / name / GameConfig::DATABASE_NAME;
+    fs::path parent = root;
+    for (std::size_t left = length - DBConnectorProxy::longestPathBeside(save).string().size(); left > 0;) {
+        const std::size_t part = std::clamp<std::size_t>(left - 1, 1, 100);
+        parent /= std::string(part, 'n');
+        left -= part + 1;
+    }
+    return parent / name;
+}
+
+// SQLite refuses a path longer than it takes, saying no more than that it cannot open the file.
+TEST(SavePathLength, UpToWhatSqliteTakesTheGameStartsAndOneByteMoreIsToldAsTooLong) {
+    TemporaryDirectory root;
+    const std::string id = Descriptor::read().id;
+    const std::size_t longest = SqlConnection::longestPath();
+    ASSERT_GT(longest, root.path().string().size() + 100);
+    const auto longestOf = [](const fs::path& folder) {
+        return DBConnectorProxy::longestPathBeside(folder / GameConfig::DATABASE_NAME).string().size();
+    };
+    // The limit is SQLite's own: a file whose journal has a path of that length opens, one of a byte more does not.
+    for (const std::size_t length : {longest, longest + 1}) {
+        const fs::path folder = folderWithLongestPath(root.path() / "sqlite", length, "files");
+        std::string file = DBConnectorProxy::longestPathBeside(folder / GameConfig::DATABASE_NAME).string();
+        file.resize(file.size() - SqlConnection::JOURNAL.size());
+        fs::create_directories(folder);
+        const auto open = [&] { SqlConnection(file, SqlConnection::Mode::CREATE).execute("SELECT 1"); };
+        if (length == longest)
+            EXPECT_NO_THROW(open());
+        else
+            EXPECT_THROW(open(), SqlError);
+    }
+    {
+        const fs::path folder = folderWithLongestPath(root.path() / "fits", longest, id);
+        ASSERT_EQ(longestOf(folder), longest);
+        GameDriver game({.storageDirectory = folder});
+        EXPECT_TRUE(fs::exists(folder / GameConfig::DATABASE_NAME));
+    }
+
+    // A save file that is a link to a place whose path is too long.
+    {
+        const fs::path far = folderWithLongestPath(root.path() / "far", longest + 1, "saves");
+        fs::create_directories(far);
+        std::ofstream(far / GameConfig::DATABASE_NAME) << "";
+        const fs::path folder = root.path() / "linked" / id;
+        fs::create_directories(folder);
+        fs::create_symlink(far / GameConfig::DATABASE_NAME, folder / GameConfig::DATABASE_NAME);
+        try {
+            GameDriver game({.storageDirectory = folder});
+            ADD_FAILURE() << "the game started";
+        } catch (const SaveFolderError& error) {
+            EXPECT_EQ(error.cause(), SaveFolderError::Cause::PATH_TOO_LONG) << error.what();
+            EXPECT_EQ(error.named(), far);
+        }
+    }
+
+    // The system's own limit on a name, which its folder meets first.
+    try {
+        GameDriver game({.storageDirectory = root.path() / std::string(NAME_MAX + 1, 'n') / id});
+        ADD_FAILURE() << "the game started";
+    } catch (const SaveFolderError& error) {
+        EXPECT_EQ(error.cause(), SaveFolderError::Cause::PATH_TOO_LONG) << error.what();
+    }
+
+    const fs::path folder = folderWithLongestPath(root.path() / "over", longest + 1, id);
+    ASSERT_EQ(longestOf(folder), longest + 1);
+    Desktop desktop;
+    Process game({"env", "-i", "DISPLAY=" + desktop.name(), "XDG_DATA_HOME=" + folder.parent_path().string(),
+                  "LANG=en_US.UTF-8", "SDL_AUDIODRIVER=none", shippedProgram().string()});
+    const ErrorWindowText text = failureWindowText("english", "desktop_cannotStartPathTooLong", folder);
+    desktop.adoptWindow(text.title);
+    const ErrorWindowFace face(text);
+    await([&] { return desktop.picture(face.size()) == face.picture(); },
+          [] { return std::string("the window to say that the path is too long"); });
+    desktop.pressKey("Return");
+    EXPECT_EQ(game.exitCode(), EXIT_FAILURE);
+    EXPECT_THAT(game.output(), HasSubstr(text.message));
+    // Told before anything was written.
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+// A path of thousands of bytes would make the window taller than the screen: its middle gives way.
+TEST(FailureWindowFaceTest, ALongPathIsCutInItsMiddleAndTheWindowFitsTheScreen) {
+    const std::string manyFolders = [] {
+        std::string path = "/home/ann";
+        while (path.size() < 3850)
+            path += "/folder-" + std::to_string(path.size());
+        return path + "/the-end";
+    }();
+    const std::string longNames =
+        "/home/" + std::string(250, 'a') + "/" + std::string(250, 'b') + "/" + std::string(250, 'c') + "/the-end";
+    // Up to six lines a path shows whole; from seven on it is cut.
+    const auto linesOf = [](const std::string& path) {
+        return ErrorWindowFace(failureWindowText("english", "desktop_cannotStartPathTooLong", path)).messageLines();
+    };
+    const auto isCut = [&](const std::string& path) {
+        const auto lines = linesOf(path);
+        return std::ranges::find(lines, "\u2026") != lines.end();
+    };
+    std::string whole = "/home/ann";
+    for (std::string next = whole; !isCut(next); next += "/folder-" + std::to_string(next.size()))
+        whole = next;
+    const auto lines = linesOf(whole);
+    const auto pathStart = std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with('/'); });
+    EXPECT_EQ(lines.end() - pathStart, 6);
+
+    for (const std::string& path : {manyFolders, longNames}) {
+        SCOPED_TRACE(path.substr(0, 40));
+        const ErrorWindowText text = failureWindowText("english", "desktop_cannotStartPathTooLong", path);
+        const ErrorWindowFace face(text);
+        const auto lines = face.messageLines();
+        EXPECT_LE(face.size().height, 400);
+        EXPECT_THAT(lines, Contains(HasSubstr("\u2026")));
+        std::string shown;
+        for (const auto& line : lines)
+            shown += line;
+        EXPECT_THAT(shown, HasSubstr(path.substr(0, 30)));
+        EXPECT_THAT(shown, EndsWith("/the-end"));
+        EXPECT_TRUE(face.hasAllGlyphs());
+        if (const char* const directory = std::getenv("BOXCAR_SCREENSHOTS"))
+            face.picture().savePng(fs::path(directory) / ("cut-path-" + std::to_string(path.size()) + ".png"));
     }
 }
 

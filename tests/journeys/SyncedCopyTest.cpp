@@ -146,8 +146,13 @@ TEST_P(SyncedCopyTest, TheCopyOfADamagedFileAndItsFolderReachTheDiskBeforeTheFil
     }
 
     const fs::path copy = file.string() + ".damaged-1";
-    const fs::path part = copy.string() + ".part";
     const auto calls = callsIn(trace);
+    // The copy is written under a name of its own, which its renaming tells.
+    const auto renamedToCopy = std::ranges::find_if(calls, [&](const Call& call) {
+        return call.name.starts_with("rename") && call.paths.size() == 2 && call.paths[1] == copy.string();
+    });
+    ASSERT_NE(renamedToCopy, calls.end()) << "the copy never got its name";
+    const fs::path part = renamedToCopy->paths[0];
     const auto firstTouch = std::ranges::find_if(calls, [&](const Call& call) { return touches(call, file); });
     ASSERT_NE(firstTouch, calls.end()) << "the damaged file was never mended nor replaced";
     const auto before = std::ranges::subrange(calls.begin(), firstTouch);

@@ -77,6 +77,9 @@ void Driver::startRuntime() {
                                               .seed = _options.seed,
                                               .startTime = START_TIME,
                                               .languages = _options.languages});
+    // A window that a test looks at on a desktop is there from the start, as the game's is.
+    if (!_options.desktop.empty())
+        _runtime->window();
     Logger::setSink([this](std::string_view line) { noteLogLine(line); });
     setUncaughtErrorHandler([this](const std::exception& error) { _errors.emplace_back(error.what()); });
     traceNotifications();

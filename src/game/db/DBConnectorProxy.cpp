@@ -19,6 +19,11 @@ namespace {
 
 using namespace DBQueryList;
 
+/// Where a new save is made, to be moved in whole.
+std::filesystem::path freshPathOf(const std::filesystem::path& file) {
+    return file.string() + ".fresh";
+}
+
 int systemErrorOf(const std::exception& error) {
     if (const auto* const sql = dynamic_cast<const SqlError*>(&error))
         return sql->systemError();
@@ -36,6 +41,7 @@ SaveFolderError::Cause causeOf(int systemError) {
     case EFBIG:
     case EDQUOT: return SaveFolderError::Cause::DISK_FULL;
     case ENOTDIR: return SaveFolderError::Cause::FILE_IN_THE_WAY;
+    case ENAMETOOLONG: return SaveFolderError::Cause::PATH_TOO_LONG;
     default: return SaveFolderError::Cause::OTHER;
     }
 }
@@ -104,8 +110,10 @@ void DBConnectorProxy::init() {
     const std::filesystem::path folder = Runtime::instance().storageDirectory();
     _data.dbFile = folder / GameConfig::DATABASE_NAME;
     try {
+        refuseLongPath(_data.dbFile);
         holdFolder(folder);
         _data.dbFile = resolvedSaveFile(_data.dbFile);
+        refuseLongPath(_data.dbFile);
         try {
             open();
         } catch (const SqlError& error) {
@@ -125,6 +133,27 @@ void DBConnectorProxy::init() {
     }
 }
 
+std::filesystem::path DBConnectorProxy::longestPathBeside(const std::filesystem::path& file) {
+    return freshPathOf(file).string() + std::string(SqlConnection::JOURNAL);
+}
+
+void DBConnectorProxy::refuseLongPath(const std::filesystem::path& file) const {
+    // SQLite would say no more than that it cannot open the file; told before anything is written.
+    if (longestPathBeside(std::filesystem::absolute(file)).string().size() > SqlConnection::longestPath())
+        throw SaveFolderError(SaveFolderError::Cause::PATH_TOO_LONG, file,
+                              "cannot use the save file " + file.string() + ": its path is longer than " +
+                                  std::to_string(SqlConnection::longestPath()) + " bytes with its journal");
+}
+
+std::optional<SaveFolderError> DBConnectorProxy::asFolderError(const std::filesystem::path& file,
+                                                               const std::exception& error) {
+    const auto* const sql = dynamic_cast<const SqlError*>(&error);
+    if (!sql || sql->cause() != SqlError::Cause::ACCESS)
+        return std::nullopt;
+    const auto [cause, named] = causeOf(file, systemErrorOf(error));
+    return SaveFolderError(cause, file, "cannot use the save file " + file.string() + ": " + error.what(), named);
+}
+
 void DBConnectorProxy::holdFolder(const std::filesystem::path& folder) {
     if (_folderLock)
         return;
@@ -141,6 +170,8 @@ void DBConnectorProxy::holdFolder(const std::filesystem::path& folder) {
     }
     try {
         _folderLock = std::make_unique<FolderLock>(folder);
+        // The folder is ours alone now, so what is half written in it is left by a copy that was killed.
+        removeUnfinishedWrites(folder);
     } catch (const std::system_error& failure) {
         if (failure.code().value() == EWOULDBLOCK)
             throw SaveFolderError(SaveFolderError::Cause::ALREADY_RUNNING, _data.dbFile,
@@ -205,8 +236,8 @@ void DBConnectorProxy::checkIsOurs() {
 void DBConnectorProxy::createFile(const std::optional<SaveDamage>& untold) {
     // Made aside and moved in whole, so that the save file is never one that is only partly written, nor an empty one
     // of the game's own making.
-    const std::filesystem::path fresh = _data.dbFile.string() + ".fresh";
-    for (const auto& stale : {fresh, std::filesystem::path(fresh.string() + "-journal")})
+    const std::filesystem::path fresh = freshPathOf(_data.dbFile);
+    for (const auto& stale : {fresh, std::filesystem::path(fresh.string() + std::string(SqlConnection::JOURNAL))})
         std::filesystem::remove(stale);
     try {
         {

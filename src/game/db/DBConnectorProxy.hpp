@@ -38,6 +38,11 @@ public:
     const DBConnectorProxyDataVO& proxyData() const { return _data; }
     /// Whether `db` is a sound database. It is left as it is.
     static bool validateDb(const std::filesystem::path& db);
+    /// What a failure of the save file's surroundings, met at any step of the start, is to the player: a full disk, a
+    /// folder that may not be written and so on. Nothing for a failure of another kind.
+    static std::optional<SaveFolderError> asFolderError(const std::filesystem::path& file, const std::exception& error);
+    /// The longest path of a file that a save at `file` may need beside it, SQLite's journals included.
+    static std::filesystem::path longestPathBeside(const std::filesystem::path& file);
     void dropDatabase();
 
     /// Stores all that `writes` does, the raises of the save counter included, or none of it.
@@ -84,6 +89,8 @@ public:
 
 private:
     /// Makes the save folder and keeps other copies of the game out of it for the rest of the run.
+    /// Throws a `SaveFolderError` when a file of the save would have a path longer than SQLite takes.
+    void refuseLongPath(const std::filesystem::path& file) const;
     void holdFolder(const std::filesystem::path& folder);
     void open();
     void connect();

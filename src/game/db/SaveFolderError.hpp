@@ -23,6 +23,8 @@ public:
         NEWER_SAVE,
         /// The save file is a link to nowhere, such as a drive that is not there yet.
         DANGLING_LINK,
+        /// The save file's path, or that of a file the save makes beside it, is longer than the system takes.
+        PATH_TOO_LONG,
         OTHER,
     };
 

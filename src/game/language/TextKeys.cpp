@@ -102,6 +102,8 @@ constexpr std::string_view DESKTOP_TEXTS[] = {
     "desktop_cannotStartDiskFull", "desktop_cannotStartOther", "desktop_cannotStartFileInTheWay",
     "desktop_cannotStartReadOnlyFile", "desktop_cannotStartRunning", "desktop_cannotStartNewerSave",
     "desktop_cannotStartLink",
+    "desktop_cannotStartPathTooLong",
+    "desktop_cannotStartGraphics",
 };
 
 constexpr std::string_view WIDER_GAME_TEXTS[] = {

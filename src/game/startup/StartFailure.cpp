@@ -2,8 +2,26 @@
 
 #include "game/db/SaveFolderError.hpp"
 #include "game/lang/LanguageProxy.hpp"
+#include "platform/runtime/Window.hpp"
 
 namespace boxcar {
+
+namespace {
+
+/// The text of that key, and on a line of its own, where a long path breaks least, what it is about.
+StartFailureNotice noticeOf(std::string_view key, const std::string& about) {
+    // No save can be read, so the language is the device's.
+    const std::string language = LanguageProxy::languageToUse(nullptr);
+    const BaseLanguage texts = LanguageProxy::textsOf(language);
+    const BaseLanguage english = LanguageProxy::textsOf(LanguageList::ENGLISH);
+    return {.text = {.title = texts.text("desktop_cannotStartTitle"),
+                     .message = texts.text(key) + "\n" + about,
+                     .button = texts.text("ok"),
+                     .languageCode = std::string(LanguageProxy::codeOf(language))},
+            .plainMessage = english.text(key) + "\n" + about};
+}
+
+} // namespace
 
 StartFailureNotice describeStartFailure(const SaveFolderError& error) {
     using enum SaveFolderError::Cause;
@@ -19,21 +37,16 @@ StartFailureNotice describeStartFailure(const SaveFolderError& error) {
         case ALREADY_RUNNING: return "desktop_cannotStartRunning";
         case NEWER_SAVE: return "desktop_cannotStartNewerSave";
         case DANGLING_LINK: return "desktop_cannotStartLink";
+        case PATH_TOO_LONG: return "desktop_cannotStartPathTooLong";
         case OTHER: break;
         }
         return "desktop_cannotStartOther";
     }();
-    const std::filesystem::path& place = error.named();
-    // No save can be read, so the language is the device's. The path stands on a line of its own, where a long one
-    // breaks least.
-    const std::string language = LanguageProxy::languageToUse(nullptr);
-    const BaseLanguage texts = LanguageProxy::textsOf(language);
-    const BaseLanguage english = LanguageProxy::textsOf(LanguageList::ENGLISH);
-    return {.text = {.title = texts.text("desktop_cannotStartTitle"),
-                     .message = texts.text(key) + "\n" + place.string(),
-                     .button = texts.text("ok"),
-                     .languageCode = std::string(LanguageProxy::codeOf(language))},
-            .plainMessage = english.text(key) + "\n" + place.string()};
+    return noticeOf(key, error.named().string());
+}
+
+StartFailureNotice describeStartFailure(const WindowError& error) {
+    return noticeOf("desktop_cannotStartGraphics", error.what());
 }
 
 } // namespace boxcar

@@ -7,6 +7,7 @@
 namespace boxcar {
 
 class SaveFolderError;
+class WindowError;
 
 /// What a player is told of a start that failed.
 struct StartFailureNotice {
@@ -17,5 +18,7 @@ struct StartFailureNotice {
 
 /// In the words and the language of the device's player; it needs the runtime.
 StartFailureNotice describeStartFailure(const SaveFolderError& error);
+/// The same for a window or a GPU context that the system refused: what it said stands on the last line.
+StartFailureNotice describeStartFailure(const WindowError& error);
 
 } // namespace boxcar

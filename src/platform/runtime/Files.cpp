@@ -4,8 +4,8 @@
 
 #include <fcntl.h>
 #include <fstream>
-#include <glib.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace boxcar {
@@ -37,34 +37,31 @@ LoadedFile readAppFile(std::string_view url) {
     return path ? readFile(*path) : LoadedFile{std::nullopt, std::string(url) + ": not a file of the application"};
 }
 
-std::optional<std::string> writeFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    GError* error = nullptr;
-    if (g_file_set_contents(path.c_str(), bytes.data(), static_cast<gssize>(bytes.size()), &error))
-        return std::nullopt;
-    const std::unique_ptr<GError, decltype(&g_error_free)> owned(error, g_error_free);
-    return error->message;
-}
+namespace {
 
-std::error_code copyWhole(const std::filesystem::path& from, const std::filesystem::path& to) {
+/// What every file being written bears in its name until it is whole, so that the litter of a killed write is known.
+constexpr std::string_view UNFINISHED = ".unfinished-";
+constexpr std::string_view UNIQUE = "XXXXXX";
+
+/// Writes the bytes to a new file beside `to`, on the disk when it returns, and moves it to `to`. Leaves nothing
+/// behind on failure.
+std::error_code replaceWhole(const std::filesystem::path& to, std::string_view bytes) {
     const auto failure = [] { return std::error_code(errno, std::generic_category()); };
-    const LoadedFile original = readFile(from);
-    if (!original.bytes)
-        return std::make_error_code(std::errc::io_error);
-    const std::filesystem::path part = to.string() + ".part";
-    const int descriptor = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string part = to.string() + std::string(UNFINISHED) + std::string(UNIQUE);
+    const int descriptor = ::mkostemp(part.data(), O_CLOEXEC);
     if (descriptor < 0)
         return failure();
     std::error_code error;
-    for (std::string_view rest = *original.bytes; !rest.empty() && !error;) {
+    if (::fchmod(descriptor, 0644) != 0)
+        error = failure();
+    for (std::string_view rest = bytes; !rest.empty() && !error;) {
         const ssize_t written = ::write(descriptor, rest.data(), rest.size());
         if (written < 0)
             error = failure();
         else
             rest.remove_prefix(static_cast<std::size_t>(written));
     }
-    // The copy, and its name in the folder, are on the disk before anything may touch the original.
+    // The file, and its name in the folder, are on the disk before anything may touch the one it replaces.
     if (!error && ::fsync(descriptor) != 0)
         error = failure();
     if (::close(descriptor) != 0 && !error)
@@ -78,6 +75,36 @@ std::error_code copyWhole(const std::filesystem::path& from, const std::filesyst
         std::filesystem::remove(part, ignored);
     }
     return error;
+}
+
+} // namespace
+
+std::optional<std::string> writeFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    if (const std::error_code error = replaceWhole(path, bytes))
+        return path.string() + ": " + error.message();
+    return std::nullopt;
+}
+
+std::error_code copyWhole(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const LoadedFile original = readFile(from);
+    if (!original.bytes)
+        return std::make_error_code(std::errc::io_error);
+    return replaceWhole(to, *original.bytes);
+}
+
+void removeUnfinishedWrites(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const auto at = name.rfind(UNFINISHED);
+        std::error_code ignored;
+        if (at != std::string::npos && at > 0 && name.size() == at + UNFINISHED.size() + UNIQUE.size() &&
+            entry->is_regular_file(ignored))
+            std::filesystem::remove(entry->path(), ignored);
+    }
 }
 
 bool isWritable(const std::filesystem::path& path) {

@@ -33,6 +33,9 @@ std::optional<std::string> writeFile(const std::filesystem::path& path, std::str
 /// for one. The copy and its folder have reached the disk when it returns. Returns why that failed, if it did.
 std::error_code copyWhole(const std::filesystem::path& from, const std::filesystem::path& to);
 
+/// Removes what writes that were cut short by a kill left in the folder: only this process may be writing there.
+void removeUnfinishedWrites(const std::filesystem::path& folder);
+
 /// Whether this process may write the file or folder.
 bool isWritable(const std::filesystem::path& path);
 

@@ -60,6 +60,51 @@ std::string wrapped(const std::string& text) {
     return result;
 }
 
+/// A path longer than this many lines is cut in its middle, so that the window fits the screen; its beginning and its
+/// end say best where it is.
+constexpr std::size_t MOST_PATH_LINES = 6;
+constexpr std::string_view CUT = "\u2026";
+
+/// The lines of a path: broken after a slash, where a reader sees that it goes on, or inside a name that is wider than
+/// the line by itself, between two characters.
+std::vector<std::string> pathLines(std::string_view path, const TextFormat& format, double width) {
+    std::vector<std::string> lines;
+    std::string current;
+    const auto fits = [&](const std::string& text) { return TextLayout(text, format).size().width <= width; };
+    for (std::size_t from = 0; from < path.size();) {
+        const std::size_t slash = path.find('/', from);
+        const std::size_t to = slash == std::string_view::npos ? path.size() : slash + 1;
+        const std::string_view piece = path.substr(from, to - from);
+        if (!current.empty() && !fits(current + std::string(piece)))
+            lines.push_back(std::exchange(current, {}));
+        if (fits(current + std::string(piece))) {
+            current += piece;
+            from = to;
+            continue;
+        }
+        for (std::size_t at = 0; at < piece.size();) {
+            std::size_t next = at + 1;
+            while (next < piece.size() && (piece[next] & 0xC0) == 0x80)
+                ++next;
+            const std::string character(piece.substr(at, next - at));
+            if (!current.empty() && !fits(current + character))
+                lines.push_back(std::exchange(current, {}));
+            current += character;
+            at = next;
+        }
+        from = to;
+    }
+    if (!current.empty())
+        lines.push_back(current);
+    if (lines.size() > MOST_PATH_LINES) {
+        const std::size_t head = MOST_PATH_LINES / 2;
+        const std::size_t tail = MOST_PATH_LINES - head - 1;
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(head), lines.end() - static_cast<std::ptrdiff_t>(tail));
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(head), std::string(CUT));
+    }
+    return lines;
+}
+
 /// A line that is a path breaks only after a slash, where a reader sees that it goes on; the layout alone would break
 /// it at a hyphen too.
 std::string withPathsBrokenAtSlashes(const std::string& message, const TextFormat& format, double width) {
@@ -72,17 +117,9 @@ std::string withPathsBrokenAtSlashes(const std::string& message, const TextForma
         if (!line.starts_with('/')) {
             result += line;
         } else {
-            std::string current;
-            for (std::size_t from = 0; from < line.size();) {
-                const std::size_t slash = line.find('/', from);
-                const std::size_t to = slash == std::string_view::npos ? line.size() : slash + 1;
-                const std::string_view piece = line.substr(from, to - from);
-                if (!current.empty() && TextLayout(current + std::string(piece), format).size().width > width)
-                    result += std::exchange(current, {}) + '\n';
-                current += piece;
-                from = to;
-            }
-            result += current;
+            const auto lines = pathLines(line, format, width);
+            for (std::size_t at = 0; at < lines.size(); ++at)
+                result += (at > 0 ? "\n" : "") + lines[at];
         }
         start = end + 1;
     }

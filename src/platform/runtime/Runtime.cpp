@@ -2,6 +2,7 @@
 
 #include "base/AppScope.hpp"
 #include "platform/animation/Juggler.hpp"
+#include "platform/runtime/DisplayErrors.hpp"
 #include "platform/runtime/System.hpp"
 #include "platform/runtime/Window.hpp"
 
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -57,22 +59,12 @@ Runtime::Runtime(RuntimeOptions options)
     if (currentRuntime)
         throw std::logic_error("There is a runtime already");
     currentRuntime = this;
-    // Loading the graphics driver is most of a window's cost; the start-up need not wait for it until it draws.
-    _opening = std::async(std::launch::async, [window = _window.get()] {
-        // SDL keeps data for each thread that calls it, and frees it by itself only for threads of its own.
-        struct ThreadData {
-            ~ThreadData() { SDL_TLSCleanup(); }
-        } threadData;
-        window->open();
-    });
+    // From here on a request to stop waits for the loop, so that it never lands in the middle of a save.
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { wasAskedToStop = 1; });
 }
 
 Runtime::~Runtime() {
-    try {
-        window();
-    } catch (const std::exception&) {
-        // The start has failed already, and says so.
-    }
     removeEventListeners();
     _postedCalls.clear();
     AppScope::clear();
@@ -83,11 +75,48 @@ Runtime& Runtime::instance() {
     return require(currentRuntime);
 }
 
-Window& Runtime::window() const {
-    if (_opening.valid()) {
+bool Runtime::isAskedToStop() {
+    return wasAskedToStop != 0;
+}
+
+void Runtime::openWindowWhile(const std::function<void()>& start) {
+    std::exception_ptr startFailure;
+    std::promise<void> hasStarted;
+    // A display lost meanwhile ends the process only once the start, and any save in it, is over.
+    DisplayErrors::setBeforeLeaving([started = hasStarted.get_future().share()] { started.wait(); });
+    _isStartingAside = true;
+    std::thread starting([&] {
+        // SDL keeps data for each thread that calls it, and frees it by itself only for threads of its own.
+        struct ThreadData {
+            ~ThreadData() { SDL_TLSCleanup(); }
+        } threadData;
         try {
-            _opening.get();
-            _window->takeContext();
+            start();
+        } catch (...) {
+            startFailure = std::current_exception();
+        }
+        hasStarted.set_value();
+    });
+    try {
+        window();
+    } catch (const std::exception&) {
+        // The start goes on to its end, so that no save is cut short; what it says comes first.
+    }
+    starting.join();
+    DisplayErrors::setBeforeLeaving({});
+    if (startFailure)
+        std::rethrow_exception(startFailure);
+    window();
+    _isStartingAside = false;
+}
+
+Window& Runtime::window() const {
+    // SDL wants the window, its context and its events on one thread.
+    if (std::this_thread::get_id() != _windowThread)
+        throw std::logic_error("The window belongs to the thread that made the runtime");
+    if (!std::exchange(_isWindowOpen, true)) {
+        try {
+            _window->open();
             keepScreenAwake();
         } catch (const std::exception&) {
             _openingFailure = std::current_exception();
@@ -101,11 +130,9 @@ Window& Runtime::window() const {
 void Runtime::begin() {
     if (std::exchange(_hasBegun, true))
         return;
-    for (const int signal : {SIGINT, SIGTERM})
-        std::signal(signal, [](int) { wasAskedToStop = 1; });
     if (!_exitCode)
         setActive(true);
-    // What the start-up has asked for gets done while the window may still be opening.
+    // What the start-up has asked for gets done while the window may still be opening, on the start's worker.
     if (!_exitCode)
         turn(0);
 }
@@ -252,8 +279,8 @@ double Runtime::now() const {
 
 void Runtime::setKeepAwake(bool keepsAwake) {
     _keepsAwake = keepsAwake;
-    // An opening window takes the wish over once it is open.
-    if (!_opening.valid())
+    // A window yet to open takes the wish over once it is open.
+    if (std::this_thread::get_id() == _windowThread && _isWindowOpen && !_openingFailure)
         keepScreenAwake();
 }
 

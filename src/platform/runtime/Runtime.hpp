@@ -7,8 +7,9 @@
 
 #include <exception>
 #include <filesystem>
-#include <future>
+#include <functional>
 #include <optional>
+#include <thread>
 
 namespace boxcar {
 
@@ -76,12 +77,15 @@ public:
     /// The loop takes a turn at least this often, whatever is due.
     static constexpr double LONGEST_WAIT = 0.15;
 
-    /// Throws when no window can be opened.
+    /// Settles the window's size; the thread that makes the runtime is the one that makes the window, takes its events
+    /// and draws. Throws when there is no display.
     explicit Runtime(RuntimeOptions options);
     ~Runtime() override;
 
     /// Throws when there is no runtime.
     static Runtime& instance();
+    /// Whether SIGINT or SIGTERM has come since a runtime was made; the loop then ends at its next turn.
+    static bool isAskedToStop();
 
     /// Activates the app, runs turns until it exits, and returns the exit code.
     /// Activates the app and takes a first turn, which draws nothing; `run` does so itself if it has not been done.
@@ -105,6 +109,9 @@ public:
     void exit(int code = 0);
     /// Raises `EXITING`, once per run, and exits.
     void raiseExiting();
+    /// Whether the start is still running beside the opening window. Until it is over, what may wait should not be left
+    /// on the disk, in case the start fails.
+    bool isStarting() const { return _isStartingAside; }
     /// Set once the app has been asked to exit.
     std::optional<int> exitCode() const { return _exitCode; }
 
@@ -117,7 +124,12 @@ public:
 
     bool isActive() const { return _isActive; }
     bool isHeadless() const { return _options.isHeadless; }
-    /// Waits for the window to have opened, the first time; throws if it could not.
+    /// Makes the window and its context, which shows the app's background colour from the start, while `start` runs on
+    /// a worker: loading the graphics driver is most of a window's cost, and the start need not wait for it. `start`
+    /// may use anything but the window. Throws what `start` threw, or else what opening threw.
+    void openWindowWhile(const std::function<void()>& start);
+    /// Opens the window the first time, if `openWindowWhile` has not; throws if it could not. Only the thread that made
+    /// the runtime may use it.
     Window& window() const;
     /// The size in pixels of the screen that the window stood for at the start; it never changes.
     Size screenSize() const;
@@ -158,8 +170,8 @@ private:
     Descriptor _descriptor;
     RuntimeOptions _options;
     std::unique_ptr<Window> _window;
-    /// The window opens on a thread of its own while the game starts; until it has, nothing else may use it.
-    mutable std::future<void> _opening;
+    std::thread::id _windowThread = std::this_thread::get_id();
+    mutable bool _isWindowOpen = false;
     mutable std::exception_ptr _openingFailure;
     SeededRandom _random;
     std::vector<PostedCall> _postedCalls;
@@ -171,6 +183,7 @@ private:
     bool _keepsAwake = false;
     bool _hasRaisedExiting = false;
     bool _hasBegun = false;
+    bool _isStartingAside = false;
 };
 
 } // namespace boxcar

@@ -1,5 +1,6 @@
 #include "platform/runtime/Window.hpp"
 
+#include "platform/runtime/DisplayErrors.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 #include <SDL.h>
@@ -9,7 +10,9 @@ namespace boxcar {
 namespace {
 
 [[noreturn]] void throwSystemError(const std::string& what) {
-    throw std::runtime_error(what + ": " + SDL_GetError());
+    const std::string displayError = DisplayErrors::takeLast();
+    throw WindowError(what + ": " + SDL_GetError() +
+                      (displayError.empty() ? "" : " (the display answered " + displayError + ")"));
 }
 
 bool isSet(const char* variable) {
@@ -30,7 +33,9 @@ std::optional<Key> toKey(SDL_Keycode code) {
 
 } // namespace
 
-Window::Video::Video(bool isHeadless, const std::string& desktop) {
+Window::Video::Video(const std::string& appName, bool isHeadless, const std::string& desktop) {
+    // Before SDL takes the display: the X library's own handlers would end the process wherever it is.
+    DisplayErrors::install(appName + " cannot go on: the connection to the display was lost.");
     if (!desktop.empty()) {
         SDL_setenv("DISPLAY", desktop.c_str(), 1);
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
@@ -56,7 +61,7 @@ Window::Video::~Video() {
 }
 
 Window::Window(const Descriptor& app, const RuntimeOptions& options)
-    : _video(options.isHeadless, options.desktop), _title(app.name), _background(app.backgroundColor),
+    : _video(app.name, options.isHeadless, options.desktop), _title(app.name), _background(app.backgroundColor),
       _isHeadless(options.isHeadless), _copiesWholeFrames(options.copiesWholeFrames || isSet("BOXCAR_WHOLE_FRAMES")) {
     SDL_DisplayMode size{.w = toInt(options.windowSize.width), .h = toInt(options.windowSize.height)};
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -86,17 +91,18 @@ void Window::open() {
     if (!window)
         throwSystemError("Cannot open a window");
     _window.reset(window, SDL_DestroyWindow);
-    recreateContext();
-
-    // Loading takes a moment: a coloured window says at once that the game is on its way, a black one that it hangs.
-    showBackground();
-    _glContext = SDL_GL_GetCurrentContext();
-    SDL_GL_MakeCurrent(_window.get(), nullptr);
-}
-
-void Window::takeContext() {
-    if (SDL_GL_MakeCurrent(_window.get(), _glContext) != 0)
-        throwSystemError("Cannot draw with OpenGL");
+    try {
+        recreateContext();
+        // Loading takes a moment: a coloured window says at once that the game is on its way, a black one that it
+        // hangs.
+        showBackground();
+    } catch (const std::exception&) {
+        // A window that cannot draw is no use; the context goes with it.
+        _presenter.reset();
+        _context.reset();
+        _window.reset();
+        throw;
+    }
 }
 
 void Window::showBackground() {

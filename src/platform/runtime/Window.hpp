@@ -6,6 +6,7 @@
 #include "platform/display/Presenter.hpp"
 
 #include <memory>
+#include <stdexcept>
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -16,17 +17,21 @@ class Runtime;
 struct Descriptor;
 struct RuntimeOptions;
 
+/// The system refused the window or its GPU context: the graphics driver, the display or the X server.
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The window that stands for the device's screen, with its GPU context.
 class Window {
 public:
     /// Throws when there is no display. Only settles the window's size: `open` makes it.
     Window(const Descriptor& app, const RuntimeOptions& options);
 
-    /// Makes the window and its context, which shows the app's background colour from the start. It takes a while,
-    /// so it may run on a thread of its own while nothing else uses the window; it leaves the context current on none.
+    /// Makes the window and its context, which shows the app's background colour from the start, on the thread that
+    /// takes its events and draws. On failure it leaves neither.
     void open();
-    /// Makes the context current on the calling thread, which draws from then on.
-    void takeContext();
 
     /// The size in pixels at the start.
     Size screenSize() const { return _screenSize; }
@@ -63,7 +68,7 @@ public:
 private:
     /// The video subsystem is up for as long as one of these exists.
     struct Video {
-        Video(bool isHeadless, const std::string& desktop);
+        Video(const std::string& appName, bool isHeadless, const std::string& desktop);
         Video(const Video&) = delete;
         Video& operator=(const Video&) = delete;
         ~Video();
@@ -79,8 +84,6 @@ private:
     std::uint32_t _flags = 0;
     Ptr<SDL_Window> _window;
     Ptr<SDL_Renderer> _context;
-    /// The renderer's own OpenGL context.
-    void* _glContext = nullptr;
     std::unique_ptr<Presenter> _presenter;
     Size _screenSize;
     Color _background;

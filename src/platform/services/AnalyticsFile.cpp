@@ -48,8 +48,27 @@ void AnalyticsFile::userEvent(const AnalyticsUserEventDataVO& user) {
     append(lineOf("user", std::move(event)));
 }
 
-void AnalyticsFile::append(const std::string& line) const {
-    if (line.size() > _maxBytes / 2)
+AnalyticsFile::~AnalyticsFile() {
+    try {
+        send();
+    } catch (const std::exception&) {
+        // The events of a game that ends without a runtime are lost.
+    }
+}
+
+void AnalyticsFile::send() {
+    if (!_held.empty() && !Runtime::instance().isStarting())
+        append({});
+}
+
+void AnalyticsFile::append(const std::string& newLine) const {
+    if (newLine.size() > _maxBytes / 2)
+        return;
+    _held += newLine;
+    if (Runtime::instance().isStarting())
+        return;
+    const std::string line = std::exchange(_held, {});
+    if (line.empty())
         return;
     std::error_code isMissing;
     const auto size = std::filesystem::file_size(_path, isMissing);

@@ -22,8 +22,10 @@ public:
                        std::string_view area) override;
     void errorEvent(std::string_view message, std::string_view severity, std::string_view area) override;
     void userEvent(const AnalyticsUserEventDataVO& user) override;
-    /// Nothing is held: every event is written at once.
-    void send() override {}
+    /// Nothing is held once the game has started: every event is written at once. Those of the start wait for it to
+    /// be over, since a start that fails leaves the save folder as it was.
+    void send() override;
+    ~AnalyticsFile() override;
 
 private:
     void append(const std::string& line) const;
@@ -31,6 +33,7 @@ private:
 
     std::filesystem::path _path;
     std::size_t _maxBytes;
+    mutable std::string _held;
 };
 
 } // namespace boxcar

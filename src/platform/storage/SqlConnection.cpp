@@ -98,6 +98,11 @@ SqlRow readRow(sqlite3_stmt* statement) {
 
 } // namespace
 
+std::size_t SqlConnection::longestPath() {
+    const sqlite3_vfs* const system = sqlite3_vfs_find(nullptr);
+    return system ? static_cast<std::size_t>(system->mxPathname) : 0;
+}
+
 void SqlConnection::Closer::operator()(sqlite3* database) const {
     sqlite3_close_v2(database);
 }

@@ -54,6 +54,11 @@ private:
 /// An open SQLite file. Every operation is synchronous and throws `SqlError` when it fails.
 class SqlConnection {
 public:
+    /// What SQLite adds to a file's path for its journal.
+    static constexpr std::string_view JOURNAL = "-journal";
+    /// The longest path of a file, its journal's included, that SQLite opens, in bytes.
+    static std::size_t longestPath();
+
     enum class Mode {
         READ,
         /// For reading and writing; the file and its directory are created when missing.

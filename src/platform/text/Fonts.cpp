@@ -10,6 +10,7 @@
 #include <future>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace boxcar {
 
@@ -119,12 +120,20 @@ void warmUp(PangoContext* context) {
 } // namespace
 
 void Fonts::prepareAhead() {
-    if (!madeContext() && !contextAhead().valid())
-        contextAhead() = std::async(std::launch::async, [] {
-            PangoContext* const context = createContext();
-            warmUp(context);
-            return context;
-        });
+    if (!madeContext() && !contextAhead().valid()) {
+        // Not std::async: its future would hold the exit until the thread had ended.
+        std::promise<PangoContext*> made;
+        contextAhead() = made.get_future();
+        std::thread([made = std::move(made)]() mutable {
+            try {
+                PangoContext* const context = createContext();
+                warmUp(context);
+                made.set_value(context);
+            } catch (...) {
+                made.set_exception(std::current_exception());
+            }
+        }).detach();
+    }
 }
 
 PangoContext* Fonts::context() {

@@ -1,0 +1,119 @@
+#include "game/GameConfig.hpp"
+#include "game/lang/LanguageProxy.hpp"
+#include "journeys/support/Desktop.hpp"
+#include "journeys/support/Saves.hpp"
+#include "platform/runtime/Runtime.hpp"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <regex>
+#include <thread>
+
+namespace boxcar::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+using Clock = std::chrono::steady_clock;
+
+/// A graphics driver that the system cannot give the game, as a player's machine may have it.
+struct Driver {
+    const char* name;
+    std::vector<std::string> environment;
+};
+
+const Driver DRIVERS[] = {
+    {"FileMissing", {"LIBGL_DRIVERS_PATH=/nonexistent"}},
+    {"CannotLoad", {"LIBGL_ALWAYS_SOFTWARE=1", "GALLIUM_DRIVER=bogus"}},
+};
+
+/// A start ends in this time, its window answered, or it hangs.
+constexpr std::chrono::seconds LONGEST_START{15};
+constexpr int STARTS = 20;
+
+class BrokenDriver : public TestWithParam<Driver> {
+protected:
+    Desktop desktop;
+    TemporaryDirectory dataHome;
+};
+
+// The X library's handler would end the game from whichever thread met the error, in the middle of a save and with
+// the statics still waiting for the fonts' thread; the game handles the error itself, says why it cannot start and
+// waits for the player's answer.
+TEST_P(BrokenDriver, EveryStartSaysWhyInTheGamesWordsAndEndsOnceAnswered) {
+    const fs::path folder = dataHome.path() / Descriptor::read().id;
+    const std::string title = failureWindowText("english", "desktop_cannotStartTitle", "").title;
+    const std::string told = LanguageProxy::textsOf("english").text("desktop_cannotStartGraphics");
+    for (int start = 0; start < STARTS; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        std::vector<std::string> command{"env",
+                                         "-i",
+                                         "DISPLAY=" + desktop.name(),
+                                         "XDG_DATA_HOME=" + dataHome.path().string(),
+                                         "LANG=en_US.UTF-8",
+                                         "SDL_AUDIODRIVER=none"};
+        command.insert(command.end(), GetParam().environment.begin(), GetParam().environment.end());
+        command.push_back(shippedProgram().string());
+        const auto begun = Clock::now();
+        Process game(command);
+        bool isAnswered = false;
+        // The last start is not answered but asked to stop, which ends it at once.
+        const bool isStopped = start == STARTS - 1;
+        while (!game.hasEnded() && Clock::now() - begun < LONGEST_START) {
+            if (const auto window = isAnswered ? 0 : desktop.findWindow(title)) {
+                if (const char* const directory = std::getenv("BOXCAR_SCREENSHOTS"); directory && start == 0)
+                    if (const auto picture = desktop.picture(window))
+                        picture->savePng(fs::path(directory) /
+                                         (std::string("broken-driver-") + GetParam().name + ".png"));
+                if (isStopped)
+                    game.send(SIGTERM);
+                else
+                    desktop.close(window);
+                isAnswered = true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_TRUE(game.hasEnded()) << "it hangs: " << game.output();
+        EXPECT_EQ(game.exitCode(), isStopped ? -1 : EXIT_FAILURE) << game.output();
+        EXPECT_TRUE(isAnswered) << "no window said why: " << game.output();
+        EXPECT_THAT(game.output(), HasSubstr(Descriptor::read().name + " cannot start: Cannot draw with OpenGL"));
+        EXPECT_THAT(game.output(), HasSubstr(told));
+        // No save is cut short, and none of the start's analytics are kept.
+        for (const auto& [path, bytes] : contentsOf(folder))
+            EXPECT_THAT(path.string(), AllOf(Not(HasSubstr("journal")), Not(HasSubstr("analytics"))));
+    }
+}
+
+// The display goes while the game runs: the game says so in its own sentence and ends, rather than the X library for
+// it.
+TEST(LostDisplay, IsToldInTheGamesSentenceAndEndsTheGame) {
+    // An X server of its own, to which this process keeps no connection that its end would break.
+    Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    std::string display;
+    await(
+        [&] {
+            const std::string output = server.output();
+            if (std::smatch line; std::regex_search(output, line, std::regex(R"((^|\n)(\d+)\n)")))
+                display = ":" + line.str(2);
+            return !display.empty();
+        },
+        [] { return std::string("Xvfb"); });
+    TemporaryDirectory dataHome;
+    Process game({"env", "-i", "DISPLAY=" + display, "XDG_DATA_HOME=" + dataHome.path().string(),
+                  "SDL_AUDIODRIVER=none", "BOXCAR_LOG=1", shippedProgram().string()});
+    await([&] { return game.output().find("SplashScreenMed") != std::string::npos; },
+          [] { return std::string("the splash"); });
+    server.send(SIGKILL);
+    const auto lost = Clock::now();
+    while (!game.hasEnded() && Clock::now() - lost < LONGEST_START)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(game.hasEnded()) << "it hangs: " << game.output();
+    EXPECT_EQ(game.exitCode(), EXIT_FAILURE);
+    EXPECT_THAT(game.output(),
+                HasSubstr(Descriptor::read().name + " cannot go on: the connection to the display was lost."));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BrokenDriver, ValuesIn(DRIVERS), [](const auto& row) { return row.param.name; });
+
+} // namespace
+} // namespace boxcar::test
