@@ -50,13 +50,6 @@ double MovieClip::totalTime() const {
     return std::accumulate(_durations.begin(), _durations.end(), 0.0);
 }
 
-void MovieClip::setCurrentFrame(int frame) {
-    _frame = std::clamp(frame, 0, numFrames() - 1);
-    _timeInFrame = 0;
-    _isComplete = false;
-    setTexture(_frames[_frame]);
-}
-
 void MovieClip::advance(double seconds) {
     _timeInFrame += seconds;
     while (!_isComplete && _timeInFrame >= _durations[_frame]) {
