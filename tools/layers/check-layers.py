@@ -32,8 +32,10 @@ ALL_FOLDERS = ["base", "records", "platform", "log", "utils", "lang", "api", "re
 SEES = {"base": BASE, "records": ["records", *BASE], "platform": ["platform", *BASE], "poker": ["poker", "records",
                                                                                                *COMMON],
         "game": GAME, "main": GAME,
-        # The tests and the tools may take what they like from src/, but nothing of src/ reaches them.
-        "tests": [*ALL_FOLDERS, "tests"], "bench": [*ALL_FOLDERS, "tests", "bench"], "tools": [*ALL_FOLDERS, "tools"]}
+        # The tests, the tools and the build's own sources (cmake/, such as the sanitizers' settings) may take what they
+        # like from src/, but nothing of src/ reaches them.
+        "tests": [*ALL_FOLDERS, "tests"], "bench": [*ALL_FOLDERS, "tests", "bench"], "tools": [*ALL_FOLDERS, "tools"],
+        "cmake": [*ALL_FOLDERS, "cmake"]}
 for folder in ("log", "utils"):
     SEES[folder] = COMMON
 for folder in ("lang", "api", "resource", "asset", "sound", "extensions"):
@@ -41,7 +43,7 @@ for folder in ("lang", "api", "resource", "asset", "sound", "extensions"):
 
 # Outside platform/ (and the tests and tools, which drive it) a file reaches no foreign header but the standard
 # library's and, for the layers that link them, the two data formats.
-FOREIGN_ANYWHERE = {"platform", "tests", "bench", "tools"}
+FOREIGN_ANYWHERE = {"platform", "tests", "bench", "tools", "cmake"}
 DATA_FORMATS = ["nlohmann/json.hpp", "nlohmann/json_fwd.hpp", "pugixml.hpp"]
 FOREIGN = {folder: DATA_FORMATS for folder in ("lang", "api", "resource", "asset", "sound", "extensions", "game",
                                                "main")}
