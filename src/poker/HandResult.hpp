@@ -38,7 +38,7 @@ struct HandResult {
     std::vector<Payee> payees;
     std::vector<Leaver> leavers;
     /// The players who have come over from other tables.
-    PlayerList newcomers;
+    ConstPlayerList newcomers;
     ShowList showCards;
     /// The seats with the best hand.
     std::vector<int> mainWinners;

@@ -63,7 +63,7 @@ public:
     Ptr<const PokerSave> sharedPokerSave() const { return _save; }
     const Ptr<PokerSave>& sharedPokerSave() { return _save; }
     /// By seat; null for an empty one.
-    const std::vector<Shared<PlayerModel>>& players() const { return _save->players; }
+    const SharedList<PlayerModel>& players() const { return _save->players; }
     /// NO_SEAT in a game without the user.
     int userIsAtSeat() const { return _save->userIsAtSeat; }
     bool isUserPlaying() const { return userIsAtSeat() != NO_SEAT; }
@@ -71,7 +71,8 @@ public:
     int getFilledSeatsAmount() const { return static_cast<int>(_save->filledSeats.size()); }
     int totalPlayersAtStart() const;
     int currentAmountOfPlayers() const { return _save->countPlayers(); }
-    std::vector<OtherTable> getOtherTables() const { return _save->otherTable; }
+    const WritableList<OtherTable>& getOtherTables() const { return _save->otherTable; }
+    WritableList<OtherTable>& getOtherTables() { return _save->otherTable; }
 
     // The hand, for the game's views and lessons. Each needs a hand that has been dealt.
 

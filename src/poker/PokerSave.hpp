@@ -90,13 +90,13 @@ struct PokerSave {
     int playerDealing = 0;
 
     /// By seat; null for an empty one.
-    std::vector<Shared<PlayerModel>> players;
+    SharedList<PlayerModel> players;
     std::vector<SeatMemory> memory;
     std::vector<PlayerBehavior> playerBehavior;
     /// The seats with a player, ascending.
     std::vector<int> filledSeats;
 
-    std::vector<OtherTable> otherTable;
+    WritableList<OtherTable> otherTable;
     /// The opponents who wait for a seat.
     PlayerList otherPlayers;
     /// Where a busted user finished a tournament.

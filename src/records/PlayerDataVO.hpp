@@ -95,7 +95,7 @@ struct PlayerDataVO {
     }
 };
 
-using PlayerList = std::vector<Shared<PlayerDataVO>>;
+using PlayerList = SharedList<PlayerDataVO>;
 using ConstPlayerList = std::vector<std::shared_ptr<const PlayerDataVO>>;
 
 } // namespace boxcar

@@ -30,11 +30,15 @@ struct PokerPlayerHouseDataVO {
 };
 
 /// Houses are shared: a bet names the very records in its owner's list.
-using HouseList = std::vector<Shared<PokerPlayerHouseDataVO>>;
+using HouseList = SharedList<PokerPlayerHouseDataVO>;
+
+/// The houses of a stake, which the engine moves into the pot. A stake is made only from a writable list, and passes
+/// from hand to hand as a message; it is no record that a query hands out.
+using StakedHouses = std::vector<std::shared_ptr<PokerPlayerHouseDataVO>>;
 
 /// The houses staked with one action; empty when there are none.
 struct HouseBetDataVO {
-    HouseList house;
+    StakedHouses house;
     Chips value = 0;
 };
 

@@ -38,7 +38,7 @@ TEST_F(GameSetup, CountsThePlayersItSeatedOrEightWhenThereAreNone) {
 }
 
 TEST_F(GameSetup, AStoredGameGoesOnWhereItStopped) {
-    const auto game = makeGame({200, 200, 200}, 0, 1);
+    auto game = makeGame({200, 200, 200}, 0, 1);
     start(game);
     act(0, RAISE, 30);
     save().tableSeatAmount = 0;
@@ -52,7 +52,7 @@ TEST_F(GameSetup, AStoredGameGoesOnWhereItStopped) {
 }
 
 TEST_F(GameSetup, AGameStoredWhileItsWinnerIsShownResumesWithTheNextHand) {
-    const auto game = makeGame({200, 200});
+    auto game = makeGame({200, 200});
     start(game);
     Ptr<PokerSave> stored;
     view->onCall = [&](const std::string& line) {
@@ -434,7 +434,7 @@ TEST_F(HandEnd, AStakedHouseChangesOwner) {
 
     EXPECT_THAT(stacksOf(*engine), ElementsAre(180, 220));
     EXPECT_THAT(game.participatingPeople[0]->house, IsEmpty());
-    EXPECT_THAT(engine->players()[1]->housesInPossession().house, ElementsAre(house));
+    EXPECT_THAT(engine->sharedPokerSave()->players[1]->housesInPossession().house, ElementsAre(house));
 }
 
 TEST_F(HandEnd, TheGameEndsWhenOnePlayerHasEveryChip) {

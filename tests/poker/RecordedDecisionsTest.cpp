@@ -57,7 +57,7 @@ class RecordedDecisions : public TableFixture {
 protected:
     /// The hand's decisions and streets as the view is told of them, with their chips.
     std::string play(std::uint64_t seed) {
-        const SeededTable table = tableOf(seed);
+        SeededTable table = tableOf(seed);
         host->dice = ScriptedRandom(seed);
         start(table.game, table.holeCards, table.board);
         for (int report = 0; report < 200 && !round().finished; ++report) {

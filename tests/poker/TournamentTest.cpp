@@ -30,7 +30,7 @@ TEST_F(Tournament, FormsWholeSideTablesAndSharesTheirChipsEvenly) {
     game.participatingPeople[8]->chipAmount = 1083;
     setUp(game);
 
-    const auto tables = engine->getOtherTables();
+    const auto& tables = engine->getOtherTables();
     ASSERT_THAT(tables, SizeIs(2));
     EXPECT_EQ(engine->totalPlayersAtStart(), 24);
     EXPECT_EQ(engine->currentAmountOfPlayers(), 24);

@@ -12,9 +12,14 @@ Ptr<T> arrange(const Ptr<const T>& record) {
     return std::const_pointer_cast<T>(record);
 }
 
+/// The engine's state, to change as play would not.
+inline poker::PokerSave& arrangeSave(poker::PokerModel& engine) {
+    return *engine.sharedPokerSave();
+}
+
 /// The engine's seats, by seat, to change as play would not.
-inline std::vector<Shared<poker::PlayerModel>>& arrangeSeats(poker::PokerModel& engine) {
-    return engine.sharedPokerSave()->players;
+inline SharedList<poker::PlayerModel>& arrangeSeats(poker::PokerModel& engine) {
+    return arrangeSave(engine).players;
 }
 
 } // namespace boxcar::test

@@ -334,7 +334,7 @@ std::optional<SqlValue> DBConnectorProxy::readInstallValue(std::string_view stat
     return rows.empty() ? std::nullopt : std::optional(rows.front().begin()->second);
 }
 
-bool DBConnectorProxy::hasInstallColumn(std::string_view column) const {
+bool DBConnectorProxy::hasInstallColumn(std::string_view column) {
     return !_dbClosed && connection().hasColumn("application", column);
 }
 

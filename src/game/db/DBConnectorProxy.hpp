@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Shared.hpp"
 #include "game/db/SaveDamage.hpp"
 #include "game/db/SaveFolderError.hpp"
 #include "platform/mvc/Proxy.hpp"
@@ -16,7 +17,8 @@ struct GameStateDataVO;
 struct PPAEventDataVO;
 
 struct DBConnectorProxyDataVO {
-    Ptr<SqlConnection> connection;
+    /// Read only through a read-only record: what writes to the file goes through the proxy.
+    Shared<SqlConnection> connection;
     std::filesystem::path dbFile;
 };
 
@@ -36,6 +38,8 @@ public:
     void init();
     void disconnect();
     const DBConnectorProxyDataVO& proxyData() const { return _data; }
+    /// The open file, to run statements on; throws once it has closed.
+    SqlConnection& connection() { return require(_data.connection); }
     /// Whether `db` is a sound database. It is left as it is.
     static bool validateDb(const std::filesystem::path& db);
     /// What a failure of the save file's surroundings, met at any step of the start, is to the player: a full disk, a
@@ -111,13 +115,12 @@ private:
     /// be made: nothing may be written over the only one.
     void reportDamage(SaveDamage::Area area, const std::string& what);
 
-    SqlConnection& connection() const { return require(_data.connection); }
     void updateRow(std::string_view statement, const SqlParameters& parameters);
     /// The value in a column of the install row; none without the row.
     std::optional<SqlValue> readInstallValue(std::string_view statement);
     /// 0 for an empty value, and for one that is no count.
     std::int64_t readCount(const SqlValue& value);
-    bool hasInstallColumn(std::string_view column) const;
+    bool hasInstallColumn(std::string_view column);
     void addMissingInstallColumn(std::string_view column, std::string_view statement);
 
     /// Null when the blob holds no `T`.

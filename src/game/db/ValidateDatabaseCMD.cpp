@@ -25,7 +25,7 @@ void validateAccount(DBConnectorProxy& database, const AccountValidator& validat
 void ValidateDatabaseCMD::execute(const Notification&) {
     auto& database = proxy<DBConnectorProxy>();
     const auto accounts = database.getAllAccounts();
-    if (auto& connection = require(database.proxyData().connection); !connection.hasColumn("application", "version"))
+    if (auto& connection = database.connection(); !connection.hasColumn("application", "version"))
         connection.execute(DBQueryList::ALTER_APPLICATION_TABLE);
 
     const AccountValidator validator(database.getApplicationVersion().value(),

@@ -33,13 +33,13 @@ PlayerList refreshSeatedPlayers(poker::PokerSave& save, const Logger::Caller& ca
         player->chipAmount = model->chipAmount;
         if (!awaitsRanking(player->state))
             player->state = round.isPlaying(player->seat) ? PlayerState::PLAYING : PlayerState::FOLDED;
-        players.push_back(player);
+        players.emplace_back(player);
     }
     return players;
 }
 
 /// Equal stacks keep their order. A user who cheats keeps the rank that was claimed.
-void rankByChips(PlayerList players, const Ptr<PlayerDataVO>& user) {
+void rankByChips(PlayerList& players, const Ptr<PlayerDataVO>& user) {
     std::ranges::stable_sort(players, std::greater(), &PlayerDataVO::totalChips);
     if (user && user->state == PlayerState::CHEAT_AND_WIN && std::erase(players, user) > 0)
         players.insert(players.begin() + std::clamp(user->rank - 1, 0, static_cast<int>(players.size())), user);
@@ -60,11 +60,11 @@ void PokerGameProxy::updatePlayerStandings(const Logger::Caller& caller) {
 
     auto players = refreshSeatedPlayers(*_pokerModel->sharedPokerSave(), caller);
     if (_currentRound)
-        for (const auto& player : _currentRound->otherTablePlayers) {
+        for (auto& player : _currentRound->otherTablePlayers) {
             if (!player)
                 Logger::log(Logger::COMMAND_LOG, caller, "ERROR EMPTY PLAYERDATAVO");
             else if (std::ranges::count(players, player) == 0)
-                players.push_back(player);
+                players.emplace_back(player);
         }
 
     rankByChips(players, _userGameData);

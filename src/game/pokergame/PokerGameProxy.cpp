@@ -55,11 +55,12 @@ void PokerGameProxy::init() {
     _data.wildCardGameSpecs =
         WildCardGameSpecParserUtil::parseWildCardSpecs(assets.getJson(EmbedAssets::WildCardGameSpecs));
 
-    _data.aiGlobal = &Global::getInstance();
+    auto& registry = Global::getInstance();
+    _data.aiGlobal = &registry;
     const auto view = create<AIViewProxy>();
-    _data.aiGlobal->set(AIViewProxy::REGISTRY_KEY, view);
+    registry.set(AIViewProxy::REGISTRY_KEY, view);
     Facade::instance().registerProxy(view);
-    _data.aiGlobal->set(MainModel::REGISTRY_KEY, MainModel());
+    registry.set(MainModel::REGISTRY_KEY, MainModel());
 }
 
 void PokerGameProxy::initPokerModel(const Ptr<PokerGameSaveDataVO>& pokerGameSave) {
@@ -84,7 +85,12 @@ poker::PokerModelConf PokerGameProxy::getPokerModelConf() {
     return {};
 }
 
-AIViewProxy& PokerGameProxy::getPokerView() const {
+AIViewProxy& PokerGameProxy::getPokerView() {
+    require(_data.aiGlobal);
+    return Global::getInstance().take(AIViewProxy::REGISTRY_KEY).as<AIViewProxy>();
+}
+
+const AIViewProxy& PokerGameProxy::getPokerView() const {
     return require(_data.aiGlobal).take(AIViewProxy::REGISTRY_KEY).as<AIViewProxy>();
 }
 
@@ -98,8 +104,10 @@ void PokerGameProxy::startRound(Ptr<PokerRoundDataVO> round) {
     _data.isRoundSkipped = false;
     auto& others = _currentRound->otherTablePlayers;
     others.clear();
-    for (const auto& table : getPokerModel().getOtherTables())
-        std::ranges::remove_copy(table.players, std::back_inserter(others), Ptr<PlayerDataVO>());
+    for (auto& table : getPokerModel().getOtherTables())
+        for (auto& player : table.players)
+            if (player)
+                others.emplace_back(player);
 }
 
 void PokerGameProxy::leaveTableNow() {

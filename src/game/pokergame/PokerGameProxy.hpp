@@ -35,7 +35,9 @@ public:
     const poker::PokerModel& getPokerModel() const;
     poker::PokerModel& getPokerModel();
     static poker::PokerModelConf getPokerModelConf();
-    AIViewProxy& getPokerView() const;
+    /// Throws before `init`.
+    AIViewProxy& getPokerView();
+    const AIViewProxy& getPokerView() const;
 
     // Who decides
 
@@ -71,6 +73,8 @@ public:
     Ptr<const PlayerDataVO> getUserData() const;
     /// The user's record as the current engine was built; null before, and in a game without the user.
     Ptr<const PlayerDataVO> getUserGameData() const { return _userGameData; }
+    /// To stake the user's houses.
+    const Ptr<PlayerDataVO>& getUserGameData() { return _userGameData; }
 
     // The players' records
 

@@ -21,8 +21,8 @@ class PokerModel;
 struct PokerGameProxyDataVO {
     static constexpr std::string_view ALIAS = "PokerGameProxyDataVO";
 
-    /// Null until the proxy is initialised.
-    Global* aiGlobal = nullptr;
+    /// Null until the proxy is initialised. Only read through here: the proxy writes to the registry itself.
+    const Global* aiGlobal = nullptr;
     /// The user has chosen to fold and skip: the rest of this hand runs without delays.
     bool isRoundSkipped = false;
     /// From level 1.

@@ -18,7 +18,7 @@ struct TutorialDataVO {
     bool cardsOpen = false;
     /// Without it the deal is random.
     std::optional<FixedRoundCardListDataVO> fixedCards;
-    std::vector<Shared<TutorialStepDataVO>> steps;
+    SharedList<TutorialStepDataVO> steps;
 };
 
 } // namespace boxcar

@@ -10,12 +10,6 @@ void ToggleGroup::addItem(const Ptr<Button>& item) {
     _selectedIndex = std::max(_selectedIndex, 0);
 }
 
-void ToggleGroup::removeAllItems() {
-    for (const auto& item : std::exchange(_items, {}))
-        item->removeEventListeners(this);
-    _selectedIndex = -1;
-}
-
 void ToggleGroup::setSelectedIndex(int index) {
     if (index == _selectedIndex || index < 0 || index >= std::ssize(_items))
         return;

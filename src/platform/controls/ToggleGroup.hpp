@@ -9,7 +9,6 @@ namespace boxcar {
 class ToggleGroup final : public EventDispatcher {
 public:
     void addItem(const Ptr<Button>& item);
-    void removeAllItems();
 
     /// -1 while there are no items.
     int selectedIndex() const { return _selectedIndex; }

@@ -51,13 +51,6 @@ double MovieClip::totalTime() const {
     return std::accumulate(_durations.begin(), _durations.end(), 0.0);
 }
 
-void MovieClip::setCurrentFrame(int frame) {
-    _frame = std::clamp(frame, 0, numFrames() - 1);
-    _timeInFrame = 0;
-    _isComplete = false;
-    setTexture(_frames[_frame]);
-}
-
 double MovieClip::timeToNextFrame() const {
     // A loop of one frame shows nothing new.
     if (_isComplete || (_loops && _loopStart == _lastFrame && _frame == _lastFrame))

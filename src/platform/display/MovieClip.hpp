@@ -23,7 +23,6 @@ public:
     int numFrames() const { return static_cast<int>(_frames.size()); }
     double totalTime() const;
     int currentFrame() const { return _frame; }
-    void setCurrentFrame(int frame);
 
 private:
     class Playback;

@@ -48,16 +48,6 @@ Ptr<Proxy> Facade::retrieveProxy(std::string_view name) const {
     return lookUp(_proxies, name);
 }
 
-void Facade::removeProxy(std::string_view name) {
-    const auto proxy = retrieveProxy(name);
-    if (!proxy)
-        return;
-    _proxies.erase(proxy->getProxyName());
-    releaseLater(proxy);
-    proxy->cancelCallbacks();
-    proxy->onRemove();
-}
-
 void Facade::registerCommand(std::string_view name, CommandFactory factory) {
     if (_commands.insert_or_assign(std::string(name), factory).second)
         _receivers[std::string(name)].push_back(nullptr);

@@ -32,7 +32,6 @@ public:
     /// Replaces a proxy of the same name.
     void registerProxy(const Ptr<Proxy>& proxy);
     Ptr<Proxy> retrieveProxy(std::string_view name) const;
-    void removeProxy(std::string_view name);
 
     /// Binding a name again replaces its command and keeps its place among the receivers.
     void registerCommand(std::string_view name, CommandFactory factory);

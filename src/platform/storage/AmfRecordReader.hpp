@@ -148,7 +148,7 @@ private:
         if (!list)
             return false;
         T elements{};
-        if constexpr (IS_A<T, std::vector>)
+        if constexpr (IS_A<T, std::vector> || IS_A<T, WritableList>)
             elements.resize(list->items.size());
         if (list->items.size() > elements.size())
             return false;

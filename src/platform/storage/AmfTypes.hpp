@@ -37,7 +37,8 @@ template <class T>
 concept Nullable = IS_A<T, std::optional> || IS_A<T, std::shared_ptr> || IS_A<T, Shared>;
 
 template <class T>
-concept List = IS_A<T, std::vector> || std::same_as<T, std::array<typename T::value_type, std::tuple_size<T>::value>>;
+concept List = IS_A<T, std::vector> || IS_A<T, WritableList> ||
+    std::same_as<T, std::array<typename T::value_type, std::tuple_size<T>::value>>;
 
 template <class T>
 concept Map = IS_A<T, std::map>;

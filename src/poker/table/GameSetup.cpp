@@ -31,8 +31,8 @@ void initPlayers(PokerSave& save, PlayerList& people, Random& random) {
 PlayerList peopleWithoutSeat(PokerGameDataVO& game) {
     PlayerList people;
     for (int position = game.playerSeatAmount; position < std::ssize(game.participatingPeople); ++position)
-        if (const auto& person = game.participatingPeople[position])
-            people.push_back(person);
+        if (auto& person = game.participatingPeople[position])
+            people.emplace_back(person);
     return people;
 }
 

@@ -19,7 +19,9 @@ std::vector<Stake> collectStakes(PokerSave& save) {
     for (const int seat : save.round().dealtSeats()) {
         auto& houses = save.players[seat]->playerData->house;
         stakes[seat].total = save.round().stakeOf(seat);
-        std::ranges::copy_if(houses, std::back_inserter(stakes[seat].houses), isStaked);
+        for (auto& house : houses)
+            if (isStaked(house))
+                stakes[seat].houses.emplace_back(house);
         std::erase_if(houses, isStaked);
     }
     return stakes;

@@ -108,7 +108,7 @@ void PotDivision::handOutHouses(std::vector<std::vector<int>> groups) {
 }
 
 /// A house takes the place of as many chips of a payout.
-bool PotDivision::takeHouse(int seat, const Shared<PokerPlayerHouseDataVO>& house) {
+bool PotDivision::takeHouse(int seat, const std::shared_ptr<PokerPlayerHouseDataVO>& house) {
     auto& payout = _payouts[seat];
     if (payout.addChips <= 0 || payout.addChips < house->value)
         return false;

@@ -10,7 +10,7 @@ namespace boxcar::poker {
 struct Stake {
     /// The value of the houses included.
     Chips total = 0;
-    HouseList houses;
+    StakedHouses houses;
 };
 
 /// What one seat gets out of it.
@@ -51,7 +51,7 @@ private:
     void share(Chips layer, const Claim& claim);
     void returnOwnHouses();
     void handOutHouses(std::vector<std::vector<int>> groups);
-    bool takeHouse(int seat, const Shared<PokerPlayerHouseDataVO>& house);
+    bool takeHouse(int seat, const std::shared_ptr<PokerPlayerHouseDataVO>& house);
     void sortForOddChips(std::vector<int>& seats) const;
 
     /// What is left of each stake.

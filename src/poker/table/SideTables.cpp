@@ -37,7 +37,7 @@ void removeBroke(OtherTable& table) {
 
 /// The lowest empty seat of the user's table, or NO_SEAT.
 int findMovingPlayerFreeSpace(const PokerSave& save) {
-    const auto seat = std::ranges::find(save.players, nullptr);
+    const auto seat = std::ranges::find_if(save.players, [](const auto& player) { return !player; });
     return seat == save.players.end() ? NO_SEAT : static_cast<int>(seat - save.players.begin());
 }
 

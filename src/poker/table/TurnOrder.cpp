@@ -49,7 +49,7 @@ bool CheckIfRaiseCanBeAllin(const PokerSave& save, int seat, Chips betToAdd) {
     const auto& round = save.round();
     return std::ranges::all_of(round.playingSeats(), [&](int other) {
         const auto& player = *save.players[other];
-        const Chips worth = round.stakeOf(other) + player.chipAmount + player.housesInPossession().value;
+        const Chips worth = round.stakeOf(other) + player.chipAmount + player.possessionValue();
         return other == seat || worth <= round.stakeOf(seat) + betToAdd;
     });
 }

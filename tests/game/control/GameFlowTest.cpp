@@ -9,6 +9,7 @@
 #include "game/score/ScoreProxy.hpp"
 #include "game/screen/ScreenProxy.hpp"
 #include "game/sound/SoundManagerDataVO.hpp"
+#include "game/util/MainModel.hpp"
 #include "lang/LanguageManager.hpp"
 
 namespace boxcar::test {
@@ -37,7 +38,7 @@ protected:
     /// The lessons' table as a game that costs its buy-in and two wild cards, with further players if asked.
     void createScenarioGame(PokerGameTypes type, int extraPlayers = 0) {
         sendNotification(CREATE_TUTORIAL_GAME, ACES);
-        auto scenario = *game().getPokerGameData();
+        auto scenario = MainModel::throwObj(*game().getPokerGameData());
         scenario.type = type;
         scenario.buyInWildCard = 2;
         for (int index = 0; index < extraPlayers; ++index) {

@@ -4,6 +4,7 @@
 #include "game/texas/TexasProxy.hpp"
 #include "game/tournament/RandomTournamentProxy.hpp"
 #include "game/town/townlist/TownId.hpp"
+#include "game/util/MainModel.hpp"
 #include "support/Arrange.hpp"
 
 #include <ctime>
@@ -91,7 +92,7 @@ TEST_F(GameRulesTest, TheRelevantBetIsNeverBelowTheBigBlind) {
     const std::pair<Chips, Chips> stackAndBet[] = {{200, 14}, {120, 10}, {90, 8}, {80, 8}, {40, 8}, {10, 8}};
     for (const auto& [stack, relevantBet] : stackAndBet) {
         sendNotification(CREATE_TUTORIAL_GAME, SHUFFLED);
-        auto table = *game().getPokerGameData();
+        auto table = MainModel::throwObj(*game().getPokerGameData());
         for (auto& player : table.participatingPeople)
             player->chipAmount = stack;
         sendNotification(CREATE_POKER_GAME, table);

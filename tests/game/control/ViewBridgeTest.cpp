@@ -1,6 +1,7 @@
 #include "ControlFixture.hpp"
 #include "game/pokergame/ai/AIViewProxy.hpp"
 #include "game/score/ScoreProxy.hpp"
+#include "game/util/MainModel.hpp"
 #include "support/Arrange.hpp"
 
 namespace boxcar::test {
@@ -78,7 +79,7 @@ TEST_F(ViewBridgeTest, OnlyTheLastWinnerScoresByHandAndByBusts) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
-        auto hand = std::make_shared<PokerRoundDataVO>(*game().getRoundData());
+        auto hand = std::make_shared<PokerRoundDataVO>(MainModel::throwObj(*game().getRoundData()));
         hand->playerCardList[USER] = {cards(each.hole)[0], cards(each.hole)[1]};
         hand->dealerCardList = cards(each.board);
         game().startRound(hand);

@@ -35,7 +35,7 @@ public:
 
     void createAccount() { sendNotification(NotificationList::CREATE_ACCOUNT, CreateAccountParamVO{.name = "Jo"}); }
     std::string screen() const { return mediator<StageMed>().shownScreenName(); }
-    SqlConnection& database() const { return *proxy<DBConnectorProxy>().proxyData().connection; }
+    SqlConnection& database() const { return proxy<DBConnectorProxy>().connection(); }
 
     /// Runs once, while the next screen builds its scene.
     std::function<void()> whileBuilding;

@@ -57,7 +57,7 @@ public:
             const auto& decision = notification.body.as<DecisionDataVO>();
             const auto player = game().getPlayerFromSeat(decision.playerIndex);
             if (decision.fromAI && player && player->type != PlayerType::USER)
-                note("move", toText(decision.tableWord), *player);
+                note("move", toText(decision.tableWord), player);
         });
         handle(DEALER_MADE_ACTION, [this](const Notification& notification) {
             if (const auto street = notification.body.as<DealerActionDataVO>().state;
@@ -68,7 +68,7 @@ public:
             std::string kind = "win";
             for (const auto& winner : notification.body.as<PokerRoundCompleteDataVO>().winnerList)
                 if (const auto player = game().getPlayerFromSeat(winner.seatId))
-                    note(std::exchange(kind, "shared"), SoundNames::PLAYER_WIN, *player);
+                    note(std::exchange(kind, "shared"), SoundNames::PLAYER_WIN, player);
         });
         // After the mixer's turn, which starts a voice that waited.
         Runtime::instance().addEventListener(Runtime::TURN, this, [this] { takeNewPlays(true); });
@@ -82,7 +82,7 @@ private:
     static const PokerGameProxy& game() { return proxy<PokerGameProxy>(); }
     long now() const { return std::lround(1000 * (Runtime::instance().uptime() - _start)); }
 
-    void note(std::string kind, std::string_view word, std::optional<PlayerDataVO> player = std::nullopt) {
+    void note(std::string kind, std::string_view word, Ptr<const PlayerDataVO> player = nullptr) {
         // The table says nothing of a hand that the user skips.
         if (game().proxyData().isRoundSkipped)
             return;

@@ -277,9 +277,9 @@ TEST(ControlBar, HousesWidenTheSliderAndGoOutWithTheBet) {
 
     const auto request = driver.last<ProcessUserActionParamVO>(PROCESS_USER_ACTION);
     EXPECT_EQ(std::pair(request.chipAmount, request.houseBet.value), std::pair(8, 80));
-    EXPECT_THAT(request.houseBet.house, ElementsAre(houses[2], houses[0]));
+    EXPECT_THAT(request.houseBet.house, ElementsAre(houses[2].shared(), houses[0].shared()));
     HouseSelector& selector = driver.hud().getHouseSelector();
-    EXPECT_THAT(selector.getKeys(), ElementsAre(houses[2], houses[0]));
+    EXPECT_THAT(selector.getKeys(), ElementsAre(houses[2].shared(), houses[0].shared()));
     EXPECT_THAT(selector.getKeys(), IsEmpty());
 
     // Houses in the pot stay there and count no more; one that was only picked is put back on the next turn.
@@ -292,7 +292,7 @@ TEST(ControlBar, HousesWidenTheSliderAndGoOutWithTheBet) {
     EXPECT_EQ(betAmount(driver), 8 + 40);
     driver.ask(0);
     EXPECT_EQ(betAmount(driver), 8);
-    EXPECT_THAT(selector.getSelectedHouses(), ElementsAre(houses[2], houses[0]));
+    EXPECT_THAT(selector.getSelectedHouses(), ElementsAre(houses[2].shared(), houses[0].shared()));
     EXPECT_THAT(selector.getKeys(), IsEmpty());
 }
 

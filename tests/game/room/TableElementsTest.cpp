@@ -205,8 +205,8 @@ TEST_F(TableElementsTest, ATournamentStartsByItselfAndFillsAnEmptySeatBetweenHan
     setup.type = PokerGameTypes::TOURNAMENT;
     setup.newPlayersWarningMessage = "Fresh blood";
     const auto latecomer = arrange(game().getPlayerFromSeat(4));
-    engine().sharedPokerSave()->removePlayerAtSeat(4);
-    engine().sharedPokerSave()->startPlayerAmount = 20;
+    arrangeSave(engine()).removePlayerAtSeat(4);
+    arrangeSave(engine()).startPlayerAmount = 20;
     game().letLessonDecide(false);
     enterRoom();
     EXPECT_NE(game().getRoundData(), nullptr);

@@ -316,7 +316,7 @@ TEST_F(DamagedFile, NoMutationOfAGameStateStopsItsLoad) {
             Bytes mutated = sound;
             const int place = random.below(static_cast<int>(mutated.size()));
             mutated[place] = static_cast<std::uint8_t>(random.below(round % 2 ? 20 : 256));
-            database().proxyData().connection->execute("UPDATE accounts SET gamestate = @blob", {{"@blob", mutated}});
+            database().connection().execute("UPDATE accounts SET gamestate = @blob", {{"@blob", mutated}});
             ASSERT_NO_THROW(sendNotification(LOAD_GAME)) << round;
             ASSERT_NO_THROW(sendNotification(SAVE_GAME)) << round;
         }

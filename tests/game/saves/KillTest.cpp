@@ -38,7 +38,7 @@ protected:
     static void createAccountAndSave() {
         database().init();
         // What a killed process has written stays written; waiting for the disk only guards against a power cut.
-        database().proxyData().connection->execute("PRAGMA synchronous = OFF");
+        database().connection().execute("PRAGMA synchronous = OFF");
         createAccount();
         for (int save = 1; save <= SAVES; ++save) {
             proxy<ScoreProxy>().setScore(1);

@@ -268,7 +268,7 @@ TEST_F(SaveGameTest, AFailedSaveNeitherRollsProgressBackNorEndsInSuccess) {
 TEST_F(SaveGameTest, AClosedConnectionIsLeftAlone) {
     createAccount();
     const int before = storedSaveCount();
-    database().proxyData().connection->close();
+    database().connection().close();
     sendNotification(SAVE_GAME);
     AccountDataVO other;
 

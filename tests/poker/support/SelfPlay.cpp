@@ -22,7 +22,7 @@ void check(bool holds, const char* rule) {
 Chips worthOfEverybody(const PokerSave& save) {
     Chips worth = 0;
     for (const int seat : save.filledSeats)
-        worth += save.players[seat]->chipAmount + save.players[seat]->housesInPossession().value;
+        worth += save.players[seat]->chipAmount + save.players[seat]->possessionValue();
     for (const auto& waiting : save.otherPlayers)
         worth += waiting->chipAmount;
     for (const auto& table : save.otherTable) {
@@ -59,7 +59,7 @@ void checkPayee(const RoundObj& round, const Payee& payee) {
 /// Answers everything from inside the call, and checks each hand as it is paid.
 class Referee final : public SilentView {
 public:
-    Referee(PokerModel& engine, PlayerList people, Random& random, int hands)
+    Referee(PokerModel& engine, ConstPlayerList people, Random& random, int hands)
         : _engine(engine), _people(std::move(people)), _random(random), _handsLeft(hands),
           _worth(worthOfEverybody(engine.pokerSave())) {}
 
@@ -118,7 +118,7 @@ private:
     void goOn() { _engine.reportViewFinish(ViewReport::NEXT_PLAYER); }
 
     PokerModel& _engine;
-    PlayerList _people;
+    ConstPlayerList _people;
     Random& _random;
     int _handsLeft;
     Chips _worth;
@@ -161,10 +161,12 @@ void playHands(std::uint64_t seed, int hands) {
     while (hands > 0) {
         host->day = 1 + host->dice.below(4);
         host->speed = host->dice.below(2) == 0 ? PokerGameSpeed::NORMAL : PokerGameSpeed::SPEED2;
-        const auto game = drawGame(host->dice);
+        auto game = drawGame(host->dice);
         const auto engine = create<PokerModel>(game, host);
         const int limit = std::min(hands, MAX_HANDS_PER_GAME);
-        const auto referee = std::make_shared<Referee>(*engine, game.participatingPeople, host->dice, limit);
+        const auto referee = std::make_shared<Referee>(
+            *engine, ConstPlayerList(game.participatingPeople.begin(), game.participatingPeople.end()), host->dice,
+            limit);
         engine->view = referee;
         engine->activate();
         while (!host->delayedCalls.empty())

@@ -64,13 +64,17 @@ struct RecordingView final : SilentView {
 /// An engine that the test drives action by action.
 class TableFixture : public testing::Test {
 protected:
-    void setUp(const PokerGameDataVO& game, Ptr<poker::PokerSave> stored = nullptr) {
+    void setUp(PokerGameDataVO game, Ptr<poker::PokerSave> stored = nullptr) {
         engine = create<poker::PokerModel>(game, host, std::move(stored));
         engine->view = view;
     }
 
-    /// Deals the first hand: `holeCards` in seat order and then the board, or at random.
-    void start(const PokerGameDataVO& game, std::string_view holeCards = {}, std::string_view board = {}) {
+    /// Deals the first hand: `holeCards` in seat order and then the board, or at random. The engine shares the
+    /// game's players.
+    void start(PokerGameDataVO&& game, std::string_view holeCards = {}, std::string_view board = {}) {
+        start(game, holeCards, board);
+    }
+    void start(PokerGameDataVO& game, std::string_view holeCards = {}, std::string_view board = {}) {
         setUp(game);
         if (!holeCards.empty()) {
             poker::FixedCards fixed;

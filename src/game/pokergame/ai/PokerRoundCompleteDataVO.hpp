@@ -30,7 +30,7 @@ struct PokerRoundCompleteDataVO {
     /// The seats of those who leave the table.
     std::vector<int> leaverList;
     /// The players who come over from other tables.
-    PlayerList newbeeList;
+    ConstPlayerList newbeeList;
     /// The seats that turn their cards up, in the order of revealing.
     std::vector<int> showCardList;
     /// A hand below the best one was paid too.

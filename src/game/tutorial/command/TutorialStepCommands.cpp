@@ -60,7 +60,7 @@ void NpcDesicionTutorialStepCMD::execute(const Notification&) {
 
 void PokerHudDisableTutorialStepCMD::execute(const Notification&) {
     const auto& turn = currentStep<PokerHudDisableTutorialStepDataVO>();
-    const auto& game = proxy<PokerGameProxy>();
+    auto& game = proxy<PokerGameProxy>();
     game.getPokerView().askUsersAction(game.getPokerModel().getAskUserActionParams());
     gateControls(turn);
 }

@@ -247,10 +247,10 @@ PlayerAction OpponentDecision::settleStake(PlayerAction plan) const {
 /// A house stands in for as many chips, unless the hand is good enough to put it on top.
 void OpponentDecision::addHouses(PlayerAction& raise) const {
     const bool onTop = _hand.cat >= _tuning.minCatToRaiseExtraHouse && _street != Street::PREFLOP;
-    for (const auto& house : _player.housesInPossession().house) {
+    for (auto& house : _player.housesInPossession().house) {
         if (house->value > raise.addChips)
             continue;
-        raise.houseObj.house.push_back(house);
+        raise.houseObj.house.emplace_back(house);
         raise.houseObj.value += house->value;
         if (!onTop)
             raise.addChips -= house->value;

@@ -2,6 +2,8 @@
 
 #include "base/Random.hpp"
 
+#include <algorithm>
+
 namespace boxcar::poker {
 
 namespace {
@@ -29,11 +31,24 @@ void PlayerModel::init(std::shared_ptr<PlayerDataVO> player, Random& random) {
     playerData = std::move(player);
 }
 
-HouseBetDataVO PlayerModel::housesInPossession() const {
+Chips PlayerModel::possessionValue() const {
+    Chips value = 0;
+    for (const auto& house : playerData->house)
+        if (house->status == HouseStatus::POSSESSION)
+            value += house->value;
+    return value;
+}
+
+int PlayerModel::possessionCount() const {
+    return static_cast<int>(std::ranges::count_if(
+        playerData->house, [](const auto& house) { return house->status == HouseStatus::POSSESSION; }));
+}
+
+HouseBetDataVO PlayerModel::housesInPossession() {
     HouseBetDataVO owned;
-    for (const auto& house : playerData->house) {
+    for (auto& house : playerData->house) {
         if (house->status == HouseStatus::POSSESSION) {
-            owned.house.push_back(house);
+            owned.house.emplace_back(house);
             owned.value += house->value;
         }
     }

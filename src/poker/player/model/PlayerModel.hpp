@@ -40,8 +40,11 @@ struct PlayerModel {
     void init(std::shared_ptr<PlayerDataVO> player, Random& random);
 
     std::shared_ptr<const PlayerDataVO> getPlayerData() const { return playerData; }
-    /// The houses that are not in the pot.
-    HouseBetDataVO housesInPossession() const;
+    /// The houses that are not in the pot, to be staked.
+    HouseBetDataVO housesInPossession();
+    /// What the houses that are not in the pot are worth, and how many they are.
+    Chips possessionValue() const;
+    int possessionCount() const;
 
     void fields(auto& field) {
         field("playerNumber", playerNumber);

@@ -136,7 +136,7 @@ void PokerRoomHudMed::handleCall() {
 }
 
 void PokerRoomHudMed::handleBet(DecisionType action, Chips amount) {
-    const HouseSelector& houses = _hud->getHouseSelector();
+    HouseSelector& houses = _hud->getHouseSelector();
     const Chips houseValue = houses.getTotalSelectedValue();
     act(action, amount - houseValue, {houses.getSelectedHousesAsArray(), houseValue});
 }

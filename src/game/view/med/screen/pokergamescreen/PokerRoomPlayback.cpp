@@ -194,8 +194,7 @@ void PokerRoomScreenMed::updateTableKeys() {
         return;
     for (const auto& seated : game().getPokerModel().players())
         if (seated)
-            scene().seats().updateKeys(seated->playerNumber,
-                                       static_cast<int>(seated->housesInPossession().house.size()));
+            scene().seats().updateKeys(seated->playerNumber, seated->possessionCount());
 }
 
 /// The engine waits for the table, so its stacks are never ahead of what has been shown, except between the result

@@ -351,8 +351,8 @@ void PokerRoomHud::setDiamondIndicator(int total) {
         _diamondBox = add<DiamondBox>(total);
 }
 
-void PokerRoomHud::setUserHouses(const HouseList& houses) {
-    getHouseSelector().setHouses(houses);
+void PokerRoomHud::setUserHouses(HouseList& houses) {
+    getHouseSelector().setHouses({houses.begin(), houses.end()});
     draw();
 }
 

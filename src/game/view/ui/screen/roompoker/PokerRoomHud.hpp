@@ -56,7 +56,7 @@ public:
     void updateGameSpeed(PokerGameSpeed speed);
     void enableLastHandbutton();
     void setDiamondIndicator(int total);
-    void setUserHouses(const HouseList& houses);
+    void setUserHouses(HouseList& houses);
     void lockConsumeButton();
     void unlockConsumeButton();
     /// Pulses the peek button, while it is the user's turn.

@@ -27,7 +27,7 @@ void HouseIcon::setActive(bool isActive) {
     dispatchEventWith(isActive ? ACTIVATED : DEACTIVATED);
 }
 
-void HouseSelector::setHouses(HouseList houses) {
+void HouseSelector::setHouses(StakedHouses houses) {
     disposeChildren();
     _icons.clear();
     _selection.clear();
@@ -55,7 +55,7 @@ Chips HouseSelector::getTotalSelectedValue() const {
     return total;
 }
 
-void HouseSelector::select(const Shared<PokerPlayerHouseDataVO>& house) {
+void HouseSelector::select(const std::shared_ptr<PokerPlayerHouseDataVO>& house) {
     if (std::ranges::find(_selection, house) != _selection.end())
         return;
     _selection.push_back(house);
@@ -63,7 +63,7 @@ void HouseSelector::select(const Shared<PokerPlayerHouseDataVO>& house) {
     dispatchEventWith(SELECTION_CHANGED);
 }
 
-void HouseSelector::deselect(const Shared<PokerPlayerHouseDataVO>& house) {
+void HouseSelector::deselect(const std::shared_ptr<PokerPlayerHouseDataVO>& house) {
     if (std::erase(_selection, house) == 0)
         return;
     std::erase(_pendingKeys, house);

@@ -37,24 +37,24 @@ public:
 
     /// Starts with nothing selected. The pending keys stay.
     /// The icons hold the user's own houses: the bet hands them to the engine, which marks them bet.
-    void setHouses(HouseList houses);
+    void setHouses(StakedHouses houses);
     void resetNotBettedHouses();
 
     /// In the order of selection, with those that are in the pot already.
-    const HouseList& getSelectedHouses() const { return _selection; }
-    HouseList getSelectedHousesAsArray() const { return _selection; }
+    const StakedHouses& getSelectedHouses() const { return _selection; }
+    StakedHouses getSelectedHousesAsArray() const { return _selection; }
     /// What the selected houses that are not in the pot yet add to a bet.
     Chips getTotalSelectedValue() const;
     /// Hands over the houses selected since the last call, whose keys are still to fly to the bet.
-    HouseList getKeys() { return std::exchange(_pendingKeys, {}); }
+    StakedHouses getKeys() { return std::exchange(_pendingKeys, {}); }
 
 private:
-    void select(const Shared<PokerPlayerHouseDataVO>& house);
-    void deselect(const Shared<PokerPlayerHouseDataVO>& house);
+    void select(const std::shared_ptr<PokerPlayerHouseDataVO>& house);
+    void deselect(const std::shared_ptr<PokerPlayerHouseDataVO>& house);
 
     std::vector<Ptr<HouseIcon>> _icons;
-    HouseList _selection;
-    HouseList _pendingKeys;
+    StakedHouses _selection;
+    StakedHouses _pendingKeys;
 };
 
 } // namespace boxcar
