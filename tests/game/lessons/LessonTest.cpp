@@ -5,9 +5,11 @@
 #include "game/pokergame/PokerGameProxy.hpp"
 #include "game/view/med/ControlledTriggerList.hpp"
 #include "game/view/med/StopTutorialButtonMed.hpp"
+#include "game/view/ui/TutorialNextButtonOffer.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomMenu.hpp"
 #include "game/view/ui/screen/roompoker/element/BetControl.hpp"
+#include "game/view/ui/screen/roompoker/element/PokerGameEndMessage.hpp"
 #include "game/view/ui/screen/roompoker/popup/HandInfo.hpp"
 #include "game/view/ui/screen/splash/UpsellScreen.hpp"
 #include "platform/display/Image.hpp"
@@ -150,6 +152,36 @@ TEST_F(Lessons, AnyBetFinishesTheLessonAndWinsIt) {
                 EXPECT_GT(chips.at(USER), outcome.stacks[USER]);
             }
         }
+}
+
+TEST_F(Lessons, EveryEndingSendsItsMessageOnceAndShowsItOnce) {
+    // A scripted lesson ends on the offer of the next, the last lesson on the message that the game is over.
+    const auto shown = [this](bool offer) {
+        if (offer)
+            return std::ranges::count_if(findAll<TutorialNextButtonOffer>(),
+                                         [](const auto& each) { return each->stage(); });
+        return std::ranges::count_if(findAll<PokerGameEndMessage>(), [](const auto& each) { return each->stage(); });
+    };
+    int messages = 0;
+    onNotification = [&](const Notification& note) {
+        messages += note.name == SHOW_POKER_GAME_MESSAGE &&
+                    note.body.as<PokerGameMessageData>().message == translate("completeTutorialMessage");
+    };
+    for (const auto chapter : ALL) {
+        SCOPED_TRACE(chapter);
+        const bool offers = chapter != REAL_DEAL;
+        messages = 0;
+        clearNotifications();
+        student.choose(chapter);
+        student.playToEnd();
+        wait(1);
+        EXPECT_EQ(offers ? countOf(ASK_FOR_ANOTHER_TUTORIAL_SUBJECT) : messages, 1);
+        EXPECT_EQ(shown(offers), 1);
+        if (offers) {
+            student.table.leaveTable();
+            backToTheTable();
+        }
+    }
 }
 
 TEST_F(Lessons, TheyRunAtTheFastestSpeedToo) {
