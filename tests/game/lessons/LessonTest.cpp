@@ -3,12 +3,14 @@
 #include "game/StatusInfo.hpp"
 #include "game/pokergame/PokerGameMessageData.hpp"
 #include "game/pokergame/PokerGameProxy.hpp"
+#include "game/pokergame/ai/PokerRoundCompleteDataVO.hpp"
 #include "game/view/med/ControlledTriggerList.hpp"
 #include "game/view/med/StopTutorialButtonMed.hpp"
 #include "game/view/ui/TutorialNextButtonOffer.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomMenu.hpp"
 #include "game/view/ui/screen/roompoker/element/BetControl.hpp"
+#include "game/view/ui/screen/roompoker/element/PlayerMoodText.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerGameEndMessage.hpp"
 #include "game/view/ui/screen/roompoker/popup/HandInfo.hpp"
 #include "game/view/ui/screen/splash/UpsellScreen.hpp"
@@ -17,6 +19,7 @@
 #include "platform/text/Unicode.hpp"
 
 #include <numeric>
+#include <ranges>
 
 namespace boxcar::test {
 namespace {
@@ -183,6 +186,63 @@ TEST_F(Lessons, EveryEndingSendsItsMessageOnceAndShowsItOnce) {
         }
     }
 }
+
+/// All in on the turn of the tactics lesson, the betting ends there: every opponent still in calls and shows down,
+/// and the user, who has nothing left in front, takes a pot of 416.
+class AllInTactics : public testing::TestWithParam<std::string> {};
+
+TEST_P(AllInTactics, TheOfferAndTheCaptionsTellThatPath) {
+    const auto offer = [] { return LessonPlayer::shownBubble()->params().message; };
+    {
+        LessonGame mainPath({.languages = {GetParam()}});
+        mainPath.student.choose(TACTICS);
+        mainPath.student.playToEnd();
+        EXPECT_THAT(toLowerCase(offer()), testing::Not(testing::HasSubstr(toLowerCase(translate("Straight")))));
+    }
+    LessonGame game({.languages = {GetParam()}});
+    game.student.bet = Move::ALL_IN;
+    std::map<int, PokerPlayerStates> moods;
+    game.onNotification = [&](const Notification& note) {
+        if (note.name == ROUND_COMPLETED)
+            moods = note.body.as<PokerRoundCompleteDataVO>().seatStates;
+    };
+    game.student.choose(TACTICS);
+    game.student.playTo("3.13");
+    game.tap(TutorialPopup::OK_BUTTON);
+    // The captions stand for 1.5 s from the result.
+    int bullies = 0;
+    for (double waited = 0; waited < 3 && !LessonPlayer::isNextLessonOffered(); waited += 0.1) {
+        game.wait(0.1);
+        for (const auto& mood : game.findAll<PlayerMoodText>()) {
+            if (!mood->stage() || mood->getState() != PokerPlayerStates::BIG_STACK_BULLY)
+                continue;
+            ++bullies;
+            const auto shown = game.student.table.stacks();
+            EXPECT_EQ(shown.at(mood->seatId()), std::ranges::max(shown | std::views::values))
+                << "a big stack over seat " << mood->seatId() << ", whose box shows " << shown.at(mood->seatId());
+        }
+    }
+    // The engine counts the pot already won: the user's stack is big by then, but the user's box still shows none.
+    ASSERT_TRUE(moods.contains(USER));
+    EXPECT_EQ(moods.at(USER), PokerPlayerStates::BIG_STACK_BULLY);
+    EXPECT_EQ(bullies, 0);
+
+    // The offer names every hand that the flush beat: here also the straight of the seat that folds on the main
+    // path's river.
+    game.student.playToEnd();
+    const std::string ending = offer();
+    EXPECT_THAT(toLowerCase(ending), testing::HasSubstr(toLowerCase(translate("Straight"))));
+    EXPECT_TRUE(game.shows(ending));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AllInTactics,
+                         testing::Values("en-GB", "zh-CN", "id-ID", "th-TH", "ru-RU", "ms-MY", "es-MX", "it-IT",
+                                         "de-AT", "fr-FR", "nl-BE", "pt-BR", "ja-JP", "en-US"),
+                         [](const auto& row) {
+                             auto name = row.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 TEST_F(Lessons, TheyRunAtTheFastestSpeedToo) {
     student.choose(TACTICS);
