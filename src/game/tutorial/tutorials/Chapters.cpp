@@ -298,7 +298,8 @@ BluffTutorial::BluffTutorial() {
         startHand(),
         npcDesicion(0, CALL),
         npcDesicion(1, CALL),
-        pointToCallButton(say(1)),
+        // At the big blind that the call matches: over the call button the bubble would hide that seat.
+        pointAtBetToCall(say(1), BETTOR_ON_THE_RIGHT),
         pokerHudDisable(CALL_BUTTON),
         closeCurrentTutorialPopup(),
         npcDesicion(3, CALL),
@@ -310,7 +311,8 @@ BluffTutorial::BluffTutorial() {
         npcDesicion(0, FOLD),
         npcDesicion(1, FOLD),
         openPopupStepWithPoint(say(2), {500, 330}, ARROW_UP),
-        pointToBetBar(say(3)),
+        // At the bet that the raise answers, as the bubble before it.
+        pointAtBetToCall(say(3), BETTOR_ON_THE_RIGHT),
         pokerHudDisable(RAISE_BUTTON, WITH_SLIDER),
         closeCurrentTutorialPopup(),
         npcDesicion(3, FOLD),
