@@ -1,3 +1,4 @@
+#include "CardWords.hpp"
 #include "LessonGame.hpp"
 #include "api/main/APIManager.hpp"
 #include "game/StatusInfo.hpp"
@@ -191,12 +192,20 @@ TEST_F(Lessons, EveryEndingSendsItsMessageOnceAndShowsItOnce) {
 /// and the user, who has nothing left in front, takes a pot of 416.
 class AllInTactics : public testing::TestWithParam<std::string> {};
 
-TEST_P(AllInTactics, TheOfferAndTheCaptionsTellThatPath) {
+TEST_P(AllInTactics, TheBubblesTheOfferAndTheCaptionsTellThatPath) {
+    const CardWords& words = CARD_WORDS.at(languageOf(GetParam()));
     const auto offer = [] { return LessonPlayer::shownBubble()->params().message; };
     {
         LessonGame mainPath({.languages = {GetParam()}});
+        std::set<CardType> suits;
+        mainPath.student.onBubble = [&](const LessonPlayer::Bubble& bubble) {
+            if (bubble.name == "3.09")
+                suits = namedIn(bubble.view.params().message, words, {}).suits;
+        };
         mainPath.student.choose(TACTICS);
         mainPath.student.playToEnd();
+        // The words find the flush's suit where the river brings it.
+        EXPECT_THAT(suits, ElementsAre(CardType::SPADES));
         EXPECT_THAT(toLowerCase(offer()), testing::Not(testing::HasSubstr(toLowerCase(translate("Straight")))));
     }
     LessonGame game({.languages = {GetParam()}});
@@ -206,8 +215,16 @@ TEST_P(AllInTactics, TheOfferAndTheCaptionsTellThatPath) {
         if (note.name == ROUND_COMPLETED)
             moods = note.body.as<PokerRoundCompleteDataVO>().seatStates;
     };
+    std::optional<Named> hardToFold;
+    game.student.onBubble = [&](const LessonPlayer::Bubble& bubble) {
+        if (bubble.name == "3.12")
+            hardToFold = namedIn(bubble.view.params().message, words, {});
+    };
     game.student.choose(TACTICS);
     game.student.playTo("3.13");
+    // Nobody bet with three spades on the board: the betting ended on the turn.
+    ASSERT_TRUE(hardToFold);
+    EXPECT_THAT(hardToFold->suits, IsEmpty());
     game.tap(TutorialPopup::OK_BUTTON);
     // The captions stand for 1.5 s from the result.
     int bullies = 0;
@@ -233,6 +250,17 @@ TEST_P(AllInTactics, TheOfferAndTheCaptionsTellThatPath) {
     const std::string ending = offer();
     EXPECT_THAT(toLowerCase(ending), testing::HasSubstr(toLowerCase(translate("Straight"))));
     EXPECT_TRUE(game.shows(ending));
+}
+
+/// A check that finds cards by their words is as good as its words: every language has them for every card.
+TEST(LessonWords, EveryLanguageNamesEveryCard) {
+    for (const auto& [language, words] : CARD_WORDS) {
+        SCOPED_TRACE(language);
+        for (const int rank : {J, Q, K, A}) {
+            EXPECT_TRUE(words.rankLetters || words.ranks.contains(rank)) << "no word for rank " << rank;
+        }
+        EXPECT_EQ(words.suits.size(), 4U);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, AllInTactics,
