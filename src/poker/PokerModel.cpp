@@ -116,6 +116,10 @@ UserActionDataVO PokerModel::getAskUserActionParams() const {
     return offerTo(*_save, seat, chipsShortOfHighestBet(_save->round().turnObj, seat));
 }
 
+std::optional<UncalledExcess> PokerModel::uncalledExcess() const {
+    return _save->roundObj ? poker::uncalledExcess(*_save->roundObj) : std::nullopt;
+}
+
 std::vector<CardDataVO> PokerModel::getPlayerCards(int seat) const {
     const auto& round = _save->roundObj;
     return round && round->isDealtIn(seat) ? round->playerCard[seat] : std::vector<CardDataVO>();

@@ -16,9 +16,12 @@ struct UserActionDataVO {
     DecisionType callWord = DecisionType::CHECK;
     /// The bet button short of the whole stack: BET on a street without a bet, else RAISE (the big blind is one).
     DecisionType betWord = DecisionType::BET;
-    /// The bet slider's ends: the smallest bet, the call included, and the whole stack.
+    /// The bet slider's ends: the smallest bet, the call included, and the whole stack. Both 0 when no bet is
+    /// possible: the call takes the whole stack, or everybody else still in is all in.
     Chips smallestBet = 0;
     Chips largestBet = 0;
+
+    bool canBet() const { return largestBet > 0; }
 };
 
 } // namespace boxcar

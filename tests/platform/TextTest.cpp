@@ -1,4 +1,5 @@
 #include "platform/display/Image.hpp"
+#include "platform/text/Fonts.hpp"
 #include "platform/text/TextField.hpp"
 #include "platform/text/Unicode.hpp"
 #include "support/Driver.hpp"
@@ -60,29 +61,45 @@ TEST(TextTest, OnlyBoldAndBreakAreMarkup) {
 }
 
 TEST(TextTest, WordsThatBelongTogetherStayOnOneLineAtEveryWidth) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"ถ้าลงหมดหน้าตักจะเรียกว่าออ\u2060ลอินนะ", "ออลอิน"},
-        {"では「ツーペア」とツーペアです", "「ツーペア」"},
-        {"เรียกว่าโชว์ดาวน์ คู่\u00A010 ชนะ", "คู่\u00A010"},
-        {"今はこのペアが最強です。次へ", "強です。"},
-        {"これはスリーカードです", "スリーカード"},
-        {"赢走了底池里的104个筹码。", "104个"},
-        {"赢走了底池里的筹码。别灰心", "码。"},
-        {"Tap BET, or ALL IN if that is all your chips", "ALL IN"},
-        {"Setzt du alles, zeigt der Knopf ALL-IN an", "ALL-IN"},
-        {"Nimm Offline-Poker mit auf die Reise", "Offline-Poker"},
-        {"Calling 8 to win 64 needs 1 win in 9 (8 of 8 + 64). Too dear!", "(8 of 8 + 64)"},
-        {"ставка 8 при банке 64 требует 8 + 64 фишек", "8 + 64"},
-        {"跟8去赢64，需要九次赢一次（8占72）。太贵了！只为学习", "（8占72）"},
+    struct Case {
+        /// Whose rules break the lines.
+        std::string_view language;
+        std::string text, word;
     };
-    for (const auto& [text, word] : cases)
-        for (int width = 160; width < 300; width += 5) {
+    const Case cases[] = {
+        {"en", "ถ้าลงหมดหน้าตักจะเรียกว่าออ\u2060ลอินนะ", "ออลอิน"},
+        {"en", "では「ツーペア」とツーペアです", "「ツーペア」"},
+        {"en", "เรียกว่าโชว์ดาวน์ คู่\u00A010 ชนะ", "คู่\u00A010"},
+        {"en", "今はこのペアが最強です。次へ", "強です。"},
+        {"en", "これはスリーカードです", "スリーカード"},
+        {"en", "赢走了底池里的104个筹码。", "104个"},
+        {"en", "赢走了底池里的筹码。别灰心", "码。"},
+        {"en", "Tap BET, or ALL IN if that is all your chips", "ALL IN"},
+        {"en", "Setzt du alles, zeigt der Knopf ALL-IN an", "ALL-IN"},
+        {"en", "Nimm Offline-Poker mit auf die Reise", "Offline-Poker"},
+        {"en", "Calling 8 to win 64 needs 1 win in 9 (8 of 8 + 64). Too dear!", "(8 of 8 + 64)"},
+        {"en", "ставка 8 при банке 64 требует 8 + 64 фишек", "8 + 64"},
+        {"en", "跟8去赢64，需要九次赢一次（8占72）。太贵了！只为学习", "（8占72）"},
+        // An aside too long for any line breaks; the caption after it, which fits, does not.
+        {"en", "Fold (give up this hand and every chip you have put into the pot) or tap ALL IN now", "ALL IN"},
+        // Japanese between its phrases: the script alone would part its compounds.
+        {"ja", "覚える必要はありません。この吹き出しのような案内が出ていないとき", "必要"},
+        {"ja", "アウツ15枚なら約3回に1回は完成し、ベットで相手が降りることもあります。", "完成し、"},
+        // Chinese and Thai between the words of a dictionary; a number in Han numerals is one word.
+        {"zh", "还差两张黑桃：约二十四分之一。跟8去赢64，需要九次赢一次。太贵了！", "二十四分之一"},
+        {"th", "ไพ่สองใบในมือกับไพ่ห้าใบบนโต๊ะรวมกันเป็นมือที่ดีที่สุดของคุณ", "ที่สุด"},
+    };
+    for (const auto& [language, text, word] : cases) {
+        Fonts::setLanguage(language);
+        for (int width = 160; width < 320; width += 5) {
             const TextLayout layout(text, {.size = 20}, width);
             const auto lines = layout.lines();
             EXPECT_LE(layout.size().width, width) << word;
             EXPECT_TRUE(std::ranges::any_of(lines, [&](const auto& line) { return line.find(word) != line.npos; }))
-                << word << " at " << width;
+                << word << " at " << width << ": " << testing::PrintToString(lines);
         }
+    }
+    Fonts::setLanguage("en");
     EXPECT_LE(measureText("ストレートフラッシュ", {.size = 20}, 100).width, 100) << "unless they are too long for it";
 }
 

@@ -268,8 +268,9 @@ TEST_F(Betting, TheUserIsOfferedEachChoiceInTheWordTheTableWillGiveIt) {
     // {to call, raise step, the check/call button, the bet button, the slider's ends}
     EXPECT_THAT(view->offers,
                 ElementsAre(FieldsAre(0, 8, CHECK, RAISE, 8, 192), FieldsAre(0, 8, CHECK, BET, 8, 192),
-                            FieldsAre(40, 40, CALL, RAISE, 80, 172), FieldsAre(132, 132, ALL_IN, RAISE, 132, 132)))
-        << "the big blind's option is a raise, a street's first bet a bet, and a call of the whole stack all in";
+                            FieldsAre(40, 40, CALL, RAISE, 80, 172), FieldsAre(132, 132, ALL_IN, RAISE, 0, 0)))
+        << "the big blind's option is a raise, a street's first bet a bet, and a call of the whole stack all in, with "
+           "no bet beside it";
     EXPECT_THAT(view->tableWords, ElementsAre(CALL, CALL, CHECK, CHECK, BET, RAISE, FOLD, CALL, CHECK, ALL_IN));
 }
 

@@ -32,6 +32,28 @@ Chips amountIn(const DisplayObject& object) {
 
 } // namespace
 
+std::optional<Unmatched> unmatchedStake(const poker::RoundObj& round) {
+    std::vector<std::pair<Chips, int>> stakes;
+    for (const int seat : round.dealtSeats())
+        stakes.emplace_back(round.stakeOf(seat), seat);
+    std::ranges::sort(stakes, std::greater());
+    if (stakes.size() < 2 || stakes[0].first == stakes[1].first)
+        return std::nullopt;
+    const int owner = stakes[0].second;
+    for (const int seat : round.dealtSeats())
+        if (seat != owner && round.isPlaying(seat) && !round.isAllIn(seat))
+            return std::nullopt;
+    return Unmatched{owner, stakes[0].first - stakes[1].first};
+}
+
+Chips winnable(const poker::RoundObj& round) {
+    Chips staked = 0;
+    for (const int seat : round.dealtSeats())
+        staked += round.stakeOf(seat);
+    const auto unmatched = unmatchedStake(round);
+    return staked - (unmatched ? unmatched->chips : 0);
+}
+
 std::vector<std::string> textsIn(const DisplayObject& object) {
     std::vector<std::string> texts;
     if (const auto* const field = dynamic_cast<const TextField*>(&object); field && !field->text().empty())
@@ -56,13 +78,24 @@ bool TablePlayer::isAskedToShowCards() const {
 
 void TablePlayer::play(Move move) {
     _driver.waitUntil([this] { return isAsked(); }, "the user's turn");
+    // Where no bet is offered, the call is as far as the user can go.
+    const bool canBet = _driver.find(ControlledTriggerList::RAISE) != nullptr;
     switch (move) {
     case Move::FOLD: return _driver.tap(ControlledTriggerList::FOLD);
     case Move::FOLD_AND_SKIP: return _driver.tap(ControlledTriggerList::FOLD_SKIP);
     case Move::CALL: return _driver.tap(ControlledTriggerList::CALL);
+    case Move::SMALLEST_BET:
+    case Move::MIDDLE_BET:
+    case Move::ALL_IN:
+        if (!canBet)
+            return _driver.tap(ControlledTriggerList::CALL);
+        break;
+    }
+    switch (move) {
     case Move::SMALLEST_BET: break;
     case Move::MIDDLE_BET: slideTo(0.5); break;
     case Move::ALL_IN: slideTo(1); break;
+    default: break;
     }
     _driver.tap(ControlledTriggerList::RAISE);
 }
@@ -144,12 +177,18 @@ void TablePlayer::expectEnginesNumbers() const {
         if (!round.paid && round.stakeOf(seat) > 0)
             staked[seat] = round.stakeOf(seat);
 
+    // What nobody can match is shown back by its owner.
+    if (const auto unmatched = round.paid ? std::nullopt : unmatchedStake(round)) {
+        behind[unmatched->seat] += unmatched->chips;
+        staked[unmatched->seat] -= unmatched->chips;
+    }
+
     // A busted player's box stays for a moment.
     auto shown = stacks();
     std::erase_if(shown, [&](const auto& box) { return box.second == 0 && !behind.contains(box.first); });
     EXPECT_EQ(shown, behind);
     EXPECT_EQ(bets(), staked);
-    EXPECT_EQ(pot(), round.paid ? 0 : round.totalTableBet);
+    EXPECT_EQ(pot(), round.paid ? 0 : winnable(round));
 }
 
 } // namespace boxcar::test

@@ -4,9 +4,13 @@
 #include "support/Driver.hpp"
 
 #include <map>
+#include <optional>
 
 namespace boxcar {
 class PokerRoomScene;
+}
+namespace boxcar::poker {
+struct RoundObj;
 }
 
 namespace boxcar::test {
@@ -70,6 +74,17 @@ public:
 private:
     Driver& _driver;
 };
+
+/// The part of the largest stake of the hand that no other seat has put in, once no seat left could still put it in:
+/// every other seat still in is all in, or has folded. By the rules it goes back to its owner, so it cannot be won.
+struct Unmatched {
+    int seat = NO_SEAT;
+    Chips chips = 0;
+};
+std::optional<Unmatched> unmatchedStake(const poker::RoundObj& round);
+
+/// Everything staked in the hand, less what nobody can win.
+Chips winnable(const poker::RoundObj& round);
 
 /// The texts in an object, hidden or not, bottom first.
 std::vector<std::string> textsIn(const DisplayObject& object);

@@ -17,7 +17,7 @@ constexpr std::string_view GAME_TEXTS[] = {
     "ask_gpg_login",
     // Poker action words
     "pokerTermCall", "pokerTermAllin", "pokerTermRaise", "pokerTermFold", "pokerTermBet", "pokerTermCheck",
-    "pokerTermWinner", "pokerTermFoldandskip",
+    "pokerTermWinner", "youWonXAmount", "youSplitXAmount", "uncalledXBack", "pokerTermFoldandskip",
     // Hand names
     "pokerhandsith", "RoyalFlush", "StraightFlush", "FourofaKind", "FullHouse", "Flush", "Straight", "ThreeofaKind",
     "Twopair", "Pair", "Highcard",
@@ -139,7 +139,7 @@ constexpr std::string_view WIDER_GAME_TEXTS[] = {
     "totalscore", "wontext", "menuStatistics", "menuTodaysEarnings", "Houses", "statsgameprogess", "statstournaments",
     "statscashgames", "statsprofit", "statsplayed", "statsProgression", "st_tournaments", "st_cashGames", "st_played",
     "st_profit", "st_houses", "dly_pg", "dly_rent", "dly_other", "dly_total", "DailyIncome", "gameOver",
-    "youWonXAmount", "youLostXAmount", "youWonXWildCard", "youWonXDolarAndXWildCard", "youWonXDiamondsAndXWildCard",
+    "youLostXAmount", "youWonXWildCard", "youWonXDolarAndXWildCard", "youWonXDiamondsAndXWildCard",
     "youWonQuickPoker", "youLostQuickPoker", "youLostXWildcards", "youLostXAmountAndWildcards", "youWonA", "e1e", "e2e",
     "e3e", "eedefault", "suffix_first", "suffix_second", "suffix_third", "PlayerStateChips", "PlayerStateBet",
     "PlayerStateRank", "PlayerStateState", "pot", "nervous", "cashgame",

@@ -42,7 +42,8 @@ public:
     /// Where the text lies in the field's own space.
     Rect textBounds() const;
     int lineCount() const { return layout().lineCount(); }
-    bool keepsItsRuns() const { return layout().keepsItsRuns(); }
+    /// The text as it is laid out now.
+    const TextLayout& layout() const;
 
     Rect boundsUnder(const Matrix& transform) const override;
     void render(Painter& painter) override;
@@ -51,7 +52,6 @@ private:
     template <class T>
     void changeLayout(T& field, const std::type_identity_t<T>& value);
 
-    const TextLayout& layout() const;
     Size boxSize() const;
     bool needsRaster(Point density);
     void rasterise(Point density);

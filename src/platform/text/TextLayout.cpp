@@ -3,12 +3,15 @@
 #include "base/Numbers.hpp"
 #include "platform/display/Canvas.hpp"
 #include "platform/text/Fonts.hpp"
+#include "platform/text/LineBreaks.hpp"
 #include "platform/text/TextEffects.hpp"
 #include "platform/text/Unicode.hpp"
 
 #include <pango/pangocairo.h>
+#include <unicode/uchar.h>
 
 #include <numeric>
+#include <set>
 #include <utility>
 
 namespace boxcar {
@@ -41,20 +44,35 @@ bool isKatakana(gunichar character) {
     return g_unichar_get_script(character) == G_UNICODE_SCRIPT_KATAKANA || character == LONG_VOWEL_MARK;
 }
 
-/// Chinese and Japanese may break between any two characters, but a loan word, a word and its ending, or a number
-/// and its counter are hard to read in halves.
-bool belongTogether(gunichar before, gunichar after) {
-    if (g_unichar_get_script(after) == G_UNICODE_SCRIPT_HIRAGANA)
-        return g_unichar_isalnum(before);
-    if (isKatakana(after))
-        return isKatakana(before) || g_unichar_isdigit(before);
-    return g_unichar_get_script(after) == G_UNICODE_SCRIPT_HAN && g_unichar_isdigit(before);
+/// A digit, or a numeral written in Han characters (二十四).
+bool isNumeral(gunichar code) {
+    return g_unichar_isdigit(code) ||
+           (g_unichar_get_script(code) == G_UNICODE_SCRIPT_HAN && u_getNumericValue(static_cast<UChar32>(code)) >= 0);
 }
 
-/// A text without its markup and word joiners, and what they and its scripts ask of the layout.
+/// Chinese and Japanese may break between any two characters, but a number and its counter, or a fraction
+/// (二十四分之一), are hard to read in halves.
+bool isOneNumber(gunichar twoBefore, gunichar before, gunichar after) {
+    constexpr gunichar PART = 0x5206, OF = 0x4E4B;
+    if (before == PART && after == OF)
+        return isNumeral(twoBefore);
+    if (before == OF && isNumeral(after))
+        return twoBefore == PART;
+    return (g_unichar_get_script(after) == G_UNICODE_SCRIPT_HAN || isKatakana(after)) && isNumeral(before);
+}
+
+/// So are a loan word in katakana and a word and its ending in hiragana. Japanese's own rules know its words
+/// better: this serves where they are not followed.
+bool isOneKanaWord(gunichar before, gunichar after) {
+    if (g_unichar_get_script(after) == G_UNICODE_SCRIPT_HIRAGANA)
+        return g_unichar_isalnum(before);
+    return isKatakana(after) && isKatakana(before);
+}
+
+/// A text without its markup and word joiners, and what they, its scripts and its language ask of the layout.
 class StyledText {
 public:
-    StyledText(std::string_view source, bool isHtml) {
+    StyledText(std::string_view source, bool isHtml, std::string_view language) {
         pango_attr_list_insert(_attributes.get(), pango_attr_insert_hyphens_new(FALSE));
         while (!source.empty()) {
             if (consume(source, WORD_JOINER))
@@ -62,36 +80,95 @@ public:
             else if (!isHtml || !readTag(source))
                 readCharacter(source);
         }
-        endWord();
         endBold();
         keepRunsTogether();
+        const auto breaksBy = [&](BreakRules rules) {
+            auto breaks = lineBreaksOf(_text, language, rules);
+            const bool knowsKana = rules == BreakRules::LANGUAGE && language.starts_with("ja");
+            std::erase_if(
+                breaks, [&](std::size_t at) { return _glued.contains(at) || (!knowsKana && _kanaGlued.contains(at)); });
+            return breaks;
+        };
+        std::size_t start = 0;
+        for (const std::size_t end : breaksBy(BreakRules::LANGUAGE))
+            _words.push_back({std::exchange(start, end), end});
+        _permittedBreaks = breaksBy(BreakRules::PERMITTED);
     }
+
+    const std::string& text() const { return _text; }
 
     /// Whether a line begins inside one of the runs of `keepRunsTogether`.
     bool isRunSplitIn(PangoLayout* layout) const {
         for (const GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
             const auto start = static_cast<std::size_t>(static_cast<PangoLayoutLine*>(line->data)->start_index);
-            if (std::ranges::any_of(_runs, [&](const auto& run) { return run.first < start && start < run.second; }))
+            if (std::ranges::any_of(_runs, [&](const Span& run) { return run.start < start && start < run.end; }))
                 return true;
         }
         return false;
     }
 
-    /// Without `keepingRuns`, the runs of `keepRunsTogether` may break at their blanks.
-    void putInto(PangoLayout* layout, bool keepingRuns = true) const {
+    /// Lines break only where the language lets them, and not inside a run that is kept.
+    void putInto(PangoLayout* layout) const {
         pango_layout_set_text(layout, _text.c_str(), -1);
         PangoAttrList* attributes = pango_attr_list_copy(_attributes.get());
-        for (const auto& [start, end] : keepingRuns ? _runs : decltype(_runs){}) {
+        const auto keep = [&](std::size_t start, std::size_t end) {
             PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
-            attribute->start_index = start;
-            attribute->end_index = end;
+            attribute->start_index = static_cast<guint>(start);
+            attribute->end_index = static_cast<guint>(end);
             pango_attr_list_insert(attributes, attribute);
+        };
+        for (const Span& word : _words) {
+            if (!word.isReleased) {
+                keep(word.start, word.end);
+                continue;
+            }
+            // Where the language's typesetting lets it.
+            std::size_t start = word.start;
+            for (const std::size_t at : _permittedBreaks)
+                if (word.start < at && at < word.end)
+                    keep(std::exchange(start, at), at);
+            keep(start, word.end);
         }
+        for (const Span& run : _runs)
+            if (!run.isReleased)
+                keep(run.start, run.end);
         pango_layout_set_attributes(layout, attributes);
         pango_attr_list_unref(attributes);
     }
 
+    /// Lets the widest kept run on a line that sticks out past `width` break as its language allows, or else the
+    /// widest word on such a line break as its typesetting allows. False when neither is left.
+    bool releaseOneTooLong(PangoLayout* layout, double width) {
+        return releaseWidest(_runs, layout, width) || releaseWidest(_words, layout, width);
+    }
+
 private:
+    /// Of the text, in bytes.
+    struct Span {
+        std::size_t start, end;
+        bool isReleased = false;
+    };
+
+    static bool releaseWidest(std::vector<Span>& spans, PangoLayout* layout, double width) {
+        Span* widest = nullptr;
+        for (const GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+            auto* held = static_cast<PangoLayoutLine*>(line->data);
+            PangoRectangle extent;
+            pango_layout_line_get_extents(held, nullptr, &extent);
+            if (extent.width / PANGO_UNITS <= width)
+                continue;
+            const auto start = static_cast<std::size_t>(held->start_index);
+            const auto end = start + static_cast<std::size_t>(held->length);
+            for (Span& span : spans)
+                if (!span.isReleased && span.start < end && start < span.end &&
+                    (!widest || span.end - span.start > widest->end - widest->start))
+                    widest = &span;
+        }
+        if (widest)
+            widest->isReleased = true;
+        return widest != nullptr;
+    }
+
     // Pango's Thai dictionary takes no notice of either.
     static constexpr std::string_view WORD_JOINER = "\u2060";
     static constexpr gunichar NO_BREAK_SPACE = 0xA0;
@@ -118,12 +195,13 @@ private:
     void append(std::string_view character) {
         const gunichar code = g_utf8_get_char(character.data());
         const bool isGlue = code == NO_BREAK_SPACE;
-        if (!_isJoined && !isGlue && !belongTogether(_lastCode, code))
-            endWord();
+        if (_isJoined || isGlue || isOneNumber(_codeBeforeLast, _lastCode, code))
+            _glued.insert(_text.size());
+        else if (isOneKanaWord(_lastCode, code))
+            _kanaGlued.insert(_text.size());
         _text += character;
-        _lastCode = code;
+        _codeBeforeLast = std::exchange(_lastCode, code);
         _isJoined = isGlue;
-        ++_wordLength;
     }
 
     /// A bracketed aside, a word with a hyphen, a caption in capitals ("ALL IN") and a sum ("8 + 64") are hard to
@@ -138,7 +216,7 @@ private:
         const auto code = [&](std::size_t index) { return index < characters.size() ? characters[index].second : 0; };
         // From the start of the first word to the end of the last, so that a break inside either shows.
         const auto keepExactly = [&](std::size_t first, std::size_t last) {
-            _runs.emplace_back(characters[first].first, end(last));
+            _runs.push_back({characters[first].first, end(last)});
         };
         const auto keep = [&](std::size_t first, std::size_t last) {
             while (first > 0 && isInSpacedWord(code(first - 1)))
@@ -179,12 +257,6 @@ private:
                (isSign(before) && g_unichar_isdigit(after));
     }
 
-    void endWord() {
-        if (std::exchange(_wordLength, 0) > 1)
-            applyFrom(_wordStart, pango_attr_allow_breaks_new(FALSE));
-        _wordStart = _text.size();
-    }
-
     void endBold() {
         if (const auto start = std::exchange(_boldStart, std::nullopt))
             applyFrom(*start, pango_attr_weight_new(PANGO_WEIGHT_BOLD));
@@ -198,12 +270,17 @@ private:
 
     std::string _text;
     std::shared_ptr<PangoAttrList> _attributes{pango_attr_list_new(), pango_attr_list_unref};
-    std::vector<std::pair<std::size_t, std::size_t>> _runs;
+    std::vector<Span> _runs;
+    /// Between the places where the language lets lines break.
+    std::vector<Span> _words;
+    std::vector<std::size_t> _permittedBreaks;
     std::optional<std::size_t> _boldStart;
-    /// The characters that may not be parted, up to the last one.
-    std::size_t _wordStart = 0;
-    int _wordLength = 0;
+    /// Where a word joiner, a no-break space or a number keep two characters on one line.
+    std::set<std::size_t> _glued;
+    /// Where a word in kana does.
+    std::set<std::size_t> _kanaGlued;
     gunichar _lastCode = 0;
+    gunichar _codeBeforeLast = 0;
     bool _isJoined = false;
 };
 
@@ -265,6 +342,10 @@ bool hasBoldStretch(PangoLayout* layout) {
     return true;
 }
 
+std::string_view currentLanguage() {
+    return pango_language_to_string(pango_context_get_language(Fonts::context()));
+}
+
 bool hasThai(std::string_view text) {
     return text.find("\xE0\xB8") != std::string_view::npos;
 }
@@ -275,19 +356,21 @@ TextLayout::TextLayout(std::string_view text, TextFormat format, std::optional<d
     : _layout(pango_layout_new(Fonts::context()), g_object_unref), _format(std::move(format)),
       _linePitch(_format.size * (hasThai(text) ? THAI_LINE_PITCH : LINE_HEIGHT) + _format.leading) {
     setFont(_layout.get(), _format);
-    const StyledText styled(toValidUtf8(text), _format.isHtml);
+    StyledText styled(toValidUtf8(text), _format.isHtml, currentLanguage());
     styled.putInto(_layout.get());
     if (wrapWidth) {
         wrap(_layout.get(), *wrapWidth, PANGO_WRAP_WORD_CHAR);
         const auto overflows = [&] { return std::ranges::max(lineWidthsOf(_layout.get())) > *wrapWidth; };
-        // A run longer than a line breaks at its blanks before anything breaks inside a word.
-        if (overflows())
-            styled.putInto(_layout.get(), false);
+        // Only a run longer than its line breaks, where its language lets it; then only a word longer than its
+        // line, where the language's typesetting lets it; and at last anywhere.
+        while (overflows() && styled.releaseOneTooLong(_layout.get(), *wrapWidth))
+            styled.putInto(_layout.get());
         if (overflows())
             allowAllBreaks(_layout.get());
         if (_format.align == HAlign::CENTER)
             avoidStub(_layout.get(), *wrapWidth, _format.size);
     }
+    _text = styled.text();
 
     _keepsItsRuns = !styled.isRunSplitIn(_layout.get());
     _lineWidths = lineWidthsOf(_layout.get());

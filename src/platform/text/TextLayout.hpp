@@ -19,17 +19,20 @@ class Canvas;
 /// A text shaped and broken into lines. Its origin is the top left of the block of lines.
 class TextLayout {
 public:
-    /// With `wrapWidth`, lines break between words, or inside one that is too long by itself. They do not
-    /// break at a word joiner (U+2060), inside a word in kana, or between a number and its Chinese counter.
-    /// Centred lines are evened out where the last would be a stub.
+    /// With `wrapWidth`, lines break where the rules of the current language (`Fonts::setLanguage`) let them; only
+    /// a word too long for a line breaks inside. They do not break at a word joiner (U+2060), between a number and
+    /// its counter, or inside a number in Han numerals. Centred lines are evened out where the last would be a
+    /// stub.
     TextLayout(std::string_view text, TextFormat format, std::optional<double> wrapWidth = {});
 
     Size size() const { return _size; }
     int lineCount() const { return static_cast<int>(_lineWidths.size()); }
-    /// Without markup and word joiners.
+    /// Without markup and word joiners, each with the blanks at its end.
     std::vector<std::string> lines() const;
-    /// Whether every bracketed aside, word with a hyphen, caption in capitals and sum stayed on one line; a run
-    /// longer than the line breaks at its blanks.
+    /// All of them, and any line feeds between.
+    const std::string& text() const { return _text; }
+    /// Whether every bracketed aside, word with a hyphen, caption in capitals and sum stayed on one line; only a
+    /// run longer than its line breaks.
     bool keepsItsRuns() const { return _keepsItsRuns; }
     /// Whether the fonts have a glyph for every character.
     bool hasAllGlyphs() const;
@@ -46,6 +49,7 @@ private:
 
     std::shared_ptr<PangoLayout> _layout;
     TextFormat _format;
+    std::string _text;
     std::vector<double> _lineWidths;
     double _linePitch;
     Size _size;

@@ -14,6 +14,15 @@ std::string take(gchar* text) {
 
 } // namespace
 
+std::size_t countSpacingCharacters(std::string_view text) {
+    std::size_t count = 0;
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        const gunichar code = g_utf8_get_char(at);
+        count += !g_unichar_ismark(code) && code != '\n';
+    }
+    return count;
+}
+
 std::string toValidUtf8(std::string_view text) {
     return text.empty() ? "" : take(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
 }

@@ -18,6 +18,9 @@ PlayerAction fitToTable(const PokerSave& save, int seat, PlayerAction action) {
     const auto& turn = save.round().turnObj;
     const Chips stack = save.players[seat]->chipAmount;
     const Chips missing = chipsShortOfHighestBet(turn, seat);
+    // More than the call would be a bet that nobody is left to answer.
+    if (action.action != FOLD && action.total() > missing && isUnanswerable(save.round(), seat))
+        action = {missing > 0 ? CALL : CHECK, std::max<Chips>(missing, 0)};
     if (action.addChips > stack) {
         action.addChips = stack;
         if (action.action == RAISE && action.total() <= missing)
@@ -118,7 +121,31 @@ void putIntoPot(PokerSave& save, int seat, PlayerAction action) {
     checkAllIn(save, seat);
 }
 
+bool isUnanswerable(const RoundObj& round, int seat) {
+    const auto others = round.playingSeats();
+    return std::ranges::all_of(others, [&](int other) { return other == seat || round.isAllIn(other); });
+}
+
+std::optional<UncalledExcess> uncalledExcess(const RoundObj& round) {
+    const auto seats = round.dealtSeats();
+    if (seats.size() < 2)
+        return std::nullopt;
+    const auto byStake = [&](int one, int other) { return round.stakeOf(one) < round.stakeOf(other); };
+    const int owner = *std::ranges::max_element(seats, byStake);
+    Chips second = 0;
+    for (const int seat : seats)
+        if (seat != owner)
+            second = std::max(second, round.stakeOf(seat));
+    const Chips excess = round.stakeOf(owner) - second;
+    if (excess <= 0 || (round.isPlaying(owner) && !isUnanswerable(round, owner)))
+        return std::nullopt;
+    return UncalledExcess{owner, excess};
+}
+
 Chips chipsNeededToCall(const RoundObj& round, int seat) {
+    // Nobody left could match a full big blind that was posted short.
+    if (isUnanswerable(round, seat))
+        return chipsShortOfHighestBet(round.turnObj, seat);
     const Chips least = round.state == Street::PREFLOP ? round.bigBlindBet : 0;
     return chipsShortOfHighestBet(round.turnObj, seat) + std::max<Chips>(least - round.turnObj.highestBet, 0);
 }
@@ -153,14 +180,19 @@ UserActionDataVO offerTo(const PokerSave& save, int seat, Chips chipsRequired) {
     const bool streetHasBet = hasBet(turn);
     // As `applyAction` would book it: fitted to the stack, and all in when nothing is left behind.
     auto call = fitToTable(save, seat, simplify({CALL, chipsRequired}));
-    if (call.action != FOLD && call.addChips >= stack)
+    const bool callTakesStack = call.action != FOLD && call.addChips >= stack;
+    if (callTakesStack)
         call.action = ALL_IN;
-    return {.chipsRequired = chipsRequired,
-            .minimalBet = turn.minimalBet,
-            .callWord = tableWord(call, streetHasBet),
-            .betWord = tableWord({RAISE}, streetHasBet),
-            .smallestBet = std::min(stack, chipsRequired + turn.minimalBet),
-            .largestBet = stack};
+    UserActionDataVO offer{.chipsRequired = chipsRequired,
+                           .minimalBet = turn.minimalBet,
+                           .callWord = tableWord(call, streetHasBet),
+                           .betWord = tableWord({RAISE}, streetHasBet)};
+    // A bet needs chips beyond the call, and somebody who could still answer it.
+    if (!callTakesStack && !isUnanswerable(save.round(), seat)) {
+        offer.smallestBet = std::min(stack, chipsRequired + turn.minimalBet);
+        offer.largestBet = stack;
+    }
+    return offer;
 }
 
 AppliedAction applyAction(PokerSave& save, int seat, PlayerAction action) {

@@ -22,11 +22,23 @@ struct AppliedAction {
     DecisionType tableWord = DecisionType::CHECK;
 };
 
+/// The part of the largest stake that no other seat has matched, once nobody left in the hand can match it: the
+/// payout gives it back to its owner, so it is not there to be won.
+struct UncalledExcess {
+    int seat = NO_SEAT;
+    Chips chips = 0;
+};
+
 /// Opens the betting of a street.
 void initTurn(RoundObj& round, int activePerson, Chips highestBet = 0, int highestBetOwner = 0);
 
 /// Moves the action's chips and houses into the pot, and notes a seat that has nothing left as all-in.
 void putIntoPot(PokerSave& save, int seat, PlayerAction action);
+
+/// Every other seat still in the hand is all in: the seat may call or fold, and nothing more.
+bool isUnanswerable(const RoundObj& round, int seat);
+
+std::optional<UncalledExcess> uncalledExcess(const RoundObj& round);
 
 /// What a call costs the seat when the engine asks. A big blind that was posted short still has to be called in full.
 Chips chipsNeededToCall(const RoundObj& round, int seat);

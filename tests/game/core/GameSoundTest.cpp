@@ -3,7 +3,10 @@
 #include "game/sound/SoundCommands.hpp"
 #include "game/sound/SoundProxy.hpp"
 #include "game/sound/SoundUrls.hpp"
+#include "game/sound/VoiceTurns.hpp"
 #include "game/view/med/SoundManagerMed.hpp"
+#include "platform/audio/Limiter.hpp"
+#include "platform/audio/Mixer.hpp"
 #include "sound/SoundManager.hpp"
 #include "support/SoundFixture.hpp"
 
@@ -26,8 +29,10 @@ protected:
         sendNotification(INITIALIZE_SOUND_MANAGER);
         sendNotification(SET_MUSIC_VOLUME, 0.5);
         sendNotification(SET_EFFECT_VOLUME, 0.25);
-        sendNotification(SET_VOICE_VOLUME, 0.75);
+        sendNotification(SET_VOICE_VOLUME, VOICES);
     }
+
+    static constexpr double VOICES = 0.75;
 
     /// The file that the request starts, or "".
     std::string fileFor(std::string_view notification, SoundManagerDataVO request) {
@@ -139,7 +144,14 @@ protected:
     static void announce(std::string_view street) {
         sendNotification(PLAY_DEALER_SOUND, SoundManagerDataVO{.soundName = street});
     }
+    /// The dealer names one call in five.
+    static void callOften() {
+        for (int call = 0; call < 40; ++call)
+            sendNotification(PLAY_DEALER_SOUND, SoundManagerDataVO{.soundName = "call", .gender = MALE});
+    }
     static int lengthOf(std::string_view url) { return toInt(framesToMilliseconds(std::ssize(decodeSound(url)))); }
+    /// A voice ends in the turn after its last frame, and one that waited for it starts there.
+    static int after(int at, std::string_view url) { return (at + lengthOf(url)) / 10 * 10 + 10; }
 
     /// Lets time pass in turns of 10 ms up to `until`, with the requests of `asks` at their times, and gives every
     /// file that started meanwhile, with its time rounded to the turn. Times are in ms from the first call.
@@ -149,29 +161,76 @@ protected:
             for (const auto& [at, ask] : asks)
                 if (at == _now)
                     ask();
-            while (const auto url = engine.getSimpleSoundUrl(_nextId)) {
-                starts.push_back({_now, std::string(Path(*url).stem())});
-                ++_nextId;
-            }
-            runtime().turn(0.01);
+            for (const std::string& file : pass(0.01))
+                starts.push_back({_now, file});
         }
+        expectHeardAsStarted();
         return starts;
     }
 
+    /// Takes the files started since the last turn, then lets `seconds` pass in one turn and hears it.
+    std::vector<std::string> pass(double seconds) {
+        std::vector<std::string> started;
+        while (const auto url = engine.getSimpleSoundUrl(_nextId)) {
+            started.push_back(Path(*url).stem());
+            _started.emplace_back(_heard.size(), *url);
+            ++_nextId;
+        }
+        Mixer::instance().setListener(
+            [this](auto output) { _heard.insert(_heard.end(), output.begin(), output.end()); });
+        runtime().turn(seconds);
+        Mixer::instance().setListener({});
+        return started;
+    }
+
+    /// That the speakers played each file that started, at the voice volume from where it started, and nothing
+    /// else. The swell of a file's first milliseconds is left aside, and a file that cannot be read is not heard.
+    void expectHeardAsStarted() {
+        Frames expected(_heard.size());
+        std::vector<bool> swelling(_heard.size());
+        for (const auto& [from, url] : _started) {
+            if (!std::filesystem::exists(runtime().applicationDirectory() / url))
+                continue;
+            auto& sound = _heardAlone[url];
+            if (sound.empty())
+                sound = heardSound(url);
+            for (std::size_t at = 0; at < sound.size() && from + at < expected.size(); ++at) {
+                expected[from + at].left += static_cast<float>(VOICES) * sound[at].left;
+                expected[from + at].right += static_cast<float>(VOICES) * sound[at].right;
+                swelling[from + at] = swelling[from + at] || at < SWELL_FRAMES;
+            }
+        }
+        float worst = 0;
+        std::size_t where = 0;
+        for (std::size_t at = 0; at < _heard.size(); ++at)
+            if (!swelling[at])
+                for (const float difference :
+                     {_heard[at].left - expected[at].left, _heard[at].right - expected[at].right})
+                    if (std::abs(difference) > worst)
+                        std::tie(worst, where) = std::pair(std::abs(difference), at);
+        EXPECT_LT(worst, EXACT) << "heard otherwise at " << framesToMilliseconds(toInt(where)) << " ms";
+    }
+
+    /// Where each file started, in frames of what was heard.
+    std::vector<std::pair<std::size_t, std::string>> _started;
+
 private:
     using Path = std::filesystem::path;
+    static constexpr std::size_t SWELL_FRAMES = Limiter::DELAY_FRAMES + 5 * SAMPLE_RATE / 1000;
+
     int _now = 0;
     int _nextId = 1;
+    Frames _heard;
+    std::map<std::string, Frames> _heardAlone;
 };
 
 TEST_F(VoiceTurnsTest, AVoiceWaitsForOneThatEndsSoonAndIsDroppedOtherwiseButAStreetNeverIs) {
-    // A voice ends in the turn after its last frame, and the one that waited starts there.
-    const auto after = [](int at, std::string_view url) { return (at + lengthOf(url)) / 10 * 10 + 10; };
     const int raise = after(0, SoundUrls::MALE_STYLE_1_RAISE);
-    EXPECT_EQ(
-        play(raise + 10,
-             {{0, [] { say("raise", 7); }}, {0, [] { say("check", 11); }}, {raise - 250, [] { say("fold", 9); }}}),
-        (std::vector<Start>{{0, "male_1_raise"}, {raise, "male_3_fold"}}));
+    EXPECT_EQ(play(raise + 10, {{0, [] { say("raise", 7); }},
+                                {0, [] { say("check", 11); }},
+                                {10, callOften},
+                                {raise - 250, [] { say("fold", 9); }}}),
+              (std::vector<Start>{{0, "male_1_raise"}, {raise, "male_3_fold"}}));
 
     const int second = raise + 2000;
     const int flop = after(second, SoundUrls::MALE_STYLE_1_RAISE);
@@ -188,10 +247,30 @@ TEST_F(VoiceTurnsTest, AVoiceWaitsForOneThatEndsSoonAndIsDroppedOtherwiseButAStr
                                 {turn - 150, [] { announce("river"); }}}),
               (std::vector<Start>{{third, "male_1_raise"}, {turn, "dealer_turn"}, {river, "dealer_river"}}))
         << "a street ends the wait of a player's line, and the next street waits behind it";
+    play(river + 2000);
+}
+
+TEST_F(VoiceTurnsTest, ALineThatMayBeDroppedWaitsForAVoiceWithAtMost300MsLeft) {
+    const std::int64_t raise = std::ssize(decodeSound(SoundUrls::MALE_STYLE_1_RAISE));
+    constexpr std::int64_t LONGEST_WAIT = 300 * SAMPLE_RATE / 1000;
+    const auto frames = [](std::int64_t count) { return static_cast<double>(count) / SAMPLE_RATE; };
+    for (const auto& [left, isHeard] : {std::pair{LONGEST_WAIT, true}, {LONGEST_WAIT + 1, false}}) {
+        EXPECT_THAT(pass(0), testing::IsEmpty());
+        say("raise", 7);
+        EXPECT_THAT(pass(frames(raise - left)), testing::ElementsAre("male_1_raise"));
+        const std::size_t raiseFrom = _started.back().first;
+        say("check", 11);
+        pass(0.5);
+        EXPECT_EQ(pass(1.5), isHeard ? std::vector<std::string>{"male_2_check"} : std::vector<std::string>{})
+            << left << " frames left";
+        if (isHeard) {
+            EXPECT_GE(_started.back().first, raiseFrom + raise) << "after the raise";
+        }
+    }
+    expectHeardAsStarted();
 }
 
 TEST_F(VoiceTurnsTest, ALineThatThePlayerNeedsWaitsHoweverLongItTakes) {
-    const auto after = [](int at, std::string_view url) { return (at + lengthOf(url)) / 10 * 10 + 10; };
     const int bet = after(0, SoundUrls::MALE_STYLE_1_RAISE);
     const int win = after(bet, SoundUrls::MALE_STYLE_2_BET);
     EXPECT_EQ(play(win + 10, {{0, [] { say("raise", 7); }},
@@ -202,17 +281,48 @@ TEST_F(VoiceTurnsTest, ALineThatThePlayerNeedsWaitsHoweverLongItTakes) {
               (std::vector<Start>{{0, "male_1_raise"}, {bet, "male_2_bet"}, {win, "male_1_win"}}))
         << "a check or a fold goes when it would wait long, or behind a needed line";
 
+    const int second = win + 3000;
+    const int secondBet = after(second, SoundUrls::MALE_STYLE_1_RAISE);
+    EXPECT_EQ(play(secondBet + 2000, {{second, [] { say("raise", 7); }},
+                                      {second + 10, [] { say("bet", 11); }},
+                                      {secondBet - 100, [] { say("fold", 9); }}}),
+              (std::vector<Start>{{second, "male_1_raise"}, {secondBet, "male_2_bet"}}))
+        << "a fold does not wait behind a line that waits, however soon the voice ends";
+
     // While a lesson plays the table, a bubble may speak of any move.
     auto game = create<PokerGameProxy>();
     Facade::instance().registerProxy(game);
     game->letLessonDecide(true);
-    const int second = win + 3000;
-    const int check = after(second, SoundUrls::MALE_STYLE_1_RAISE);
+    const int third = secondBet + 3000;
+    const int check = after(third, SoundUrls::MALE_STYLE_1_RAISE);
     const int fold = after(check, SoundUrls::MALE_STYLE_2_CHECK);
-    EXPECT_EQ(play(fold + 10, {{second, [] { say("raise", 7); }},
-                               {second + 10, [] { say("check", 11); }},
-                               {second + 20, [] { say("fold", 9); }}}),
-              (std::vector<Start>{{second, "male_1_raise"}, {check, "male_2_check"}, {fold, "male_3_fold"}}));
+    EXPECT_EQ(play(fold + 10, {{third, [] { say("raise", 7); }},
+                               {third + 10, [] { say("check", 11); }},
+                               {third + 20, [] { say("fold", 9); }}}),
+              (std::vector<Start>{{third, "male_1_raise"}, {check, "male_2_check"}, {fold, "male_3_fold"}}));
+}
+
+TEST_F(VoiceTurnsTest, AVoiceThatCannotPlayGivesItsTurnToTheNext) {
+    // A file that is missing from the installation.
+    constexpr std::string_view MISSING = "sounds/voices/absent.ogg";
+    const auto turns = create<VoiceTurns>([this](const std::string& url, double volume) {
+        engine.loadSound(url);
+        const int id = engine.playSimpleSound(url);
+        engine.setSimpleSoundVolume(id, volume);
+        return id;
+    });
+    const auto ask = [&turns](std::string_view url) { turns->request({.url = std::string(url), .volume = VOICES}); };
+    const int bet = after(0, SoundUrls::MALE_STYLE_1_RAISE);
+    EXPECT_EQ(play(bet + 10, {{0, [&] { ask(SoundUrls::MALE_STYLE_1_RAISE); }},
+                              {10, [&] { ask(MISSING); }},
+                              {20, [&] { ask(SoundUrls::MALE_STYLE_2_BET); }}}),
+              (std::vector<Start>{{0, "male_1_raise"}, {bet, "absent"}, {bet, "male_2_bet"}}));
+    EXPECT_TRUE(turns->isSpeaking());
+
+    const int second = after(bet, SoundUrls::MALE_STYLE_2_BET) + 1000;
+    EXPECT_EQ(play(second + 10, {{second, [&] { ask(MISSING); }}, {second, [&] { ask(SoundUrls::MALE_STYLE_1_WIN); }}}),
+              (std::vector<Start>{{second, "absent"}, {second, "male_1_win"}}))
+        << "nothing waits for it";
 }
 
 TEST_F(VoiceTurnsTest, TheMusicStepsBackWhileAVoiceSpeaks) {

@@ -136,11 +136,6 @@ protected:
         SCOPED_TRACE(bubble.name);
         EXPECT_TRUE(Stage::current().stageRect().contains(bubble.view.panelBounds()));
         expectRanksOfTheBoardBeside(bubble.view.panelBounds());
-        // No number, bracketed aside, caption or word with a hyphen is split: one too long for a line is reworded.
-        for (const auto& field : findAll<TextField>())
-            if (bubble.view.contains(field.get())) {
-                EXPECT_TRUE(field->keepsItsRuns()) << field->text();
-            }
         for (const auto& box : findAll<PokerPlayerState>())
             expectReadable(*this, *box);
     }

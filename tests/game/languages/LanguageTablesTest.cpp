@@ -1,5 +1,7 @@
+#include "base/EnumText.hpp"
 #include "game/language/BaseLanguage.hpp"
 #include "game/language/TextKeys.hpp"
+#include "game/view/ui/screen/roompoker/element/ActionWords.hpp"
 #include "platform/text/Fonts.hpp"
 #include "platform/text/TextLayout.hpp"
 #include "platform/text/Unicode.hpp"
@@ -38,6 +40,9 @@ const std::map<std::string_view, TextList> PLACEHOLDERS = {
     {"Txt_Tip_WelcomeToTournament_Message", {"[totalPlayer]", "[1prize]", "[2prize]", "[3prize]"}},
     {"Txt_Tip_NextDayWin_Message", {"[pokerBalance]"}},
     {"Txt_Tip_WinHouses_Message", {"[house_base]", "[key_table]"}},
+    {"youWonXAmount", {"[balance]"}},
+    {"youSplitXAmount", {"[balance]"}},
+    {"uncalledXBack", {"[balance]"}},
     {"desktop_saveDamagedReset", {"[parts]"}},
     {"desktop_saveDamagedCopy", {"[folder]", "[file]"}},
 };
@@ -92,6 +97,26 @@ const std::map<LanguageTable, TextList> UNSET_KEYS = {
 constexpr LanguageTable TABLES[] = {Eng,     Chinese, Indonesian, Thai,  Russian,   Malaysian, Spanish,
                                     Italian, German,  French,     Dutch, Brazilian, Japanese};
 
+/// Seat words that a table rightly keeps in English: poker's own terms, which that language's players use as they
+/// are, and which the table's lessons teach under the same name.
+const std::map<LanguageTable, std::set<DecisionType>> LOANWORDS = {
+    // "All-in" is the word at these languages' tables.
+    {German, {DecisionType::ALL_IN}},
+    {Spanish, {DecisionType::ALL_IN}},
+    {Italian, {DecisionType::ALL_IN, DecisionType::CHECK}},
+    {Brazilian, {DecisionType::ALL_IN, DecisionType::SMALL_BLIND, DecisionType::BIG_BLIND}},
+    // These tables keep the English terms throughout, lessons included.
+    {Dutch,
+     {DecisionType::CHECK, DecisionType::FOLD, DecisionType::CALL, DecisionType::RAISE, DecisionType::BET,
+      DecisionType::ALL_IN, DecisionType::SMALL_BLIND, DecisionType::BIG_BLIND}},
+    {Indonesian,
+     {DecisionType::CHECK, DecisionType::FOLD, DecisionType::CALL, DecisionType::RAISE, DecisionType::BET,
+      DecisionType::ALL_IN, DecisionType::SMALL_BLIND, DecisionType::BIG_BLIND}},
+    {Malaysian,
+     {DecisionType::CHECK, DecisionType::FOLD, DecisionType::CALL, DecisionType::RAISE, DecisionType::BET,
+      DecisionType::ALL_IN, DecisionType::SMALL_BLIND, DecisionType::BIG_BLIND}},
+};
+
 TextList matches(const std::string& text, const std::regex& pattern) {
     return {std::sregex_token_iterator(text.begin(), text.end(), pattern), std::sregex_token_iterator()};
 }
@@ -112,6 +137,29 @@ TEST_P(LanguageTables, SetEveryKeyButTheKnownGaps) {
                 UnorderedElementsAreArray(UNSET_KEYS.contains(GetParam()) ? UNSET_KEYS.at(GetParam()) : TextList()));
     // The peek checks tell a playing seat from a folded one by this text.
     EXPECT_NE(_table.text("playerPlaying"), _table.text("playerFolded"));
+}
+
+/// Every word that the seats' boxes and the control bar write for a move, from the table's one map.
+TEST_P(LanguageTables, NameTheMovesInTheirOwnWords) {
+    if (GetParam() == Eng)
+        return;
+    const BaseLanguage english(Eng);
+    // Case, spaces and hyphens aside.
+    const auto letters = [](const std::string& text) {
+        std::string kept;
+        for (const char each : toUpperCase(text))
+            if (each != ' ' && each != '-')
+                kept += each;
+        return kept;
+    };
+    const auto kept = LOANWORDS.contains(GetParam()) ? LOANWORDS.at(GetParam()) : std::set<DecisionType>();
+    for (const auto& name : enumTexts(DecisionType{})) {
+        const auto action = *fromText<DecisionType>(name);
+        const std::string_view key = actionTextKey(action);
+        const bool isEnglish = letters(_table.text(key)) == letters(english.text(key));
+        EXPECT_EQ(isEnglish, kept.contains(action)) << key << ": " << _table.text(key);
+    }
+    EXPECT_NE(letters(_table.text("pokerTermWinner")), letters(english.text("pokerTermWinner")));
 }
 
 TEST_P(LanguageTables, HoldThePlaceholdersThatTheReadersFill) {
@@ -212,9 +260,9 @@ INSTANTIATE_TEST_SUITE_P(, LanguageTables, testing::ValuesIn(TABLES),
 TEST(TextCatalogue, DeclaresEachKeyOnceAndNoActionId) {
     const BaseLanguage empty("{}");
     EXPECT_EQ(empty.entries().size(), textKeys().size());
-    EXPECT_EQ(std::ranges::count(textKeys(), TextUse::Game, &TextKey::use), 289);
+    EXPECT_EQ(std::ranges::count(textKeys(), TextUse::Game, &TextKey::use), 292);
     // With the tactics lesson's offer for a user who went all in.
-    EXPECT_EQ(std::ranges::count(textKeys(), TextUse::WiderGame, &TextKey::use), 549);
+    EXPECT_EQ(std::ranges::count(textKeys(), TextUse::WiderGame, &TextKey::use), 548);
     for (const auto* action : {"check", "fold", "call", "allin", "raise", "bet", "winner", "smallBlind", "bigBlind"})
         EXPECT_EQ(empty.find(action), nullptr) << action;
 }

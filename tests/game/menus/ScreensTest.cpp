@@ -1,6 +1,7 @@
 #include "MenuDriver.hpp"
 #include "base/AppScope.hpp"
 #include "game/account/AccountProxy.hpp"
+#include "game/view/ui/TutorialSelection.hpp"
 #include "game/view/ui/screen/interactive/Confirm.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScene.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
@@ -124,19 +125,26 @@ TEST_F(MainMenu, TheUpsellScreenLeadsBackToAFreshTable) {
                 ElementsAre(START_TUTORIAL, CREATE_TUTORIAL_GAME, CHANGE_SCREEN, OPEN_TUTORIAL_SELECTION_POPUP));
 }
 
-TEST_F(MainMenu, EverySignedOutVisitAsksToSignInEvenOnTheNextScreen) {
+/// Asked over the menu only: a question that came over the next screen would take the taps meant for it.
+TEST_F(MainMenu, EverySignedOutVisitAsksToSignInOverTheMenuOnly) {
     tap(MainMenuScreen::OPEN_UPSELL);
     tap(UpsellScene::BACK_BUTTON);
+    clearNotifications();
     tap(MainMenuScreen::OPEN_UPSELL);
+    wait(3);
+    EXPECT_FALSE(find<Confirm>()) << "over the other games";
+    EXPECT_EQ(countOf(NotificationList::INTERACTIVE_CONFIRM), 0);
+    tap(UpsellScene::BACK_BUTTON);
     wait(1.5);
     EXPECT_FALSE(find<Confirm>());
     wait(0.6);
     saveScreenshot("sign-in-question");
     tap("Sign in");
     wait(0.5);
-
-    tap(UpsellScene::BACK_BUTTON);
     EXPECT_TRUE(looksSignedIn());
+
+    tap(MainMenuScreen::OPEN_UPSELL);
+    tap(UpsellScene::BACK_BUTTON);
     wait(3);
     EXPECT_FALSE(find<Confirm>());
 
@@ -145,6 +153,21 @@ TEST_F(MainMenu, EverySignedOutVisitAsksToSignInEvenOnTheNextScreen) {
     wait(3);
     EXPECT_TRUE(looksSignedIn());
     EXPECT_FALSE(find<Confirm>());
+}
+
+TEST_F(MainMenu, AQuickTapOnLearnLeavesTheChapterListFreeOfTheSignInQuestion) {
+    // A new visit to the menu.
+    tap(MainMenuScreen::OPEN_UPSELL);
+    tap(UpsellScene::BACK_BUTTON);
+    clearNotifications();
+    wait(0.5);
+    tap(MainMenuScreen::START_GAME);
+    waitUntil([&] { return find<TutorialSelection>() != nullptr; }, "the chapter list");
+    wait(3);
+    EXPECT_FALSE(find<Confirm>());
+    saveScreenshot("chapter-list-after-a-quick-learn");
+    // Nor waiting in the queue for the list to close.
+    EXPECT_EQ(countOf(NotificationList::INTERACTIVE_CONFIRM), 0);
 }
 
 TEST_F(MainMenu, SignsInShowsAchievementsAndSignsOut) {

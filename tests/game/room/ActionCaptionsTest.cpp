@@ -34,9 +34,10 @@ protected:
         hud.showOffer({.callWord = CALL, .betWord = RAISE, .smallestBet = 8, .largestBet = 92});
         words[CALL] = captionOf(Tags::CALL);
         words[RAISE] = captionOf(Tags::RAISE);
-        // A call of the whole stack, and the slider at its top.
-        hud.showOffer({.callWord = ALL_IN, .betWord = RAISE, .smallestBet = 92, .largestBet = 92});
+        // A call of the whole stack, the one way to stay in; then the slider at the stack, beyond a smaller call.
+        hud.showOffer({.callWord = ALL_IN, .betWord = RAISE});
         words[ALL_IN] = captionOf(Tags::CALL);
+        hud.showOffer({.callWord = CALL, .betWord = RAISE, .smallestBet = 92, .largestBet = 92});
         EXPECT_EQ(captionOf(Tags::RAISE), words[ALL_IN]) << "the bet button's all in";
         return words;
     }

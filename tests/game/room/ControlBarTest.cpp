@@ -64,7 +64,7 @@ TEST(ControlBar, EachButtonSendsOneActionAndHidesTheBar) {
         {Tags::RAISE, true, 0, "BET", BET, 8},
         {Tags::RAISE, false, 12, "RAISE", RAISE, 20},
         {Tags::CALL, false, 150, "ALL IN", CALL, 150},
-        {Tags::RAISE, false, 150, "ALL IN", BET, 92},
+        {Tags::RAISE, false, 88, "ALL IN", BET, 92},
         {Tags::FOLD, false, 12, "FOLD", FOLD, 0},
         {Tags::FOLD_SKIP, false, 12, "FOLD & SKIP", FOLD, 0},
     };
@@ -123,16 +123,16 @@ TEST(ControlBar, UserWithoutChipsIsOfferedAnAllInOfNothing) {
     driver.tap(Tags::RAISE);
     ASSERT_EQ(driver.game().getUserChipAmount(), 0);
 
-    // Twice, since the second time the slider does not move.
+    // Twice: the offer is the same on every street. With nothing behind, the call is the one ALL IN.
     for (int turn = 0; turn < 2; ++turn) {
         driver.dealNextStreet();
         driver.ask(0);
-        driver.drag(thumbAt(driver, 0), {0, 0});
-        EXPECT_EQ(betAmount(driver), 0);
-        EXPECT_EQ(captionOf(driver, Tags::RAISE), "ALL IN");
-        driver.tap(Tags::RAISE);
+        EXPECT_EQ(captionOf(driver, Tags::CALL), "ALL IN");
+        EXPECT_FALSE(driver.find(Tags::RAISE));
+        EXPECT_FALSE(driver.find(Tags::BET_SCROLLER));
+        driver.tap(Tags::CALL);
         const auto request = driver.last<ProcessUserActionParamVO>(PROCESS_USER_ACTION);
-        EXPECT_EQ(std::pair(request.action, request.chipAmount), std::pair(BET, 0));
+        EXPECT_EQ(std::pair(request.action, request.chipAmount), std::pair(CALL, 0));
         EXPECT_EQ(driver.count(PLAYER_MADE_DECISION), 1);
     }
 }

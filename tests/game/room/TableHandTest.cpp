@@ -173,7 +173,7 @@ TEST_P(TableSpeedTest, AnUncontestedWinWaitsForShowOrHide) {
     }
 }
 
-TEST_P(TableSpeedTest, ABustedUserEndsTheGame) {
+TEST_P(TableSpeedTest, ABustedUserSeesThePotPaidBeforeTheGameEnds) {
     sitDown({USER_WORST, BOARD});
     opponent(3, RAISE, 100);
     for (const int seat : {4, 0, 1})
@@ -182,13 +182,68 @@ TEST_P(TableSpeedTest, ABustedUserEndsTheGame) {
     playOn();
     waitFor(FINISH_POKER_GAME);
     EXPECT_NE(scene().seats().figure(USER), nullptr);
+    // Paid, and the winner shown with what it now has, over the hands as they were.
+    EXPECT_EQ(player.pot(), 0);
+    EXPECT_TRUE(slot(3, 1).isVisible());
+    EXPECT_EQ(player.caption(3), word("pokerTermWinner"));
+    EXPECT_EQ(player.stacks()[3], 304);
+    saveScreenshot("bust-" + std::string(toText(GetParam())));
 
     sendNotification(CLOSE_POKER_SCREEN);
     sendNotification(SHOW_POKER_STATE);
     EXPECT_NEAR(waitFor(POKER_ROOM_EXIT), 6, 0.1);
     EXPECT_EQ(currentScreen(), ScreenNames::UPSELL);
     EXPECT_EQ(StatusInfo::instance().OPEN_AFTER_UPSELL, ScreenNames::MAIN_MENU);
-    EXPECT_EQ(countOf(DEALER_CLEANING_TABLE), 0);
+    EXPECT_EQ(countOf(ROUND_STARTED), 1) << "no hand after the bust";
+}
+
+/// The user's own box is hidden, so what the hand brought the user is told on a plate of its own.
+TEST_P(TableSpeedTest, TheUsersWinIsToldWithItsAmountBesideTheSeat) {
+    const auto plate = [] {
+        const auto shown = scene().seats().resultPlate();
+        return shown ? textsIn(*shown) : std::vector<std::string>();
+    };
+    const auto says = [](std::string_view key, Chips amount) {
+        return translate(key, {{"balance", std::to_string(amount)}});
+    };
+    const struct {
+        const char* name;
+        std::string_view holeCards;
+        bool isShowdown;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a pot won", USER_BEST, true, {says("youWonXAmount", 204)}},
+        {"a split", "8c 3s Jc 6d As Kh Ad Ks Qd Qc", true, {says("youSplitXAmount", 102)}},
+        {"everybody folds: the small blind's call is won, the rest of the big blind comes back",
+         USER_BEST,
+         false,
+         {says("youWonXAmount", 8), says("uncalledXBack", 4)}},
+        {"a pot given up", USER_WORST, true, {}},
+    };
+    for (const auto& [name, holeCards, isShowdown, lines] : cases) {
+        SCOPED_TRACE(name);
+        sitDown({holeCards, BOARD});
+        const int results = countOf(ROUND_COMPLETED);
+        if (isShowdown)
+            opponent(3, RAISE, 100);
+        else
+            opponent(3, FOLD);
+        for (const int seat : {4, 0, 1})
+            opponent(seat, FOLD);
+        if (isShowdown)
+            user(lines.empty() ? Move::FOLD : Move::ALL_IN);
+        playOn();
+        player.playUntil([&] { return countOf(ROUND_COMPLETED) > results; });
+        wait(0.4);
+        EXPECT_EQ(plate(), lines);
+        saveScreenshot("result-" + std::string(name).substr(0, 11) + "-" + std::string(toText(GetParam())));
+        waitFor(DEALER_CLEANING_TABLE);
+        EXPECT_EQ(plate(), lines) << "while the pot is paid";
+        if (lines.empty())
+            continue;
+        player.playUntil(ROUND_STARTED);
+        EXPECT_THAT(plate(), IsEmpty()) << "the next hand";
+    }
 }
 
 TEST_P(TableSpeedTest, AFoldLeavesTheUsersCardsDimmedUntilTheTableIsCleared) {

@@ -56,6 +56,39 @@ TEST_F(ShortStack, RaisingAllInBelowTheBetIsRememberedAsACall) {
     }
 }
 
+using NobodyToAnswer = TableFixture;
+
+/// Seat 2 goes all in for 100 and seat 1 folds: whatever seat 0 puts in beyond the call, nobody could match.
+TEST_F(NobodyToAnswer, TheLastSeatWithChipsMayOnlyCallOrFold) {
+    const struct {
+        const char* name;
+        Chips stack;
+        DecisionType callWord;
+        std::string booked;
+    } cases[] = {
+        {"chips to spare", 200, CALL, "0 call 92"},
+        {"a call that takes the stack", 60, ALL_IN, "0 allin 52"},
+    };
+    for (const auto& [name, stack, callWord, booked] : cases) {
+        SCOPED_TRACE(name);
+        start(makeGame({stack, 200, 100}, 0, 0));
+        act(0, CALL, 8);
+        act(1, FOLD);
+        act(2, RAISE, 92);
+        nextPlayer();
+        ASSERT_FALSE(view->offers.empty());
+        const auto& offer = view->offers.back();
+        EXPECT_EQ(offer.chipsRequired, 92);
+        EXPECT_EQ(offer.callWord, callWord);
+        EXPECT_FALSE(offer.canBet()) << "a bet range";
+        takeCalls();
+        // Moved all in, as an opponent might: booked as the call it is.
+        act(0, RAISE, stack - 8);
+        EXPECT_THAT(takeCalls(), testing::Contains(booked));
+        EXPECT_LE(round().stakeOf(0), round().stakeOf(2));
+    }
+}
+
 using UsersAllIn = TableFixture;
 
 TEST_F(UsersAllIn, NotesEachSeatThatStaysInOnItsStreetOnce) {

@@ -42,8 +42,10 @@ SeatStates moodsAfter(const poker::HandResult& result, const SeatStates& previou
 }
 
 PokerGameWinnerDataVO toWinner(const poker::Payee& payee) {
-    PokerGameWinnerDataVO winner{
-        .chipGainedPlayerList = payee.addChips, .bettedChipAmount = payee.betted, .seatId = payee.id};
+    PokerGameWinnerDataVO winner{.chipGainedPlayerList = payee.addChips,
+                                 .bettedChipAmount = payee.betted,
+                                 .seatId = payee.id,
+                                 .winnerSpot = payee.winnerSpot};
     if (payee.foundHandCards) {
         const auto cards = payee.foundHandCards->withoutKickers();
         winner.foundHandCards.assign(cards.begin(), cards.end());

@@ -31,6 +31,9 @@ constexpr double TITLE_SIZE = 25;
 constexpr double MARGIN = 10;
 constexpr double MARGIN_BELOW_TEXT = 15;
 constexpr double MIN_TEXT_WIDTH = 120;
+/// Fewer characters to a line, and a script written without blanks finds too few places where a reader would
+/// break it: words and phrases end up broken.
+constexpr double LEAST_CHARACTERS_PER_LINE = 12;
 constexpr double TITLE_TOP = 8;
 constexpr double TITLE_BAND = 40;
 constexpr double ROW_GAP = 35;
@@ -89,6 +92,22 @@ Point shiftInto(const Rect& area, const Rect& box) {
             std::min(std::max(0.0, area.y - box.y), area.bottom() - box.bottom())};
 }
 
+/// The narrowest text that holds the least characters to a line, as wide as the message's own characters are on
+/// average: a line of Chinese or Japanese takes about twice the room of one in a Latin script.
+double leastTextWidthFor(std::string_view message) {
+    const TextFormat format{.font = std::string(Theme::font()), .size = TEXT_SIZE};
+    double width = 0;
+    std::size_t spacing = 0;
+    for (const auto& line : TextLayout(message, {.font = format.font, .size = TEXT_SIZE, .isHtml = true}).lines()) {
+        width += measureText(line, format).width;
+        spacing += countSpacingCharacters(line);
+    }
+    if (spacing == 0)
+        return MIN_TEXT_WIDTH;
+    const double perCharacter = width / static_cast<double>(spacing);
+    return std::max(MIN_TEXT_WIDTH, std::ceil(LEAST_CHARACTERS_PER_LINE * perCharacter + 2 * TEXT_INSET));
+}
+
 } // namespace
 
 TutorialPopup::TutorialPopup() : _UIHelper(create<UIHelper>()) {}
@@ -124,6 +143,7 @@ void TutorialPopup::noteTouch(const Touch& touch) {
 void TutorialPopup::init() {
     Stage::current().addEventListener(Events::TOUCH, this, [this](Event& event) { noteTouch(event.data.as<Touch>()); });
     _backgroundSprite = add<Sprite>();
+    _leastTextWidth = leastTextWidthFor(_tutorialParams.message);
     updateTextWidth();
     _titleRequested = !_tutorialParams.header.empty();
 
@@ -154,7 +174,7 @@ Rect TutorialPopup::allowedArea() const {
         _target.y < OWN_CARDS_BOTTOM * ScreenScaling::current().contentScaling) {
         // A bubble between its target and the player's own cards stops short of them, and wraps narrower to do so,
         // where there is room for a column of text.
-        const double room = 2 * MIN_TEXT_WIDTH * ScreenScaling::current().contentScaling;
+        const double room = (_leastTextWidth + MIN_TEXT_WIDTH) * ScreenScaling::current().contentScaling;
         const double left = middle - OWN_CARDS_LEFT * ScreenScaling::current().contentScaling;
         const double right = middle + OWN_CARDS_RIGHT * ScreenScaling::current().contentScaling;
         if (_tutorialParams.direction == ArrowDirection::ARROW_RIGHT && _target.x - right >= room)
@@ -186,7 +206,7 @@ void TutorialPopup::updateTextWidth() {
     // On a very wide screen the scenery runs on far beyond the room.
     const double content = std::min(Stage::current().width(), ScreenScaling::DESIGN_WIDTH);
     const double wanted = EXPLICIT_TEXT_WIDTH != 0 ? EXPLICIT_TEXT_WIDTH : content * TUTORIAL_WIDTH;
-    textWidth = std::min(toInt(wanted), widestText());
+    textWidth = std::max(std::min(toInt(wanted), widestText()), toInt(_leastTextWidth));
 }
 
 void TutorialPopup::buildBackground() {
@@ -289,7 +309,7 @@ void TutorialPopup::checkStageLimit(const Rect& extent, std::optional<ArrowDirec
     }
     const Point shift = shiftInto(allowedArea(), extent);
     const bool isUpright = region && !isSideways(region);
-    if (isSideways(region) && shift.x != 0 && textWidth > MIN_TEXT_WIDTH)
+    if (isSideways(region) && shift.x != 0 && textWidth > toInt(_leastTextWidth))
         rewrap(textWidth - std::ceil(std::abs(shift.x) / ScreenScaling::current().contentScaling));
     else if (isUpright && shift.y != 0 && textWidth < widestText())
         rewrap(widestText());
@@ -298,7 +318,7 @@ void TutorialPopup::checkStageLimit(const Rect& extent, std::optional<ArrowDirec
 }
 
 void TutorialPopup::rewrap(double width) {
-    EXPLICIT_TEXT_WIDTH = std::max(MIN_TEXT_WIDTH, width);
+    EXPLICIT_TEXT_WIDTH = std::max(_leastTextWidth, width);
     calculateDimensionsAndPositions();
 }
 

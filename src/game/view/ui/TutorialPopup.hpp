@@ -82,6 +82,8 @@ protected:
     double TUTORIAL_WIDTH = 0.75;
     /// Holds instead of that share, unless it is 0.
     double EXPLICIT_TEXT_WIDTH = 0;
+    /// The text is never narrower, so that its lines hold enough of its characters to break where a reader would.
+    double _leastTextWidth = 0;
 
 private:
     void drawArrow();

@@ -1,4 +1,5 @@
 #include "game/view/med/screen/MainMenuScreenMed.hpp"
+#include "game/screen/ScreenProxy.hpp"
 
 #include "game/NotificationList.hpp"
 #include "game/StatusInfo.hpp"
@@ -39,21 +40,6 @@ void connectServices() {
         report(APIActionList::CONNECT_TO_GOOGLE_PLAY);
     report(APIActionList::CONNECT_TO_GAME_CIRCLE);
     report(APIActionList::INIT_HEYZAP);
-}
-
-void openGPGLoginRequest() {
-    if (StatusInfo::instance().GPG_LOGGED_IN)
-        return;
-    // A notice, such as that of a damaged save, is read first: the question would cover it.
-    if (mediator<InteractiveInformationMed>().isActive()) {
-        ticker().delayCall(Owner::none(), NOTICE_READ_CHECK, openGPGLoginRequest);
-        return;
-    }
-    sendNotification(INTERACTIVE_CONFIRM, ConfirmParamVO{.title = toUpperCase(translate("login")),
-                                                         .context = translate("ask_gpg_login"),
-                                                         .onApprove = Notification{std::string(LOGIN_GOOGLE_GAMES)},
-                                                         .approveText = "login",
-                                                         .cancelText = "cancel"});
 }
 
 /// Says what went back to its defaults, and where the file as it was found is kept.
@@ -139,8 +125,30 @@ void MainMenuScreenMed::createScene() {
     sendNotification(START_BACKGROUND_MUSIC, SoundManagerDataVO{.soundName = SoundNames::MENU_BACKGROUND});
     connectServices();
     tellOfSaveDamage();
-    // Asked even if the user has moved on to another screen by then.
-    ticker().delayCall(Owner::none(), SIGN_IN_QUESTION_DELAY, openGPGLoginRequest);
+    _signInQuestion = ticker().delayCall(Owner::none(), SIGN_IN_QUESTION_DELAY, [this] { askToSignIn(); });
+}
+
+void MainMenuScreenMed::dispose() {
+    // A question left for later would open over the next screen, and take the taps meant for it.
+    if (const auto waiting = std::exchange(_signInQuestion, nullptr))
+        ticker().remove(waiting);
+    BaseScreenMed::dispose();
+}
+
+void MainMenuScreenMed::askToSignIn() {
+    _signInQuestion.reset();
+    if (StatusInfo::instance().GPG_LOGGED_IN || !proxy<ScreenProxy>().isCurrentScreenTheMainMenu())
+        return;
+    // A notice, such as that of a damaged save, is read first: the question would cover it.
+    if (mediator<InteractiveInformationMed>().isActive()) {
+        _signInQuestion = ticker().delayCall(Owner::none(), NOTICE_READ_CHECK, [this] { askToSignIn(); });
+        return;
+    }
+    sendNotification(INTERACTIVE_CONFIRM, ConfirmParamVO{.title = toUpperCase(translate("login")),
+                                                         .context = translate("ask_gpg_login"),
+                                                         .onApprove = Notification{std::string(LOGIN_GOOGLE_GAMES)},
+                                                         .approveText = "login",
+                                                         .cancelText = "cancel"});
 }
 
 void MainMenuScreenMed::initListeners() {

@@ -2,6 +2,7 @@
 
 #include "game/screen/ScreenNames.hpp"
 #include "game/view/med/screen/BaseScreenMed.hpp"
+#include "platform/animation/Juggler.hpp"
 
 namespace boxcar {
 
@@ -14,6 +15,7 @@ public:
     MainMenuScreenMed();
 
     void initListeners() override;
+    void dispose() override;
 
 private:
     void createScene() override;
@@ -21,6 +23,10 @@ private:
     void requestSignIn();
     void showIfSignedIn(std::string_view action);
     void refreshGooglePlayButton();
+    void askToSignIn();
+
+    /// The sign-in question waits on it; it is only ever asked over the menu.
+    Ptr<DelayedCall> _signInQuestion;
 };
 
 } // namespace boxcar

@@ -10,9 +10,11 @@
 #include "game/view/med/screen/pokergamescreen/PokerPlayerMed.hpp"
 #include "game/view/med/screen/pokergamescreen/PokerRoomScreenMed.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomScene.hpp"
+#include "game/view/ui/screen/roompoker/element/CashString.hpp"
 #include "game/view/ui/screen/roompoker/element/PlayerMoodText.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerPlayerState.hpp"
 #include "game/view/ui/screen/roompoker/scene/TableSeats.hpp"
+#include "lang/LanguageManager.hpp"
 #include "log/Logger.hpp"
 #include "platform/mvc/Facade.hpp"
 #include "poker/PokerModel.hpp"
@@ -79,6 +81,27 @@ void showHands(const PokerRoundCompleteDataVO& result) {
             sendNotification(HIGHLIGHT_CARDS, card);
 }
 
+/// What the hand brought the user, a line each: the pot won or shared, and a bet that nobody called, given back.
+std::vector<std::string> usersResult(const PokerGameProxy& game, const PokerRoundCompleteDataVO& result) {
+    const int user = game.getUserSeat();
+    const auto& payees = result.chipGainedPlayerList;
+    const auto paid = std::ranges::find(payees, user, &PokerGameWinnerDataVO::seatId);
+    if (paid == payees.end())
+        return {};
+    const auto excess = game.getPokerModel().uncalledExcess();
+    const Chips back = excess && excess->seat == user ? excess->chips : 0;
+    const Chips won = paid->chipGainedPlayerList + paid->houseValue - back;
+    const bool isShared = paid->winnerSpot && std::ranges::any_of(payees, [&](const PokerGameWinnerDataVO& other) {
+                              return other.seatId != user && other.winnerSpot == paid->winnerSpot;
+                          });
+    std::vector<std::string> lines;
+    if (won > 0)
+        lines.push_back(translate(isShared ? "youSplitXAmount" : "youWonXAmount", {{"balance", cashString(won)}}));
+    if (back > 0)
+        lines.push_back(translate("uncalledXBack", {{"balance", cashString(back)}}));
+    return lines;
+}
+
 void askForRatingOnce() {
     if (std::exchange(StatusInfo::instance().ASK_RATE, false))
         sendNotification(CHECK_RATE_POPUP_TO_SHOW);
@@ -109,16 +132,17 @@ void PokerRoomScreenMed::showResult(const Ptr<PokerRoundCompleteDataVO>& result)
     _lastCompletedRoundData = result;
     showHands(*result);
 
-    if (!game().checkUserIsBusted()) {
-        // A lesson ends on this step: it hands the decisions back, and its `TUTORIAL_FINISHED` gathers the bets.
-        if (!game().isLessonDeciding())
-            joinAllChips();
-        else
-            sendNotification(PENDING_NEXT_PLAYER_DECISION);
-    }
+    // A lesson ends on this step: it hands the decisions back, and its `TUTORIAL_FINISHED` gathers the bets. A
+    // busted user still sees the pot paid before the game ends.
+    if (!game().isLessonDeciding() || game().checkUserIsBusted())
+        joinAllChips();
+    else
+        sendNotification(PENDING_NEXT_PLAYER_DECISION);
 
-    afterMS(WINNER_CAPTION_DELAY_MS,
-            [this, result] { scene().seats().showWinnersInPlayerInfoPopup(result->mainWinners); });
+    afterMS(WINNER_CAPTION_DELAY_MS, [this, result] {
+        scene().seats().showWinnersInPlayerInfoPopup(result->mainWinners);
+        scene().seats().showResult(game().getUserSeat(), usersResult(game(), *result));
+    });
     afterMS(PlayerMoodText::ANIMATION_DURATION, [this, result] { removeBustedPlayers(*result); });
 }
 
@@ -130,8 +154,16 @@ void PokerRoomScreenMed::joinAllChips() {
 void PokerRoomScreenMed::payOut() {
     afterMS(payoutDelayMS(game()), [this] {
         const auto& result = _lastCompletedRoundData;
-        scene().cleanTable(result ? result->chipGainedPlayerList : std::vector<PokerGameWinnerDataVO>(),
-                           [this] { updateAllChipAmountsInPlayerStatePopups(); });
+        // A busted user's game ends over the paid table, its cards and its winners as they were.
+        const bool isBusted = game().checkUserIsBusted();
+        scene().cleanTable(
+            result ? result->chipGainedPlayerList : std::vector<PokerGameWinnerDataVO>(),
+            [this, isBusted] {
+                updateAllChipAmountsInPlayerStatePopups();
+                if (isBusted)
+                    sendNotification(FINISH_POKER_GAME);
+            },
+            !isBusted);
         scene().pot().setPotValue(0);
     });
 }
@@ -156,8 +188,6 @@ void PokerRoomScreenMed::removeBustedPlayers(const PokerRoundCompleteDataVO& res
             unregisterRelatedMediator(playerMed);
         }
     }
-    if (game().checkUserIsBusted())
-        return sendNotification(FINISH_POKER_GAME);
     _isBustedPlayersRemoved = true;
     checkTableReadyForNextRound();
 }

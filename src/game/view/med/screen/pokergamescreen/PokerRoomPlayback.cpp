@@ -13,6 +13,7 @@
 #include "game/view/ui/screen/roompoker/PokerRoomHud.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomScene.hpp"
 #include "game/view/ui/screen/roompoker/element/HouseSelector.hpp"
+#include "game/view/ui/screen/roompoker/element/PokerGameBetField.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerPlayerState.hpp"
 #include "platform/mvc/Facade.hpp"
 #include "poker/PokerModel.hpp"
@@ -91,7 +92,8 @@ void PokerRoomScreenMed::startHand(const PokerRoundDataVO& round) {
                 box->updateRank(player->rank);
     updateTableKeys();
 
-    _isTableCleaned = _isBustedPlayersRemoved = false;
+    _isTableCleaned = _isBustedPlayersRemoved = _isExcessShownBack = false;
+    scene().seats().hideResult();
     hud().unlockConsumeButton();
     unlockRoomHud();
     game().forgetPeeks();
@@ -113,6 +115,19 @@ void PokerRoomScreenMed::showDecision(DecisionDataVO& decision) {
         showBet(decision);
     }
     showStack(seat);
+    showUncalledExcess();
+}
+
+/// The payout gives it back at the end; the table shows it back as soon as nobody can match it, so that the pot
+/// reads what can be won.
+void PokerRoomScreenMed::showUncalledExcess() {
+    const auto excess = game().getPokerModel().uncalledExcess();
+    if (!excess || std::exchange(_isExcessShownBack, true))
+        return;
+    scene().pot().increasePotValue(-excess->chips);
+    if (const auto field = scene().seats().betField(excess->seat))
+        field->setAmount(field->getAmount() - excess->chips);
+    showStack(excess->seat);
 }
 
 void PokerRoomScreenMed::showBet(const DecisionDataVO& decision) {
@@ -145,6 +160,7 @@ void PokerRoomScreenMed::restoreHand(const PokerTableStateDataVO& state) {
     scene().marks().updateBlindMarks(round.playerDealing, round.smallBlindSeat, round.bigBlindSeat, 1);
 
     scene().pot().setPotValue(state.pot);
+    _isExcessShownBack = false;
     for (const int seat : state.playingSeats)
         scene().cards().placeCardToPlayer(seat);
     for (const auto& [seat, bet] : state.seatBets)
@@ -156,6 +172,7 @@ void PokerRoomScreenMed::restoreHand(const PokerTableStateDataVO& state) {
         scene().seats().colorizeBetfieldAsAllIn(seat);
 
     updateAllChipAmountsInPlayerStatePopups();
+    showUncalledExcess();
     updateTableKeys();
     restorePeeks();
 }
@@ -184,8 +201,13 @@ void PokerRoomScreenMed::updateTableKeys() {
 /// The engine waits for the table, so its stacks are never ahead of what has been shown, except between the result
 /// of a hand and its payout. The players' records lag a decision behind.
 void PokerRoomScreenMed::showStack(int seat) {
-    if (const auto& seated = game().getPokerModel().players().at(seat))
-        scene().seats().onlyUpdateChipsInPlayerStatePopup(seat, seated->chipAmount);
+    const auto& engine = game().getPokerModel();
+    // Once paid, the stack holds it.
+    const bool isPaid = !engine.pokerSave().roundObj || engine.pokerSave().roundObj->paid;
+    const auto excess = _isExcessShownBack && !isPaid ? engine.uncalledExcess() : std::nullopt;
+    const Chips back = excess && excess->seat == seat ? excess->chips : 0;
+    if (const auto& seated = engine.players().at(seat))
+        scene().seats().onlyUpdateChipsInPlayerStatePopup(seat, seated->chipAmount + back);
 }
 
 void PokerRoomScreenMed::updateAllChipAmountsInPlayerStatePopups() {

@@ -80,6 +80,7 @@ private:
     void restorePeeks();
     void updateTableKeys();
     void showStack(int seat);
+    void showUncalledExcess();
 
     // The end of a hand: PokerRoomHandEnd.cpp
     void showResult(const Ptr<PokerRoundCompleteDataVO>& result);
@@ -95,6 +96,8 @@ private:
     // The next hand waits for both.
     bool _isTableCleaned = false;
     bool _isBustedPlayersRemoved = false;
+    /// The stake that nobody could match has been taken out of the pot and shown back by its owner.
+    bool _isExcessShownBack = false;
     Ptr<DelayedCall> _leaveRoomAfterTimeOutDelayedRef;
 };
 

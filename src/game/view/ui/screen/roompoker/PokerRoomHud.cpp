@@ -10,6 +10,7 @@
 #include "game/view/med/ControlledTriggerList.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomMenu.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomScreen.hpp"
+#include "game/view/ui/screen/roompoker/element/ActionWords.hpp"
 #include "game/view/ui/screen/roompoker/element/BetControl.hpp"
 #include "game/view/ui/screen/roompoker/element/ControlButton.hpp"
 #include "game/view/ui/screen/roompoker/element/DiamondBox.hpp"
@@ -71,11 +72,11 @@ std::string caption(std::string_view textKey) {
 }
 
 std::map<DecisionType, std::string> modeCaptions() {
-    return {
-        {DecisionType::CHECK, caption("pokerTermCheck")},  {DecisionType::CALL, caption("pokerTermCall")},
-        {DecisionType::BET, caption("pokerTermBet")},      {DecisionType::RAISE, caption("pokerTermRaise")},
-        {DecisionType::ALL_IN, caption("pokerTermAllin")},
-    };
+    std::map<DecisionType, std::string> captions;
+    for (const auto mode :
+         {DecisionType::CHECK, DecisionType::CALL, DecisionType::BET, DecisionType::RAISE, DecisionType::ALL_IN})
+        captions[mode] = actionCaption(mode);
+    return captions;
 }
 
 struct SpeedSetting {
@@ -214,11 +215,12 @@ void PokerRoomHud::createBottomBar() {
 
 void PokerRoomHud::createButtonRow(Sprite& bar) {
     _buttonRow = bar.add<Sprite>();
-    const auto fold = createControlButton(caption("pokerTermFold"), "IF_poker_button01", {0, 0});
+    const auto fold = createControlButton(actionCaption(DecisionType::FOLD), "IF_poker_button01", {0, 0});
     const auto foldAndSkip =
         createControlButton(caption("pokerTermFoldandskip"), "IF_poker_button02", {fold->bounds().right() + 4, 0});
     _callButton = createControlButton({}, "IF_poker_button03", {foldAndSkip->bounds().right() + 6, 0});
     _betButton = createControlButton({}, "IF_poker_button04", {_callButton->bounds().right() + 5, 0});
+    _betButtonShade = _buttonRow->children().front();
     // Unseen: the controls stay hidden until the first turn names them.
     setMode(*_callButton, DecisionType::CALL);
     setMode(*_betButton, DecisionType::BET);
@@ -287,6 +289,9 @@ void PokerRoomHud::showOffer(const UserActionDataVO& offer) {
     _offer = offer;
     setMode(require(_callButton), offer.callWord);
     setMode(*_betButton, offer.betWord);
+    // Where no bet is possible the bar offers none, so that the call is the one way to stay in.
+    for (const auto& control : std::initializer_list<Ptr<DisplayObject>>{_betButton, _betButtonShade, _betControl})
+        control->setVisible(offer.canBet());
     setBetConstraints(_houseSelector ? _houseSelector->getTotalSelectedValue() : 0);
 }
 

@@ -108,6 +108,7 @@ private:
     Ptr<Sprite> _buttonRow;
     Ptr<ControlButton> _callButton;
     Ptr<ControlButton> _betButton;
+    Ptr<DisplayObject> _betButtonShade;
     Ptr<BetControl> _betControl;
     Ptr<HouseSelector> _houseSelector;
     Ptr<ShowHideCards> _showHideCards;

@@ -80,14 +80,16 @@ void PokerRoomScene::increaseChipAmountBySeatId(Chips amount, int seat, Decision
         _chips.playIncreaseChipAnimation(seat);
 }
 
-void PokerRoomScene::cleanTable(const std::vector<PokerGameWinnerDataVO>& winners, std::function<void()> onPaid) {
+void PokerRoomScene::cleanTable(const std::vector<PokerGameWinnerDataVO>& winners, std::function<void()> onPaid,
+                                bool clearsCards) {
     if (!isRoundSkipped())
         for (const auto& winner : winners)
             _chips.sendChiptoWinnerAnimation(winner.seatId);
     _chips.hidePile();
-    _table->after(_table->shortenedWait(TableChips::FLIGHT_DURATION), [this, onPaid = std::move(onPaid)] {
+    _table->after(_table->shortenedWait(TableChips::FLIGHT_DURATION), [this, clearsCards, onPaid = std::move(onPaid)] {
         onPaid();
-        clearPlayerCards();
+        if (clearsCards)
+            clearPlayerCards();
     });
 }
 

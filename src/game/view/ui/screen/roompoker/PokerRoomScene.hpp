@@ -45,8 +45,9 @@ public:
     void increaseChipAmountBySeatId(Chips amount, int seat, DecisionType action, int keys = 0);
 
     /// Sends the pile to the winners and every card back to the dealer, then reports `TABLE_CLEANED`.
-    /// `onPaid` runs as the chips arrive.
-    void cleanTable(const std::vector<PokerGameWinnerDataVO>& winners, std::function<void()> onPaid);
+    /// `onPaid` runs as the chips arrive. Without `clearsCards` the cards and the winners' marks stay where they are.
+    void cleanTable(const std::vector<PokerGameWinnerDataVO>& winners, std::function<void()> onPaid,
+                    bool clearsCards = true);
 
     void dispose() override;
 

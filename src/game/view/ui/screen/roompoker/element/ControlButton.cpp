@@ -47,12 +47,13 @@ void ControlButton::setMode(DecisionType mode, std::string text) {
     setText(std::move(text));
 }
 
-void addControlShade(Sprite& parent, const DisplayObject& control) {
+Ptr<DisplayObject> addControlShade(Sprite& parent, const DisplayObject& control) {
     const auto shade = create<Scale3Image>(atlasTexture("IF_poker_button_shade"), 26, 30);
     shade->setWidth(control.width() + SHADE_OVERHANG);
     shade->setPosition(control.position() + SHADE_OFFSET);
     shade->setTouchable(false);
     parent.addChildAt(shade, 0);
+    return shade;
 }
 
 } // namespace boxcar

@@ -24,6 +24,6 @@ private:
 };
 
 /// Lays a soft shadow under a button or plate of the control bar, beneath everything else in `parent`.
-void addControlShade(Sprite& parent, const DisplayObject& control);
+Ptr<DisplayObject> addControlShade(Sprite& parent, const DisplayObject& control);
 
 } // namespace boxcar

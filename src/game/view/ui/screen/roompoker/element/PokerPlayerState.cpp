@@ -6,6 +6,7 @@
 #include "game/asset/AtlasTextures.hpp"
 #include "game/asset/Theme.hpp"
 #include "game/view/ui/StandardLabel.hpp"
+#include "game/view/ui/screen/roompoker/element/ActionWords.hpp"
 #include "game/view/ui/screen/roompoker/element/CashString.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/controls/Button.hpp"
@@ -54,20 +55,11 @@ const ColorRule& ruleOf(StateColor color) {
     return COLORS[static_cast<std::size_t>(color)];
 }
 
-constexpr std::pair<std::string_view, std::string_view> ACTION_KEYS[] = {
-    {"check", "pokerTermCheck"},   {"fold", "pokerTermFold"},     {"call", "pokerTermCall"},
-    {"allin", "pokerTermAllin"},   {"raise", "pokerTermRaise"},   {"bet", "pokerTermBet"},
-    {"winner", "pokerTermWinner"}, {"smallBlind", "instSmBlind"}, {"bigBlind", "instBgBlind"},
-};
-
-std::string actionWord(std::string_view action) {
-    std::string own = translate(action);
-    if (own != action && own != " ")
-        return own;
-    for (const auto& [id, key] : ACTION_KEYS)
-        if (id == action)
-            return translate(key);
-    return std::string(action);
+/// A move's word from the table's one map; any other caption is a text key of its own.
+std::string captionOf(std::string_view action) {
+    if (const auto move = fromText<DecisionType>(action))
+        return actionCaption(*move);
+    return toUpperCase(translate(action));
 }
 
 std::span<const Point> offsetsOf(const PokerGameDataVO& game) {
@@ -165,7 +157,7 @@ void PokerPlayerState::updateStateAndColor(StateColor color, std::string_view ac
     if (!_isColorLocked || force) {
         _stateLabel->setColor(ruleOf(color).color);
         setAlpha(action == toText(DecisionType::FOLD) ? FOLDED_ALPHA : 1);
-        write(*_stateLabel, action.empty() ? _firstName : toUpperCase(actionWord(action)), STATE_POSITION);
+        write(*_stateLabel, action.empty() ? _firstName : captionOf(action), STATE_POSITION);
     }
     _isColorLocked |= ruleOf(color).locks;
 }

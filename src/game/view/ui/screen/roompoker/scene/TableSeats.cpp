@@ -1,5 +1,8 @@
 #include "game/view/ui/screen/roompoker/scene/TableSeats.hpp"
 
+#include "game/asset/AtlasTextures.hpp"
+#include "game/asset/Theme.hpp"
+#include "game/view/ui/StandardLabel.hpp"
 #include "game/view/ui/screen/BaseScreenLayer.hpp"
 #include "game/view/ui/screen/roompoker/element/HouseKeyStack.hpp"
 #include "game/view/ui/screen/roompoker/element/PlayerMoodText.hpp"
@@ -7,6 +10,7 @@
 #include "game/view/ui/screen/roompoker/element/PokerPlayer.hpp"
 #include "game/view/ui/screen/roompoker/scene/Table.hpp"
 #include "game/view/ui/theme/UIHelper.hpp"
+#include "platform/controls/SlicedImage.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +95,7 @@ void TableSeats::addPokerPlayer(const Ptr<PokerPlayer>& display, int seat, Point
     parts.infoBox = layers.pokerStates->add<PokerPlayerState>(seat);
     parts.infoBox->init(display->getPlayerData().get(), boxOffset);
     parts.infoBox->setPosition(pointOf(place));
+    parts.boxOffset = boxOffset;
 }
 
 Ptr<const PlayerDataVO> TableSeats::removePokerPlayer(int seat, int playerId, bool force) {
@@ -154,6 +159,40 @@ void TableSeats::showWinnersInPlayerInfoPopup(const std::vector<int>& seats) {
     for (const int seat : seats)
         if (const auto box = infoBox(seat))
             box->updateStateAndColor(StateColor::ORANGE, "pokerTermWinner", true);
+}
+
+void TableSeats::showResult(int seat, const std::vector<std::string>& lines) {
+    constexpr double FONT_SIZE = 15, LINE_HEIGHT = 17, PADDING = 7, WIDEST = 190;
+    constexpr Color FIRST_LINE = 0xFF8624;
+    hideResult();
+    if (lines.empty() || !_table.isReady() || !at(seat).infoBox)
+        return;
+    _resultPlate = _table.layers().pokerStates->add<Sprite>();
+    _resultPlate->setTouchable(false);
+    const auto background =
+        _resultPlate->addChild(create<Scale9Image>(atlasTexture("IF_playerinfo_dialog"), Rect{6, 6, 12, 12}));
+    double width = 0;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const auto label =
+            _resultPlate->add<StandardLabel>(lines[index], LabelLook{.size = FONT_SIZE,
+                                                                     .color = index == 0 ? FIRST_LINE : Theme::WHITE,
+                                                                     .font = Theme::font(),
+                                                                     .align = HAlign::LEFT,
+                                                                     .width = WIDEST});
+        label->setPosition(PADDING, 2 + LINE_HEIGHT * static_cast<double>(index));
+        width = std::max(width, label->measureText().width);
+    }
+    const double height = 4 + LINE_HEIGHT * static_cast<double>(lines.size());
+    background->setSize(std::min(width, WIDEST) + 2 * PADDING, height);
+    // In the place of the box, or under it where it is shown.
+    const auto& box = *at(seat).infoBox;
+    const double below = box.isVisible() ? box.height() + 2 : 0;
+    _resultPlate->setPosition(pointOf(_table.layout().playerPositionList.at(seat)) + at(seat).boxOffset +
+                              Point{0, below});
+}
+
+void TableSeats::hideResult() {
+    disposeAndReset(_resultPlate);
 }
 
 void TableSeats::resetAllPlayerState() {

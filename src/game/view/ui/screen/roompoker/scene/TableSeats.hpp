@@ -45,6 +45,11 @@ public:
     void colorizeBetfieldAsAllIn(int seat);
     void colorizeBetFieldsLow(int exceptSeat = NO_SEAT);
     void showWinnersInPlayerInfoPopup(const std::vector<int>& seats);
+    /// A plate where the seat's box stands, for the user, whose own box is hidden: what the hand brought, a line
+    /// each. It stays until `hideResult`.
+    void showResult(int seat, const std::vector<std::string>& lines);
+    void hideResult();
+    Ptr<Sprite> resultPlate() const { return _resultPlate; }
     void resetAllPlayerState();
 
     // The info boxes.
@@ -59,7 +64,10 @@ public:
     /// The language that the mood captions name when a text is missing.
     void setLanguageName(std::string name) { _languageName = std::move(name); }
 
-    void clear() { _seats.clear(); }
+    void clear() {
+        _seats.clear();
+        _resultPlate.reset();
+    }
 
 private:
     struct Seat {
@@ -69,6 +77,7 @@ private:
         Ptr<PokerPlayerState> infoBox;
         Ptr<PlayerMoodText> mood;
         Ptr<HouseKeyStack> keys;
+        Point boxOffset;
     };
 
     const Seat& at(int seat) const;
@@ -77,6 +86,7 @@ private:
 
     Table& _table;
     std::map<int, Seat> _seats;
+    Ptr<Sprite> _resultPlate;
     std::string _languageName;
 };
 
