@@ -215,7 +215,7 @@ constexpr std::string_view WIDER_GAME_TEXTS[] = {
     // Tutorial and tip texts that no step names
     "Txt_HelpChap1Title8", "Txt_HelpChap1Text8", "Txt_HelpChap1Title16", "Txt_HelpChap1Text16", "Txt_HelpChap1Title17",
     "Txt_HelpChap1Text17", "Txt_HelpChap2RepeatTitle", "Txt_HelpChap2RepeatText", "Txt_HelpChap2Title11",
-    "Txt_HelpChap2Text11", "Txt_HelpChap3RepeatTitle", "Txt_HelpChap3RepeatText", "Txt_HelpChap4Title4",
+    "Txt_HelpChap2Text11", "Txt_HelpChap3RepeatTitle", "Txt_HelpChap3RepeatText", "Txt_HelpChap3RepeatTextAllIn", "Txt_HelpChap4Title4",
     "Txt_HelpChap4Text4", "Txt_HelpChap4RepeatTitle", "Txt_HelpChap4RepeatText", "Txt_HelpChap5Title2",
     "Txt_HelpChap5Text2", "Txt_HelpMenu_PokerTitle", "Txt_Tip_WelcomeToTournament_Header",
 };

@@ -143,7 +143,7 @@ void FinishTutorialGameCMD::execute(const Notification&) {
                                 .rank = 1,
                                 .finishMessage = translate("completeTutorialMessage")});
     StatusInfo::instance().POKER_TUTORIAL_IS_ACTIVE = false;
-    sendNotification(SHOW_POKER_FINISH_MESSAGE);
+    // The message shows when the trophies are done, which follows at once: showing it here too put it up twice.
 }
 
 void ShowPokerFinishMessageCMD::execute(const Notification&) {

@@ -183,7 +183,7 @@ TEST_F(GameFlowTest, ABustedUserRanksLastAndStillCompletesTheLesson) {
     EXPECT_EQ(last<PokerGameMessageData>(SHOW_POKER_GAME_MESSAGE).color, PokerGameMessageData::GREEN);
 }
 
-TEST_F(GameFlowTest, FinishingShowsTheMessageForTheLessonAndAgainAfterTheTrophies) {
+TEST_F(GameFlowTest, FinishingShowsTheMessageForTheLessonOnceTheTrophiesAreDone) {
     startLesson(ACES);
     sent.clear();
     sendNotification(SHOW_POKER_FINISH_MESSAGE);
@@ -193,8 +193,7 @@ TEST_F(GameFlowTest, FinishingShowsTheMessageForTheLessonAndAgainAfterTheTrophie
     EXPECT_EQ(last<PokerGameMessageData>(SHOW_POKER_GAME_MESSAGE).message, translate("completeTutorialMessage"));
     EXPECT_EQ(last<SoundManagerDataVO>(PLAY_EFFECT).soundName, SoundNames::PLAYER_WIN);
     EXPECT_THAT(takeSent(),
-                ElementsAre(FINISH_POKER_GAME, FINISH_TUTORIAL_GAME, SHOW_POKER_FINISH_MESSAGE, SHOW_POKER_GAME_MESSAGE,
-                            PLAY_EFFECT, CLOSE_POKER_SCREEN, POKER_TROPHIES_FINISHED, SHOW_POKER_FINISH_MESSAGE,
+                ElementsAre(FINISH_POKER_GAME, FINISH_TUTORIAL_GAME, POKER_TROPHIES_FINISHED, SHOW_POKER_FINISH_MESSAGE,
                             SHOW_POKER_GAME_MESSAGE, PLAY_EFFECT, CLOSE_POKER_SCREEN));
     EXPECT_FALSE(PokerJuggler::instance().pokerIsActive());
 

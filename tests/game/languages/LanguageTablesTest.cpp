@@ -261,7 +261,8 @@ TEST(TextCatalogue, DeclaresEachKeyOnceAndNoActionId) {
     const BaseLanguage empty("{}");
     EXPECT_EQ(empty.entries().size(), textKeys().size());
     EXPECT_EQ(std::ranges::count(textKeys(), TextUse::Game, &TextKey::use), 292);
-    EXPECT_EQ(std::ranges::count(textKeys(), TextUse::WiderGame, &TextKey::use), 547);
+    // With the tactics lesson's offer for a user who went all in.
+    EXPECT_EQ(std::ranges::count(textKeys(), TextUse::WiderGame, &TextKey::use), 548);
     for (const auto* action : {"check", "fold", "call", "allin", "raise", "bet", "winner", "smallBlind", "bigBlind"})
         EXPECT_EQ(empty.find(action), nullptr) << action;
 }

@@ -1,13 +1,18 @@
+#include "CardWords.hpp"
 #include "LessonGame.hpp"
 #include "api/main/APIManager.hpp"
 #include "game/StatusInfo.hpp"
 #include "game/pokergame/PokerGameMessageData.hpp"
 #include "game/pokergame/PokerGameProxy.hpp"
+#include "game/pokergame/ai/PokerRoundCompleteDataVO.hpp"
 #include "game/view/med/ControlledTriggerList.hpp"
 #include "game/view/med/StopTutorialButtonMed.hpp"
+#include "game/view/ui/TutorialNextButtonOffer.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomMenu.hpp"
 #include "game/view/ui/screen/roompoker/element/BetControl.hpp"
+#include "game/view/ui/screen/roompoker/element/PlayerMoodText.hpp"
+#include "game/view/ui/screen/roompoker/element/PokerGameEndMessage.hpp"
 #include "game/view/ui/screen/roompoker/popup/HandInfo.hpp"
 #include "game/view/ui/screen/splash/UpsellScreen.hpp"
 #include "platform/display/Image.hpp"
@@ -15,6 +20,7 @@
 #include "platform/text/Unicode.hpp"
 
 #include <numeric>
+#include <ranges>
 
 namespace boxcar::test {
 namespace {
@@ -151,6 +157,120 @@ TEST_F(Lessons, AnyBetFinishesTheLessonAndWinsIt) {
             }
         }
 }
+
+TEST_F(Lessons, EveryEndingSendsItsMessageOnceAndShowsItOnce) {
+    // A scripted lesson ends on the offer of the next, the last lesson on the message that the game is over.
+    const auto shown = [this](bool offer) {
+        if (offer)
+            return std::ranges::count_if(findAll<TutorialNextButtonOffer>(),
+                                         [](const auto& each) { return each->stage(); });
+        return std::ranges::count_if(findAll<PokerGameEndMessage>(), [](const auto& each) { return each->stage(); });
+    };
+    int messages = 0;
+    onNotification = [&](const Notification& note) {
+        messages += note.name == SHOW_POKER_GAME_MESSAGE &&
+                    note.body.as<PokerGameMessageData>().message == translate("completeTutorialMessage");
+    };
+    for (const auto chapter : ALL) {
+        SCOPED_TRACE(chapter);
+        const bool offers = chapter != REAL_DEAL;
+        messages = 0;
+        clearNotifications();
+        student.choose(chapter);
+        student.playToEnd();
+        wait(1);
+        EXPECT_EQ(offers ? countOf(ASK_FOR_ANOTHER_TUTORIAL_SUBJECT) : messages, 1);
+        EXPECT_EQ(shown(offers), 1);
+        if (offers) {
+            student.table.leaveTable();
+            backToTheTable();
+        }
+    }
+}
+
+/// All in on the turn of the tactics lesson, the betting ends there: every opponent still in calls and shows down,
+/// and the user, who has nothing left in front, takes a pot of 416.
+class AllInTactics : public testing::TestWithParam<std::string> {};
+
+TEST_P(AllInTactics, TheBubblesTheOfferAndTheCaptionsTellThatPath) {
+    const CardWords& words = CARD_WORDS.at(languageOf(GetParam()));
+    const auto offer = [] { return LessonPlayer::shownBubble()->params().message; };
+    {
+        LessonGame mainPath({.languages = {GetParam()}});
+        std::set<CardType> suits;
+        mainPath.student.onBubble = [&](const LessonPlayer::Bubble& bubble) {
+            if (bubble.name == "3.09")
+                suits = namedIn(bubble.view.params().message, words, {}).suits;
+        };
+        mainPath.student.choose(TACTICS);
+        mainPath.student.playToEnd();
+        // The words find the flush's suit where the river brings it.
+        EXPECT_THAT(suits, ElementsAre(CardType::SPADES));
+        EXPECT_THAT(toLowerCase(offer()), testing::Not(testing::HasSubstr(toLowerCase(translate("Straight")))));
+    }
+    LessonGame game({.languages = {GetParam()}});
+    game.student.bet = Move::ALL_IN;
+    std::map<int, PokerPlayerStates> moods;
+    game.onNotification = [&](const Notification& note) {
+        if (note.name == ROUND_COMPLETED)
+            moods = note.body.as<PokerRoundCompleteDataVO>().seatStates;
+    };
+    std::optional<Named> hardToFold;
+    game.student.onBubble = [&](const LessonPlayer::Bubble& bubble) {
+        if (bubble.name == "3.12")
+            hardToFold = namedIn(bubble.view.params().message, words, {});
+    };
+    game.student.choose(TACTICS);
+    game.student.playTo("3.13");
+    // Nobody bet with three spades on the board: the betting ended on the turn.
+    ASSERT_TRUE(hardToFold);
+    EXPECT_THAT(hardToFold->suits, IsEmpty());
+    game.tap(TutorialPopup::OK_BUTTON);
+    // The captions stand for 1.5 s from the result.
+    int bullies = 0;
+    for (double waited = 0; waited < 3 && !LessonPlayer::isNextLessonOffered(); waited += 0.1) {
+        game.wait(0.1);
+        for (const auto& mood : game.findAll<PlayerMoodText>()) {
+            if (!mood->stage() || mood->getState() != PokerPlayerStates::BIG_STACK_BULLY)
+                continue;
+            ++bullies;
+            const auto shown = game.student.table.stacks();
+            EXPECT_EQ(shown.at(mood->seatId()), std::ranges::max(shown | std::views::values))
+                << "a big stack over seat " << mood->seatId() << ", whose box shows " << shown.at(mood->seatId());
+        }
+    }
+    // The engine counts the pot already won: the user's stack is big by then, but the user's box still shows none.
+    ASSERT_TRUE(moods.contains(USER));
+    EXPECT_EQ(moods.at(USER), PokerPlayerStates::BIG_STACK_BULLY);
+    EXPECT_EQ(bullies, 0);
+
+    // The offer names every hand that the flush beat: here also the straight of the seat that folds on the main
+    // path's river.
+    game.student.playToEnd();
+    const std::string ending = offer();
+    EXPECT_THAT(toLowerCase(ending), testing::HasSubstr(toLowerCase(translate("Straight"))));
+    EXPECT_TRUE(game.shows(ending));
+}
+
+/// A check that finds cards by their words is as good as its words: every language has them for every card.
+TEST(LessonWords, EveryLanguageNamesEveryCard) {
+    for (const auto& [language, words] : CARD_WORDS) {
+        SCOPED_TRACE(language);
+        for (const int rank : {J, Q, K, A}) {
+            EXPECT_TRUE(words.rankLetters || words.ranks.contains(rank)) << "no word for rank " << rank;
+        }
+        EXPECT_EQ(words.suits.size(), 4U);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AllInTactics,
+                         testing::Values("en-GB", "zh-CN", "id-ID", "th-TH", "ru-RU", "ms-MY", "es-MX", "it-IT",
+                                         "de-AT", "fr-FR", "nl-BE", "pt-BR", "ja-JP", "en-US"),
+                         [](const auto& row) {
+                             auto name = row.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 TEST_F(Lessons, TheyRunAtTheFastestSpeedToo) {
     student.choose(TACTICS);

@@ -3,6 +3,9 @@
 #include "game/tutorial/util/TutorialDataUtil.hpp"
 #include "game/view/med/ControlledTriggerList.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 namespace boxcar {
 namespace {
 
@@ -24,7 +27,93 @@ constexpr Point BETTOR_ON_THE_RIGHT{492, 284};
 
 // clang-format off
 
-// NOLINTNEXTLINE(readability-function-size): a script reads best in one piece.
+namespace {
+
+using Steps = std::vector<Shared<TutorialStepDataVO>>;
+
+// The deal, the button, the blinds and the user's first call.
+Steps basicsBeforeTheFlop(ChapterKeys say) {
+    return {
+        startHand(),
+        openPopupStep(say(1)),
+        openPopupStep(say(2)),
+        openPopupStep(say(3)),
+        // From the right: from the left the bubble would lie on the pot, and from below its arrow on the disc.
+        openPopupStepWithPoint(say(4), {528, 366}, ARROW_LEFT),
+        // At the disc that it counts from, as the bubble before: at the bottom it would lie on the disc.
+        openPopupStepWithPoint(say(5), {528, 366}, ARROW_LEFT),
+        // From beside the hat: from below, the bubble would lie on the cards that it calls yours.
+        openPopupStepWithPoint(say(6), {440, 60}, ARROW_LEFT),
+        pointToCallButton(say(7)),
+        pokerHudDisable(CALL_BUTTON),
+        closeCurrentTutorialPopup(),
+        npcDesicion(3, CALL),
+        npcDesicion(4, CALL),
+        npcDesicion(0, CALL, 2),
+        npcDesicion(1, CHECK),
+    };
+}
+
+// A pair of sevens leads: the user bets, and one seat folds.
+Steps basicsOnTheFlop(ChapterKeys say) {
+    return {
+        dealerState(), // flop
+        pointTableCards(say(9), 3),
+        npcDesicion(0, CHECK),
+        npcDesicion(1, CHECK),
+        pointTableCards(say(10), 3),
+        pointToBetButton(say(11)),
+        pokerHudDisable(RAISE_BUTTON),
+        closeCurrentTutorialPopup(),
+        npcDesicion(3, FOLD),
+        // Without an arrow: beside the folding seat, the bubble would lie on its chips or on the user's cards.
+        openPopupStep(say(12)),
+        npcDesicion(4, CALL),
+        npcDesicion(0, CALL),
+        npcDesicion(1, CALL),
+    };
+}
+
+// The tens go ahead: the user checks, then calls a bet.
+Steps basicsOnTheTurn(ChapterKeys say) {
+    return {
+        dealerState(), // turn
+        openPopupStep(say(13)),
+        pointTableCards(say(14), 4),
+        npcDesicion(0, CHECK),
+        npcDesicion(1, CHECK),
+        pointToCallButton(say(15)),
+        pokerHudDisable(CALL_BUTTON),
+        closeCurrentTutorialPopup(),
+        npcDesicion(4, RAISE),
+        npcDesicion(0, CALL),
+        npcDesicion(1, CALL),
+        // Over the call button the bubble would hide the bettor, who sits right of the pot.
+        pointAtBetToCall(say(18), BETTOR_ON_THE_RIGHT),
+        pokerHudDisable(CALL_BUTTON),
+        closeCurrentTutorialPopup(),
+    };
+}
+
+// Nobody bets, and the showdown ends the lesson.
+Steps basicsOnTheRiver(ChapterKeys say) {
+    return {
+        dealerState(), // river
+        pointTableCards(say(19), 5),
+        npcDesicion(0, CHECK),
+        npcDesicion(1, CHECK),
+        pointToCallButton(say(20)),
+        pokerHudDisable(CALL_BUTTON),
+        closeCurrentTutorialPopup(),
+        npcDesicion(4, CHECK),
+        openPopupStep(say(21)),
+
+        dealerState(), // payout
+    };
+}
+
+} // namespace
+
 BasicsTutorial::BasicsTutorial() {
     constexpr ChapterKeys say{1};
     starter = NotificationList::TUTORIAL_TRIGGER;
@@ -44,68 +133,8 @@ BasicsTutorial::BasicsTutorial() {
             getCard(ACE, DIAMONDS),
         },
     };
-    steps = {
-        startHand(),
-        openPopupStep(say(1)),
-        openPopupStep(say(2)),
-        openPopupStep(say(3)),
-        // From the right: from the left the bubble would lie on the pot, and from below its arrow on the disc.
-        openPopupStepWithPoint(say(4), {528, 366}, ARROW_LEFT),
-        // At the disc that it counts from, as the bubble before: at the bottom it would lie on the disc.
-        openPopupStepWithPoint(say(5), {528, 366}, ARROW_LEFT),
-        // From beside the hat: from below, the bubble would lie on the cards that it calls yours.
-        openPopupStepWithPoint(say(6), {440, 60}, ARROW_LEFT),
-        pointToCallButton(say(7)),
-        pokerHudDisable(CALL_BUTTON),
-        closeCurrentTutorialPopup(),
-        npcDesicion(3, CALL),
-        npcDesicion(4, CALL),
-        npcDesicion(0, CALL, 2),
-        npcDesicion(1, CHECK),
-
-        dealerState(), // flop
-        pointTableCards(say(9), 3),
-        npcDesicion(0, CHECK),
-        npcDesicion(1, CHECK),
-        pointTableCards(say(10), 3),
-        pointToBetButton(say(11)),
-        pokerHudDisable(RAISE_BUTTON),
-        closeCurrentTutorialPopup(),
-        npcDesicion(3, FOLD),
-        // Without an arrow: beside the folding seat, the bubble would lie on its chips or on the user's cards.
-        openPopupStep(say(12)),
-        npcDesicion(4, CALL),
-        npcDesicion(0, CALL),
-        npcDesicion(1, CALL),
-
-        dealerState(), // turn
-        openPopupStep(say(13)),
-        pointTableCards(say(14), 4),
-        npcDesicion(0, CHECK),
-        npcDesicion(1, CHECK),
-        pointToCallButton(say(15)),
-        pokerHudDisable(CALL_BUTTON),
-        closeCurrentTutorialPopup(),
-        npcDesicion(4, RAISE),
-        npcDesicion(0, CALL),
-        npcDesicion(1, CALL),
-        // Over the call button the bubble would hide the bettor, who sits right of the pot.
-        pointAtBetToCall(say(18), BETTOR_ON_THE_RIGHT),
-        pokerHudDisable(CALL_BUTTON),
-        closeCurrentTutorialPopup(),
-
-        dealerState(), // river
-        pointTableCards(say(19), 5),
-        npcDesicion(0, CHECK),
-        npcDesicion(1, CHECK),
-        pointToCallButton(say(20)),
-        pokerHudDisable(CALL_BUTTON),
-        closeCurrentTutorialPopup(),
-        npcDesicion(4, CHECK),
-        openPopupStep(say(21)),
-
-        dealerState(), // payout
-    };
+    for (auto* street : {&basicsBeforeTheFlop, &basicsOnTheFlop, &basicsOnTheTurn, &basicsOnTheRiver})
+        std::ranges::move(street(say), std::back_inserter(steps));
 }
 
 CardCombinationsTutorial::CardCombinationsTutorial() {
@@ -269,7 +298,8 @@ BluffTutorial::BluffTutorial() {
         startHand(),
         npcDesicion(0, CALL),
         npcDesicion(1, CALL),
-        pointToCallButton(say(1)),
+        // At the big blind that the call matches: over the call button the bubble would hide that seat.
+        pointAtBetToCall(say(1), BETTOR_ON_THE_RIGHT),
         pokerHudDisable(CALL_BUTTON),
         closeCurrentTutorialPopup(),
         npcDesicion(3, CALL),
@@ -281,7 +311,8 @@ BluffTutorial::BluffTutorial() {
         npcDesicion(0, FOLD),
         npcDesicion(1, FOLD),
         openPopupStepWithPoint(say(2), {500, 330}, ARROW_UP),
-        pointToBetBar(say(3)),
+        // At the bet that the raise answers, as the bubble before it.
+        pointAtBetToCall(say(3), BETTOR_ON_THE_RIGHT),
         pokerHudDisable(RAISE_BUTTON, WITH_SLIDER),
         closeCurrentTutorialPopup(),
         npcDesicion(3, FOLD),

@@ -12,8 +12,11 @@ constexpr double BUTTON_GAP = 20;
 
 void TutorialNextButtonOffer::init() {
     const std::string keys = "Txt_HelpChap" + std::to_string(_chapter);
+    const std::string allIn = keys + "RepeatTextAllIn";
+    // A key that no table declares comes back as it is.
+    const bool toldApart = _userAllIn && translate(allIn) != allIn;
     setParams({.header = translate(keys + "RepeatTitle"),
-               .message = translate(keys + "RepeatText"),
+               .message = translate(toldApart ? allIn : keys + "RepeatText"),
                .isTappingOnOKRequired = true,
                .isButtonRequested = true});
     TutorialPopup::init();

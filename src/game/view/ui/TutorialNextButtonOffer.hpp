@@ -12,8 +12,10 @@ public:
     static constexpr std::string_view GO_TO_MENU_BUTTON = "goToMenuButton";
 
     /// `chapter` is the number, as in the text keys, of the chapter just played: each ends the same way every time,
-    /// so its offer may say how.
-    explicit TutorialNextButtonOffer(int chapter = 1) : _chapter(chapter) {}
+    /// so its offer may say how. A chapter whose hand goes otherwise when the user is all in tells that under its
+    /// own key, ending in "AllIn".
+    explicit TutorialNextButtonOffer(int chapter = 1, bool userAllIn = false)
+        : _chapter(chapter), _userAllIn(userAllIn) {}
 
 protected:
     void init() override;
@@ -21,6 +23,7 @@ protected:
 
 private:
     int _chapter;
+    bool _userAllIn;
 };
 
 } // namespace boxcar

@@ -1,6 +1,7 @@
 #include "game/view/med/popup/TutorialPopupMed.hpp"
 
 #include "game/NotificationList.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
 #include "game/screen/ScreenNames.hpp"
 #include "game/screen/ScreenProxy.hpp"
 #include "game/tutorial/TutorialId.hpp"
@@ -9,6 +10,7 @@
 #include "game/view/ui/TutorialNextButtonOffer.hpp"
 #include "platform/display/Touch.hpp"
 #include "platform/mvc/Facade.hpp"
+#include "poker/PokerModel.hpp"
 
 namespace boxcar {
 
@@ -24,6 +26,14 @@ int playedChapter() {
     return next == chapters.end() || number == 0 ? 1 : number;
 }
 
+bool isUserAllIn() {
+    const auto& game = proxy<PokerGameProxy>();
+    if (!game.hasPokerModel())
+        return false;
+    const auto& hand = game.getPokerModel().pokerSave().roundObj;
+    return hand && hand->isAllIn(game.getUserSeat());
+}
+
 } // namespace
 
 TutorialPopupMed::TutorialPopupMed() : AbstractPopupMed(NAME, create<AbstractPopupContentManager>()) {
@@ -32,7 +42,8 @@ TutorialPopupMed::TutorialPopupMed() : AbstractPopupMed(NAME, create<AbstractPop
 
     handle(ADD_TUTORIAL_POPUP_ON_QUEUE, enqueue);
     handle(SHOW_TUTORIAL_POPUP, [this](const Notification& note) { showBubble(note.body.as<TutorialPopupDataVO>()); });
-    handle(ASK_FOR_ANOTHER_TUTORIAL_SUBJECT, [this] { show(create<TutorialNextButtonOffer>(playedChapter())); });
+    handle(ASK_FOR_ANOTHER_TUTORIAL_SUBJECT,
+           [this] { show(create<TutorialNextButtonOffer>(playedChapter(), isUserAllIn())); });
     handle(CLOSE_CURRENT_TUTORIAL_POPUP, [this] { close(); });
     handle(CHANGE_SCREEN, [this] { close(); });
 }

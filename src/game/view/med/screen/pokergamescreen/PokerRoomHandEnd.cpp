@@ -12,10 +12,15 @@
 #include "game/view/ui/screen/roompoker/PokerRoomScene.hpp"
 #include "game/view/ui/screen/roompoker/element/CashString.hpp"
 #include "game/view/ui/screen/roompoker/element/PlayerMoodText.hpp"
+#include "game/view/ui/screen/roompoker/element/PokerPlayerState.hpp"
+#include "game/view/ui/screen/roompoker/scene/TableSeats.hpp"
 #include "lang/LanguageManager.hpp"
 #include "log/Logger.hpp"
 #include "platform/mvc/Facade.hpp"
 #include "poker/PokerModel.hpp"
+
+#include <cmath>
+#include <map>
 
 namespace boxcar {
 
@@ -49,6 +54,22 @@ double payoutDelayMS(const PokerGameProxy& game) {
     if (game.proxyData().isRoundSkipped)
         return PAYOUT_DELAY_SKIPPED_MS;
     return rankingLength(game) == 1 ? PAYOUT_DELAY_UNCONTESTED_MS : PAYOUT_DELAY_MS;
+}
+
+/// A big stack is told by the engine after the payout, but the boxes show the stacks before it: a winner who went all
+/// in shows none. The caption stands only over a stack that is big among those shown, by the engine's own measure:
+/// twice the others' average, of those with chips.
+bool showsABigStack(const TableSeats& seats, int seat) {
+    std::map<int, Chips> shown;
+    for (const int each : seats.usedSeats())
+        if (const auto box = seats.infoBox(each); box && box->shownChips() > 0)
+            shown[each] = box->shownChips();
+    if (!shown.contains(seat) || shown.size() < 2)
+        return false;
+    double others = 0;
+    for (const auto& [each, chips] : shown)
+        others += each == seat ? 0 : static_cast<double>(chips);
+    return static_cast<double>(shown.at(seat)) >= std::floor(2 * others / static_cast<double>(shown.size() - 1));
 }
 
 void showHands(const PokerRoundCompleteDataVO& result) {
@@ -105,7 +126,8 @@ void answerHandEnd(const PokerGameProxy& game) {
 
 void PokerRoomScreenMed::showResult(const Ptr<PokerRoundCompleteDataVO>& result) {
     for (const auto& [seat, mood] : result->seatStates)
-        if (mood != PokerPlayerStates::NERVOUS)
+        if (mood != PokerPlayerStates::NERVOUS &&
+            (mood != PokerPlayerStates::BIG_STACK_BULLY || showsABigStack(scene().seats(), seat)))
             scene().seats().animatePlayerMood(mood, seat);
     _lastCompletedRoundData = result;
     showHands(*result);

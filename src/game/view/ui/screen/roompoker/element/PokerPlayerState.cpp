@@ -137,8 +137,10 @@ void PokerPlayerState::build(Point offset) {
 }
 
 void PokerPlayerState::updateChips(Chips chipsAmount) {
-    if (_isInited)
-        write(*_chipsLabel, chipsAmount == NO_CHIPS ? "" : "$ " + cashString(std::max(0, chipsAmount)), CHIPS_POSITION);
+    if (!_isInited)
+        return;
+    _shownChips = chipsAmount;
+    write(*_chipsLabel, chipsAmount == NO_CHIPS ? "" : "$ " + cashString(std::max(0, chipsAmount)), CHIPS_POSITION);
 }
 
 void PokerPlayerState::updateRank(int rank) {

@@ -32,6 +32,8 @@ public:
     int seatId() const { return _seat; }
 
     void updateChips(Chips chipsAmount);
+    /// The chips that the box shows; `NO_CHIPS` before any.
+    Chips shownChips() const { return _shownChips; }
     void updateRank(int rank);
 
     /// `action` is the text of a `DecisionType`, "winner" or a text key. Without one the first name is shown.
@@ -54,6 +56,7 @@ private:
     int _seat;
     bool _isInited = false;
     bool _isColorLocked = false;
+    Chips _shownChips = NO_CHIPS;
     std::string _firstName;
     Ptr<Button> _background;
     Ptr<DisplayObject> _rankPlate;
