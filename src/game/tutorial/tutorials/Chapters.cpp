@@ -29,7 +29,7 @@ constexpr Point BETTOR_ON_THE_RIGHT{492, 284};
 
 namespace {
 
-using Steps = std::vector<Shared<TutorialStepDataVO>>;
+using Steps = SharedList<TutorialStepDataVO>;
 
 // The deal, the button, the blinds and the user's first call.
 Steps basicsBeforeTheFlop(ChapterKeys say) {
