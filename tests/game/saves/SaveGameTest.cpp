@@ -105,7 +105,7 @@ TEST_F(SaveGameTest, AHandInProgressIsStoredUnlessItIsALesson) {
     arrange(proxy<PokerGameProxy>().getPokerGameData())->type = PokerGameTypes::CASH_GAME;
     sendNotification(SAVE_GAME);
     const auto blob = stored<Bytes>("gamestate", "accounts");
-    const auto [state, damage] = StoredRecord<GameStateDataVO>::fromBlob(blob);
+    const auto [state, damage, areas] = StoredRecord<GameStateDataVO>::fromBlob(blob);
 
     ASSERT_EQ(damage, "");
     EXPECT_EQ(require(require(state->pokerSaveData).currentGameData).participatingPeople.size(), 5u);
