@@ -3,13 +3,6 @@
 #include <charconv>
 
 namespace boxcar::amf {
-namespace {
-
-/// In values and bytes of text; a save holds some ten thousand.
-constexpr std::size_t MAX_UNFOLDED_SIZE = 1'000'000;
-
-} // namespace
-
 RecordReader::Visit::Visit(RecordReader& reader, const Value& value) : _reader(reader) {
     if (const auto* const text = std::get_if<std::string_view>(&value)) {
         _fits = text->size() <= MAX_UNFOLDED_SIZE - std::min(reader._size, MAX_UNFOLDED_SIZE);

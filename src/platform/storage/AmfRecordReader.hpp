@@ -9,6 +9,9 @@
 
 namespace boxcar::amf {
 
+/// How large a record may unfold to, in values and bytes of text; a save holds some ten thousand.
+inline constexpr std::size_t MAX_UNFOLDED_SIZE = 1'000'000;
+
 /// Fills records from the values of one document. A list may be stored as an array or a vector, and a map as a
 /// dictionary or an object. Pointers to one node share one record.
 ///

@@ -189,6 +189,21 @@ const Case CASES[] = {
      },
      std::nullopt},
     {"NoticeOfAHugePath", forgedNotice("4", "/" + HUGE_TEXT), std::nullopt},
+    {"NoticeOfACopyElsewhere",
+     [](BadValue& test) {
+         const auto elsewhere = test.file(".d") / test.file(".damaged-1").filename();
+         std::filesystem::create_directory(elsewhere.parent_path());
+         std::ofstream(elsewhere) << "x";
+         forgedNotice("4", elsewhere.string())(test);
+     },
+     std::nullopt},
+    {"NoticeOfAnUnnumberedCopy",
+     [](BadValue& test) {
+         std::ofstream(test.file(".damaged-old")) << "x";
+         forgedNotice("4", test.file(".damaged-old").string())(test);
+     },
+     std::nullopt},
+    {"NoticeOfAnEmptyThatIsNoFile", forgedNotice("32", ""), std::nullopt},
     {"NoticeOfUnknownAreas", [](BadValue& test) { forgedNotice("1024", test.makeCopy(1).string())(test); },
      std::nullopt},
     {"NoticeOfNoAreas", [](BadValue& test) { forgedNotice("0", test.makeCopy(1).string())(test); }, std::nullopt},

@@ -237,6 +237,20 @@ TEST_F(AmfTest, AnElementThatDoesNotFitCostsOnlyItself) {
     EXPECT_EQ(read.moods, (std::map<int, std::string>{{3, "red"}, {6, "blue"}}));
 }
 
+TEST_F(AmfTest, ATextIsKeptUpToWhatARecordMayHold) {
+    // The seat and its two members count too.
+    for (const std::size_t length : {amf::MAX_UNFOLDED_SIZE - 2, amf::MAX_UNFOLDED_SIZE - 1}) {
+        Document document;
+        Node& seat = document.addNode(Marker::OBJECT);
+        seat.typeName = "Seat";
+        seat.members = {{"id", 1.0}, {"name", document.addText(std::string(length, 'x'))}};
+        document.root = &seat;
+        const auto [read, unfitFields] = amf::decode<Seat>(document.toBytes());
+        EXPECT_EQ(read.name.size() == length, length == amf::MAX_UNFOLDED_SIZE - 2) << length;
+        EXPECT_EQ(read.id, 1);
+    }
+}
+
 TEST_F(AmfTest, ARecordIsReadOnlyUnderItsOwnRegisteredAlias) {
     EXPECT_THROW(amf::decode<Seat>(SAMPLE_TABLE), amf::Error);
     EXPECT_THROW(amf::decode<Seat>(bytes("01")), amf::Error);
