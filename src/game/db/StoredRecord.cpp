@@ -33,9 +33,12 @@ struct PartRestorer {
     }
 };
 
-/// The field of the record that a path of the reader lies in.
+/// No name that the game gives comes near it; a longer one would only take the table's labels long to fit.
+constexpr std::size_t MAX_NAME_BYTES = 256;
+
+/// The field of the record that a path of the reader, or of a mend, lies in.
 std::string_view fieldOf(std::string_view path) {
-    return path.substr(0, path.find_first_of(".["));
+    return path.substr(0, path.find_first_of(".[:"));
 }
 
 bool isUnfit(const FieldNames& unfit, std::string_view field) {
@@ -48,6 +51,10 @@ bool isUnfit(const FieldNames& unfit, std::string_view field) {
 void mend(auto&, FieldNames&) {}
 
 void mend(AccountDataVO& account, FieldNames& unfit) {
+    if (account.name.size() > MAX_NAME_BYTES) {
+        account.name.clear();
+        unfit.emplace_back("name: too long");
+    }
     // As the main menu makes a player; the name follows once the language is known.
     if (isUnfit(unfit, "difficulty"))
         account.difficulty = CreateAccountParamVO().proDifficulty;

@@ -160,6 +160,8 @@ const Case CASES[] = {
     {"NullUnusedText", inAccount("nativeSave", null), NOTHING_MET},
     // Huge texts
     {"HugeName", inAccount("name", text(HUGE_TEXT)), NAME, "cowboy"},
+    {"LongName", inAccount("name", text(std::string(257, 'x'))), NAME, "cowboy"},
+    {"NameAtItsLongest", inAccount("name", text(std::string(256, 'x'))), std::nullopt, std::string(256, 'x')},
     {"HugeUnusedText", inAccount("nativeSave", text(HUGE_TEXT)), NOTHING_MET},
     {"HugeLesson", inState("tutorialProxyData.completedTutorials[1]", text(HUGE_TEXT)), PROGRESS, "Ann", CUT_LESSONS},
     {"HugeVersionInAState", inState("updatedVersion", text(HUGE_TEXT)), NOTHING_MET},

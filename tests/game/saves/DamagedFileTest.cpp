@@ -118,6 +118,7 @@ const Damage DAMAGES[] = {
     {"GarbageInAPage", NOTHING, [](auto& test) { test.overwrite(4096, 100); }},
     {"ForeignColumn", NOTHING, running("ALTER TABLE accounts RENAME id TO other")},
     {"ForeignTable", NOTHING, running("CREATE TABLE friends (name TEXT)")},
+    {"ForeignColumnAdded", NOTHING, running("ALTER TABLE accounts ADD friend TEXT")},
     {"AccountsWithoutIds", NOTHING,
      [](auto& test) {
          test.sql("ALTER TABLE accounts RENAME TO old");

@@ -298,9 +298,24 @@ std::string contentOf(const std::filesystem::path& path) {
 TEST_F(SaveGameTest, ASaveOfALaterVersionIsLeftAsItIsAndOneOfThisOrAnEarlierIsPlayed) {
     // This build knows its updaters up to 1.1.6.
     const std::pair<const char*, bool> versions[] = {
-        {"1.1.7", true},  {"1.2.0", true},   {"1.2", true},    {"1.1.6.1", true},  {"2.0.0", true},
-        {"1.10.0", true}, {"1.1.10", true},  {"1.1.6", false}, {"1.1.6.0", false}, {"1.1.5", false},
-        {"1.0.9", false}, {"0.9.10", false}, {"1.1", false},
+        {"1.1.7", true},
+        {"1.2.0", true},
+        {"1.2", true},
+        {"1.1.6.1", true},
+        {"2.0.0", true},
+        {"1.10.0", true},
+        {"1.1.10", true},
+        {"1.1.6", false},
+        {"1.1.6.0", false},
+        {"1.1.5", false},
+        {"1.0.9", false},
+        {"0.9.10", false},
+        {"1.1", false},
+        // No version of the game writes these: they are played as an earlier one's, and so mended.
+        {"1.1.7.", false},
+        {"1..7", false},
+        {"", false},
+        {"two", false},
     };
     createAccount();
     stop();
