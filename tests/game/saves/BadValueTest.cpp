@@ -179,6 +179,9 @@ const Case CASES[] = {
     {"RowIdNegative", running("UPDATE accounts SET id = -1"), NOTHING_MET},
     // Kept, but it no longer matches the id in its record.
     {"RowIdLargestInt", running("UPDATE accounts SET id = 2147483647"), NOTHING_MET, "Ann", LESSONS, 1, 2147483647},
+    {"NextRowIdZero", running("UPDATE sqlite_sequence SET seq = 0 WHERE name = 'accounts'"), std::nullopt},
+    // Counts of writes are whole numbers that a double holds exactly.
+    {"CountPastTheLargestExact", running("UPDATE application SET saveid = '9007199254740992'"), NOTHING_MET},
     {"NextRowIdBeyond", running("UPDATE sqlite_sequence SET seq = 2147483647 WHERE name = 'accounts'"), NOTHING_MET},
     // Notice rows that a start of the game did not write
     {"NoticeOfNoFile", forgedNotice("4", "/nowhere/save.damaged-1"), std::nullopt},
@@ -197,6 +200,14 @@ const Case CASES[] = {
          std::filesystem::create_directory(elsewhere.parent_path());
          std::ofstream(elsewhere) << "x";
          forgedNotice("4", elsewhere.string())(test);
+     },
+     std::nullopt},
+    {"NoticeOfAFileOfAnotherName",
+     [](BadValue& test) {
+         const auto other =
+             test.file().parent_path() / (std::string(test.file().filename().string().size(), 'a') + ".damaged-1");
+         std::ofstream(other) << "x";
+         forgedNotice("4", other.string())(test);
      },
      std::nullopt},
     {"NoticeOfAnUnnumberedCopy",
