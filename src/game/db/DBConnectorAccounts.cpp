@@ -25,13 +25,14 @@ std::optional<std::vector<Ptr<AccountDataVO>>> DBConnectorProxy::getAllAccounts(
         const auto* const rowId = std::get_if<std::int64_t>(&row.at("id"));
         if (!rowId || !std::in_range<int>(*rowId))
             throw SqlError(SqlError::Cause::CORRUPT, "an account has no usable id");
-        auto account = readRecord<AccountDataVO>(row.at("account"));
-        if (!account) {
+        unsigned lost = 0;
+        auto account = readRecord<AccountDataVO>(row.at("account"), &lost);
+        if (lost & (SaveDamage::PROFILE | SaveDamage::NAME))
+            _unnamedAccounts.push_back(static_cast<int>(*rowId));
+        if (!account)
             account = rebuiltAccount();
-            _rebuiltAccounts.push_back(static_cast<int>(*rowId));
-        } else if (account->id != *rowId) {
+        else if (account->id != *rowId)
             reportDamage(SaveDamage::DETAIL, "an account does not carry the id of its row");
-        }
         account->id = static_cast<int>(*rowId);
         accounts.push_back(account);
     }
@@ -45,6 +46,8 @@ int DBConnectorProxy::createNewAccount(AccountDataVO& account) {
     transaction([&] {
         const auto inserted = connection().execute(
             INSERT_ACCOUNT, {{"@account", toBlob(stored)}, {"@gamestate", toBlob(GameStateDataVO())}});
+        if (!std::in_range<int>(inserted.lastInsertRowId))
+            throw SqlError(SqlError::Cause::CORRUPT, "the new account has no usable id");
         stored.id = static_cast<int>(inserted.lastInsertRowId);
         updateAccount(stored);
     });

@@ -195,7 +195,7 @@ void DBConnectorProxy::open() {
 void DBConnectorProxy::connect() {
     _damagedCopy.reset();
     _damage = {};
-    _rebuiltAccounts.clear();
+    _unnamedAccounts.clear();
     _data.connection = std::make_shared<SqlConnection>(_data.dbFile, SqlConnection::Mode::CREATE);
     connection().setCloseListener([this] { onConnectionClosed(); });
     connection().checkIntegrity();
@@ -267,6 +267,7 @@ void DBConnectorProxy::onConnectionReady() {
             connection().execute(statement);
         readUntoldDamage();
         restoreRecordColumns();
+        renumberAccounts();
         _saveId = getSaveID();
         repairRecords();
     });

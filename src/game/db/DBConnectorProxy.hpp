@@ -108,12 +108,14 @@ private:
     void onConnectionReady();
     void onConnectionClosed();
     void restoreRecordColumns();
+    /// Gives an account whose row id the game cannot hold one that it can, and keeps the next one in range.
+    void renumberAccounts();
     /// Reads every record before the run's first write, so that a copy of a damaged file is the file as it was found,
     /// and writes back what could be saved, so that the next start finds it sound.
     void repairRecords();
     /// Copies the file aside, unless that has been done, and warns. Throws, naming the cause, when no whole copy can
     /// be made: nothing may be written over the only one.
-    void reportDamage(SaveDamage::Area area, const std::string& what);
+    void reportDamage(unsigned areas, const std::string& what);
 
     void updateRow(std::string_view statement, const SqlParameters& parameters);
     /// The value in a column of the install row; none without the row.
@@ -123,9 +125,9 @@ private:
     bool hasInstallColumn(std::string_view column);
     void addMissingInstallColumn(std::string_view column, std::string_view statement);
 
-    /// Null when the blob holds no `T`.
+    /// Null when the blob holds no `T`. `areas` is given what was lost of it.
     template <class T>
-    Ptr<T> readRecord(const SqlValue& blob);
+    Ptr<T> readRecord(const SqlValue& blob, unsigned* areas = nullptr);
 
     DBConnectorProxyDataVO _data;
     std::unique_ptr<FolderLock> _folderLock;
@@ -135,8 +137,8 @@ private:
     bool _dbClosed = false;
     std::optional<std::filesystem::path> _damagedCopy;
     SaveDamage _damage;
-    /// The accounts rebuilt from unreadable records, still to be named.
-    std::vector<int> _rebuiltAccounts;
+    /// The accounts whose names were lost, still to be named.
+    std::vector<int> _unnamedAccounts;
 };
 
 } // namespace boxcar

@@ -29,11 +29,11 @@ inline std::string toText(const SqlValue& value) {
     return {};
 }
 
-/// Which part of the player's game a record holds; whole tells whether all of it was lost.
+/// Which part of the player's game a whole record holds.
 template <class T>
-SaveDamage::Area areaOf(bool whole) {
+SaveDamage::Area areaOf() {
     if constexpr (std::is_same_v<T, AccountDataVO>)
-        return whole ? SaveDamage::PROFILE : SaveDamage::DETAIL;
+        return SaveDamage::PROFILE;
     else if constexpr (std::is_same_v<T, ApplicationDataVO>)
         return SaveDamage::SETTINGS;
     else if constexpr (std::is_same_v<T, GameStateDataVO>)
@@ -46,11 +46,14 @@ SaveDamage::Area areaOf(bool whole) {
 void writeUntoldDamage(SqlConnection& file, const SaveDamage& damage);
 
 template <class T>
-Ptr<T> DBConnectorProxy::readRecord(const SqlValue& blob) {
+Ptr<T> DBConnectorProxy::readRecord(const SqlValue& blob, unsigned* areas) {
     const auto* const bytes = std::get_if<Bytes>(&blob);
-    const auto [record, damage] = StoredRecord<T>::fromBlob(bytes ? *bytes : Bytes());
+    const auto [record, damage, lost] = StoredRecord<T>::fromBlob(bytes ? *bytes : Bytes());
+    const unsigned told = record ? lost : areaOf<T>();
     if (!damage.empty())
-        reportDamage(areaOf<T>(!record), std::string(T::ALIAS).append(": ").append(damage));
+        reportDamage(told, std::string(T::ALIAS).append(": ").append(damage));
+    if (areas)
+        *areas = told;
     return record;
 }
 

@@ -11,6 +11,8 @@
 #include "log/Logger.hpp"
 
 #include <charconv>
+#include <limits>
+#include <set>
 #include <system_error>
 
 namespace boxcar {
@@ -63,6 +65,36 @@ void DBConnectorProxy::restoreRecordColumns() {
     }
 }
 
+void DBConnectorProxy::renumberAccounts() {
+    constexpr std::int64_t LARGEST = std::numeric_limits<int>::max();
+    const auto isUsable = [](std::int64_t id) { return id >= 1 && id <= LARGEST; };
+    std::set<std::int64_t> ids;
+    // An id that is no number at all is no row of this game's making: the whole file is set aside when it is read.
+    for (const SqlRow& row : connection().execute(GET_ACCOUNT_IDS).rows)
+        if (const auto* const id = std::get_if<std::int64_t>(&row.at("id")))
+            ids.insert(*id);
+    for (const std::int64_t id : ids) {
+        if (isUsable(id))
+            continue;
+        reportDamage(SaveDamage::DETAIL, "an account's row id is out of range");
+        std::int64_t free = 1;
+        while (ids.contains(free))
+            ++free;
+        connection().execute(RENUMBER_ACCOUNT, {{"@id", id}, {"@newId", free}});
+        ids.insert(free);
+    }
+    const auto sequence = connection().hasColumn("sqlite_sequence", "seq")
+                              ? connection().execute(GET_ACCOUNTS_SEQUENCE).rows
+                              : std::vector<SqlRow>();
+    if (sequence.empty())
+        return;
+    const auto* const next = std::get_if<std::int64_t>(&sequence.front().at("seq"));
+    if (next && *next >= 0 && *next < LARGEST)
+        return;
+    reportDamage(SaveDamage::DETAIL, "the next account's row id is out of range");
+    connection().execute(RESET_ACCOUNTS_SEQUENCE);
+}
+
 void DBConnectorProxy::repairRecords() {
     const bool hasInstallRow = hasApplicationData();
     auto installRecord = getApplicationData();
@@ -88,7 +120,7 @@ void DBConnectorProxy::repairRecords() {
     // Named as the main menu names a new player, in the language that the start-up is going to choose.
     const BaseLanguage texts = LanguageProxy::textsOf(
         LanguageProxy::languageToUse(installRecord ? installRecord->languageData.get() : nullptr));
-    for (const int id : std::exchange(_rebuiltAccounts, {}))
+    for (const int id : std::exchange(_unnamedAccounts, {}))
         for (const auto& [account, state] : accounts)
             if (account->id == id)
                 account->name = texts.text(account->defaultNameKey());
@@ -106,10 +138,10 @@ void DBConnectorProxy::repairRecords() {
     });
 }
 
-void DBConnectorProxy::reportDamage(SaveDamage::Area area, const std::string& what) {
+void DBConnectorProxy::reportDamage(unsigned areas, const std::string& what) {
     if (!_damagedCopy)
         _damagedCopy = copyAside(_data.dbFile, what);
-    _damage.areas |= area;
+    _damage.areas |= areas;
     // A notice still owed from an earlier start names the file as it was first found.
     if (_damage.copy.empty())
         _damage.copy = *_damagedCopy;

@@ -56,6 +56,13 @@ inline constexpr Statement UPDATE_SAVEID = "UPDATE application SET saveid = @sav
 inline constexpr Statement GET_CLOUD_DATA = "SELECT cloud FROM application WHERE id = 1";
 inline constexpr Statement UPDATE_CLOUD_DATA = "UPDATE application SET cloud = @cloud WHERE id = 1";
 
+// Row ids that the game can hold.
+inline constexpr Statement GET_ACCOUNT_IDS = "SELECT id FROM accounts";
+inline constexpr Statement RENUMBER_ACCOUNT = "UPDATE accounts SET id = @newId WHERE id = @id";
+inline constexpr Statement GET_ACCOUNTS_SEQUENCE = "SELECT seq FROM sqlite_sequence WHERE name = 'accounts'";
+inline constexpr Statement RESET_ACCOUNTS_SEQUENCE =
+    "UPDATE sqlite_sequence SET seq = (SELECT ifnull(max(id), 0) FROM accounts) WHERE name = 'accounts'";
+
 // A damaged file's notice that the player has yet to see. The table exists only while one is owed.
 inline constexpr Statement GET_TABLES = "SELECT name FROM sqlite_master WHERE type = 'table'";
 inline constexpr Statement GET_COLUMNS = "SELECT name FROM pragma_table_info(@table)";

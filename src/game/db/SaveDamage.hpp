@@ -19,7 +19,11 @@ struct SaveDamage {
         DETAIL = 16,
         /// With `FILE`: the file held nothing, so there is no copy.
         EMPTY = 32,
+        /// Of an account that was kept otherwise.
+        NAME = 64,
+        DIFFICULTY = 128,
     };
+    static constexpr unsigned ALL_AREAS = FILE | PROFILE | SETTINGS | PROGRESS | DETAIL | EMPTY | NAME | DIFFICULTY;
 
     unsigned areas = 0;
     /// Where the file as it was found is kept; empty when there was nothing to keep.

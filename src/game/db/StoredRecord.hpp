@@ -11,10 +11,12 @@ namespace boxcar {
 /// `PPAEventDataVO`.
 template <class T>
 struct StoredRecord {
-    /// Null when the blob holds no `T`. A field that was of no use has its default.
+    /// Null when the blob holds no `T`. A value that was of no use has what a new record has in its place.
     Ptr<T> record;
     /// What was wrong with the blob; empty when nothing was.
     std::string damage;
+    /// The `SaveDamage` areas of what went back to its defaults; 0 when nothing did.
+    unsigned areas = 0;
 
     static StoredRecord fromBlob(const Bytes& blob);
     static Bytes toBlob(const T& record);

@@ -95,7 +95,8 @@ constexpr std::string_view DESKTOP_TEXTS[] = {
     "desktop_localProfile", "desktop_unlocked",     "desktop_locked",   "desktop_allLessons",
     // A damaged save file
     "desktop_saveDamagedTitle", "desktop_saveDamagedAll", "desktop_saveDamagedReset", "desktop_saveDamagedDetail",
-    "desktop_saveDamagedProfile", "desktop_saveDamagedSettings", "desktop_saveDamagedProgress",
+    "desktop_saveDamagedProfile", "desktop_saveDamagedName", "desktop_saveDamagedDifficulty",
+    "desktop_saveDamagedSettings", "desktop_saveDamagedProgress",
     "desktop_saveDamagedSeparator", "desktop_saveDamagedCopy", "desktop_saveDamagedEmpty",
     // A start that cannot use the save folder
     "desktop_cannotStartTitle", "desktop_cannotStartInTheWay", "desktop_cannotStartNoPermission", "desktop_cannotStartNoFolderPermission",

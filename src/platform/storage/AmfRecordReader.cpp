@@ -3,16 +3,11 @@
 #include <charconv>
 
 namespace boxcar::amf {
-namespace {
-
-/// In values and bytes of text; a save holds some ten thousand.
-constexpr std::size_t MAX_UNFOLDED_SIZE = 1'000'000;
-
-} // namespace
-
 RecordReader::Visit::Visit(RecordReader& reader, const Value& value) : _reader(reader) {
-    if (const auto* const text = std::get_if<std::string_view>(&value))
-        reader._size += text->size();
+    if (const auto* const text = std::get_if<std::string_view>(&value)) {
+        _fits = text->size() <= MAX_UNFOLDED_SIZE - std::min(reader._size, MAX_UNFOLDED_SIZE);
+        reader._size += _fits ? text->size() : 0;
+    }
     if (const Node* const node = asNode(value))
         reader._size += node->items.size() + node->members.size();
     // A nullable field visits its value twice.

@@ -9,14 +9,23 @@
 
 namespace boxcar::amf {
 
+/// How large a record may unfold to, in values and bytes of text; a save holds some ten thousand.
+inline constexpr std::size_t MAX_UNFOLDED_SIZE = 1'000'000;
+
 /// Fills records from the values of one document. A list may be stored as an array or a vector, and a map as a
 /// dictionary or an object. Pointers to one node share one record.
+///
+/// What does not fit costs only itself: a field keeps its default, an element of a list or an entry of a map is left
+/// out, and each is named by its path ("parts.names[2]"). Texts and lists are never stored as null.
 class RecordReader {
 public:
     /// Whether the value fits. If not, `target` is as it was.
     template <class T>
     bool read(const Value& value, T& target) {
-        const Visit visit(*this, value);
+        // A nullable field's value is measured when it is read as what it holds.
+        const Visit visit(*this, Nullable<T> ? Value() : value);
+        if (!visit.fits())
+            return false;
         if constexpr (std::same_as<T, bool>)
             return readExactly<bool>(value, target);
         else if constexpr (Number<T>)
@@ -24,13 +33,13 @@ public:
         else if constexpr (TextEnum<T>)
             return readEnum(value, target);
         else if constexpr (std::same_as<T, std::string>)
-            return isNull(value) || readExactly<std::string_view>(value, target);
+            return readExactly<std::string_view>(value, target);
         else if constexpr (Nullable<T>)
             return readNullable(value, target);
         else if constexpr (List<T>)
-            return isNull(value) || readList(asList(value), target);
+            return readList(asList(value), target);
         else if constexpr (Map<T>)
-            return isNull(value) || readMap(entriesOf(value), target);
+            return readMap(entriesOf(value), target);
         else
             return readStructure(asObject(value, aliasOf<T>()), target);
     }
@@ -47,17 +56,50 @@ private:
         Visit(RecordReader& reader, const Value& value);
         ~Visit() { --_reader._depth; }
 
+        /// False for a text too long for what is left of the bound: it alone is lost.
+        bool fits() const { return _fits; }
+
     private:
         RecordReader& _reader;
+        bool _fits = true;
     };
+
+    /// Names the place being read for as long as it lives.
+    class Place {
+    public:
+        Place(RecordReader& reader, std::string_view part) : _reader(reader), _length(reader._path.size()) {
+            if (!reader._path.empty() && !part.starts_with('['))
+                reader._path += '.';
+            reader._path += part;
+        }
+        ~Place() { _reader._path.resize(_length); }
+
+    private:
+        RecordReader& _reader;
+        std::size_t _length;
+    };
+
+    void markUnfit(std::string_view part) {
+        const Place place(*this, part);
+        _unfitFields.push_back(_path);
+    }
+    static std::string indexPart(std::size_t index) { return "[" + std::to_string(index) + "]"; }
 
     struct Fields {
         RecordReader& reader;
         const Node& node;
 
         void operator()(std::string_view name, auto&& field) {
-            if (const Value* const value = node.find(name); value && !reader.read(*value, field))
-                reader._unfitFields.emplace_back(name);
+            const Value* const value = node.find(name);
+            if (!value)
+                return;
+            bool fits = false;
+            {
+                const Place place(reader, name);
+                fits = reader.read(*value, field);
+            }
+            if (!fits)
+                reader.markUnfit(name);
         }
         void array(std::string_view name, auto&& field) { (*this)(name, field); }
         void object(std::string_view name, auto&& field) { (*this)(name, field); }
@@ -143,20 +185,31 @@ private:
         return fits;
     }
 
+    /// A fixed-size list keeps the default of an element that does not fit; any other list leaves it out.
     template <class T>
     bool readList(const Node* list, T& target) {
         if (!list)
             return false;
         T elements{};
-        if constexpr (IS_A<T, std::vector> || IS_A<T, WritableList>)
-            elements.resize(list->items.size());
-        if (list->items.size() > elements.size())
+        constexpr bool IS_VECTOR = IS_A<T, std::vector> || IS_A<T, WritableList>;
+        if (!IS_VECTOR && list->items.size() > elements.size())
             return false;
         for (std::size_t index = 0; index < list->items.size(); ++index) {
             typename T::value_type element{};
-            if (!read(list->items[index], element))
-                return false;
-            elements[index] = std::move(element);
+            const std::string part = indexPart(index);
+            bool fits = false;
+            {
+                const Place place(*this, part);
+                fits = read(list->items[index], element);
+            }
+            if (!fits) {
+                markUnfit(part);
+                continue;
+            }
+            if constexpr (IS_VECTOR)
+                elements.push_back(std::move(element));
+            else
+                elements[index] = std::move(element);
         }
         target = std::move(elements);
         return true;
@@ -167,11 +220,21 @@ private:
         if (!entries)
             return false;
         T elements;
-        for (const auto& [storedKey, storedElement] : *entries) {
+        for (std::size_t index = 0; index < entries->size(); ++index) {
+            const auto& [storedKey, storedElement] = (*entries)[index];
+            const std::string part = indexPart(index);
             typename T::key_type key{};
-            if (!read(Number<typename T::key_type> ? asNumericKey(storedKey) : storedKey, key) ||
-                !read(storedElement, elements[key]))
-                return false;
+            typename T::mapped_type element{};
+            bool fits = false;
+            {
+                const Place place(*this, part);
+                fits = read(Number<typename T::key_type> ? asNumericKey(storedKey) : storedKey, key) &&
+                       read(storedElement, element);
+            }
+            if (fits)
+                elements.insert_or_assign(std::move(key), std::move(element));
+            else
+                markUnfit(part);
         }
         target = std::move(elements);
         return true;
@@ -187,6 +250,7 @@ private:
     }
 
     std::vector<std::string> _unfitFields;
+    std::string _path;
     std::map<std::pair<const Node*, std::type_index>, std::shared_ptr<void>> _shared;
     std::size_t _size = 0;
     int _depth = 0;

@@ -116,7 +116,16 @@ const Damage DAMAGES[] = {
     {"CutToNothing", NOTHING, [](auto& test) { resize_file(test.file(), 0); }, false, true},
     {"Garbage", NOTHING, [](auto& test) { test.overwrite(0, 30'000); }},
     {"GarbageInAPage", NOTHING, [](auto& test) { test.overwrite(4096, 100); }},
-    {"ForeignTable", NOTHING, running("ALTER TABLE accounts RENAME id TO other")},
+    {"ForeignColumn", NOTHING, running("ALTER TABLE accounts RENAME id TO other")},
+    {"ForeignTable", NOTHING, running("CREATE TABLE friends (name TEXT)")},
+    {"ForeignColumnAdded", NOTHING, running("ALTER TABLE accounts ADD friend TEXT")},
+    {"AccountsWithoutIds", NOTHING,
+     [](auto& test) {
+         test.sql("ALTER TABLE accounts RENAME TO old");
+         test.sql("CREATE TABLE accounts (account BLOB, gamestate BLOB)");
+         test.sql("INSERT INTO accounts SELECT account, gamestate FROM old");
+         test.sql("DROP TABLE old");
+     }},
 
     {"EmptyInstallRecord", NAME | LESSON, running("UPDATE application SET applicationData = x''")},
     {"InstallRecordOfAnotherType", NAME | LESSON,

@@ -19,6 +19,8 @@
 #include "platform/storage/AmfDocument.hpp"
 #include "support/Arrange.hpp"
 
+#include <fstream>
+
 namespace boxcar::test {
 namespace {
 
@@ -105,7 +107,7 @@ TEST_F(SaveGameTest, AHandInProgressIsStoredUnlessItIsALesson) {
     arrange(proxy<PokerGameProxy>().getPokerGameData())->type = PokerGameTypes::CASH_GAME;
     sendNotification(SAVE_GAME);
     const auto blob = stored<Bytes>("gamestate", "accounts");
-    const auto [state, damage] = StoredRecord<GameStateDataVO>::fromBlob(blob);
+    const auto [state, damage, areas] = StoredRecord<GameStateDataVO>::fromBlob(blob);
 
     ASSERT_EQ(damage, "");
     EXPECT_EQ(require(require(state->pokerSaveData).currentGameData).participatingPeople.size(), 5u);
@@ -286,6 +288,55 @@ TEST_F(SaveGameTest, AFileThatCannotBeWrittenStopsTheStartWithPathAndCause) {
     EXPECT_THAT([this] { start(); },
                 ThrowsMessage<std::runtime_error>(HasSubstr(file().string() + ": unable to open")));
     EXPECT_FALSE(exists(file(".damaged-1")));
+}
+
+std::string contentOf(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+TEST_F(SaveGameTest, ASaveOfALaterVersionIsLeftAsItIsAndOneOfThisOrAnEarlierIsPlayed) {
+    // This build knows its updaters up to 1.1.6.
+    const std::pair<const char*, bool> versions[] = {
+        {"1.1.7", true},
+        {"1.2.0", true},
+        {"1.2", true},
+        {"1.1.6.1", true},
+        {"2.0.0", true},
+        {"1.10.0", true},
+        {"1.1.10", true},
+        {"1.1.6", false},
+        {"1.1.6.0", false},
+        {"1.1.5", false},
+        {"1.0.9", false},
+        {"0.9.10", false},
+        {"1.1", false},
+        // No version of the game writes these: they are played as an earlier one's, and so mended.
+        {"1.1.7.", false},
+        {"1..7", false},
+        {"", false},
+        {"two", false},
+    };
+    createAccount();
+    stop();
+    for (const auto& [version, isLater] : versions) {
+        sql("UPDATE application SET version = @version", {{"@version", std::string(version)}});
+        const std::string before = contentOf(file());
+        std::optional<SaveFolderError::Cause> refused;
+        try {
+            start();
+        } catch (const SaveFolderError& error) {
+            refused = error.cause();
+        }
+        EXPECT_EQ(refused.has_value(), isLater) << version;
+        if (isLater) {
+            EXPECT_EQ(refused, SaveFolderError::Cause::NEWER_SAVE) << version;
+            EXPECT_TRUE(contentOf(file()) == before) << version << " is written over";
+        } else {
+            EXPECT_EQ(account().name, "Ann") << version;
+            stop();
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@ namespace boxcar::test {
 namespace {
 
 using amf::Document;
+using amf::Marker;
+using amf::Node;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -176,23 +178,76 @@ TEST_F(AmfTest, FillsFieldsByNameAndPassesOverWhatItDoesNotKnow) {
 
 TEST_F(AmfTest, AFieldThatDoesNotFitKeepsItsDefaultAndIsNamed) {
     const std::pair<std::string, const char*> cases[] = {
-        {"mask", "04 FF FF FF FF"},                      // negative
-        {"mask", "05 7F F8 00 00 00 00 00 00"},          // not a number
-        {"mask", "05 41 F0 00 00 00 00 00 00"},          // one too large
-        {"bets", "09 03 01 05 3F E0 00 00 00 00 00 00"}, // a fraction
+        {"mask", "04 FF FF FF FF"},                         // negative
+        {"mask", "05 7F F8 00 00 00 00 00 00"},             // not a number
+        {"mask", "05 41 F0 00 00 00 00 00 00"},             // one too large
+        {"bets[0]", "09 03 01 05 3F E0 00 00 00 00 00 00"}, // a fraction
         {"bets", "06 03 '1'"},
+        {"bets", "01"},
         {"felt", "06 09 'blue'"},
         {"spot", "0A 03 09 'Seat'"},
         {"blinds", "09 07 01 04 01 04 02 04 03"},
-        {"moods", "0A 0B 01 03 'x' 06 01 01"},
+        {"moods[0]", "0A 0B 01 03 'x' 06 01 01"},
+        {"moods[0]", "0A 0B 01 03 '4' 01 01"}, // a text is never null
     };
     for (const auto& [field, value] : cases) {
-        Bytes stored = bytes("0A 13 0B 'Table' 00 '" + field + "' " + value);
-        stored[8] = static_cast<std::uint8_t>(2 * field.size() + 1);
+        const std::string name = field.substr(0, field.find('['));
+        Bytes stored = bytes("0A 13 0B 'Table' 00 '" + name + "' " + value);
+        stored[8] = static_cast<std::uint8_t>(2 * name.size() + 1);
         const auto [table, unfitFields] = amf::decode<Table>(stored);
 
         EXPECT_THAT(unfitFields, ElementsAre(field)) << value;
         EXPECT_EQ(amf::encode(table), amf::encode(Table())) << value;
+    }
+}
+
+TEST_F(AmfTest, AnElementThatDoesNotFitCostsOnlyItself) {
+    // A text too long for a record is lost alone, wherever it lies.
+    const std::string huge(1 << 20, 'x');
+    Document document;
+    Node& table = document.addNode(Marker::OBJECT);
+    table.typeName = "Table";
+    Node& seats = document.addNode(Marker::ARRAY);
+    Node& bets = document.addNode(Marker::ARRAY);
+    Node& blinds = document.addNode(Marker::ARRAY);
+    Node& moods = document.addNode(Marker::DICTIONARY);
+    table.members = {{"seats", &seats}, {"bets", &bets}, {"blinds", &blinds}, {"moods", &moods}};
+    const auto seat = [&](amf::Value id, amf::Value name) {
+        Node& node = document.addNode(Marker::OBJECT);
+        node.typeName = "Seat";
+        node.members = {{"id", id}, {"name", name}};
+        return &node;
+    };
+    seats.items = {seat(1.0, document.addText("Ann")), seat(2.0, document.addText(huge)), seat(3.0, {})};
+    bets.items = {1.0, document.addText("2"), 3.0, 0.5, 4.0};
+    blinds.items = {document.addText(huge), 2.0};
+    moods.items = {3.0, document.addText("red"), 4.0, 5.0, 6.0, document.addText("blue")};
+    document.root = &table;
+
+    const auto [read, unfitFields] = amf::decode<Table>(document.toBytes());
+    EXPECT_THAT(unfitFields,
+                ElementsAre("seats[1].name", "seats[2].name", "bets[1]", "bets[3]", "moods[1]", "blinds[0]"));
+    ASSERT_EQ(read.seats.size(), 3u);
+    EXPECT_EQ(read.seats[0]->name, "Ann");
+    EXPECT_EQ(read.seats[1]->id, 2);
+    EXPECT_EQ(read.seats[1]->name, Seat().name);
+    EXPECT_EQ(read.seats[2]->name, Seat().name);
+    EXPECT_THAT(read.bets, ElementsAre(1, 3, 4));
+    EXPECT_THAT(read.blinds, ElementsAre(0, 2));
+    EXPECT_EQ(read.moods, (std::map<int, std::string>{{3, "red"}, {6, "blue"}}));
+}
+
+TEST_F(AmfTest, ATextIsKeptUpToWhatARecordMayHold) {
+    // The seat and its two members count too.
+    for (const std::size_t length : {amf::MAX_UNFOLDED_SIZE - 2, amf::MAX_UNFOLDED_SIZE - 1}) {
+        Document document;
+        Node& seat = document.addNode(Marker::OBJECT);
+        seat.typeName = "Seat";
+        seat.members = {{"id", 1.0}, {"name", document.addText(std::string(length, 'x'))}};
+        document.root = &seat;
+        const auto [read, unfitFields] = amf::decode<Seat>(document.toBytes());
+        EXPECT_EQ(read.name.size() == length, length == amf::MAX_UNFOLDED_SIZE - 2) << length;
+        EXPECT_EQ(read.id, 1);
     }
 }
 

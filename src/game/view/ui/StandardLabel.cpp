@@ -1,5 +1,7 @@
 #include "game/view/ui/StandardLabel.hpp"
 
+#include <cmath>
+
 namespace boxcar {
 
 StandardLabel::StandardLabel(std::string text, LabelLook look)
@@ -24,8 +26,25 @@ void StandardLabel::fit() {
 }
 
 void StandardLabel::shrinkWhile(const std::function<bool()>& isTooLarge) {
-    while (format().size > MIN_FONT_SIZE && isTooLarge())
-        setFontSize(format().size - 1);
+    // The size falls a point at a time to the first that fits, or to the floor. A text takes no more room at a smaller
+    // size, so halving the steps left finds the same size in a few layouts, however long the text.
+    const double requested = format().size;
+    const int floorStep = requested > MIN_FONT_SIZE ? static_cast<int>(std::ceil(requested - MIN_FONT_SIZE)) : 0;
+    _fitLayouts = 0;
+    const auto fitsAt = [&](int step) {
+        setFontSize(requested - step);
+        ++_fitLayouts;
+        return !isTooLarge();
+    };
+    if (floorStep == 0 || fitsAt(0))
+        return setFontSize(requested);
+    int tooLarge = 0;
+    int fits = floorStep;
+    while (fits - tooLarge > 1) {
+        const int middle = tooLarge + (fits - tooLarge) / 2;
+        (fitsAt(middle) ? fits : tooLarge) = middle;
+    }
+    setFontSize(requested - fits);
 }
 
 void StandardLabel::setColor(Color color) {

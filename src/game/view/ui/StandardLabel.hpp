@@ -37,6 +37,8 @@ public:
     /// What the text took up after it was fitted to a width, or to a height; otherwise 0.
     int textWidth() const { return _textWidth; }
     int textHeight() const { return _textHeight; }
+    /// How many sizes the last fit laid the text out at.
+    int fitLayouts() const { return _fitLayouts; }
 
     void setColor(Color color) override;
     /// Fits the new text, starting again from the requested size. Set y again afterwards.
@@ -56,6 +58,7 @@ protected:
 private:
     const double _requestedSize;
     int _textWidth = 0;
+    int _fitLayouts = 0;
 };
 
 } // namespace boxcar

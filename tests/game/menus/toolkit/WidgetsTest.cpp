@@ -104,6 +104,26 @@ TEST_F(Widgets, TextThatCannotFitStopsShrinking) {
     EXPECT_NEAR(find<ColoredText>()->bounds().center().x, 300, 1);
 }
 
+TEST_F(Widgets, AFitTakesAFewLayoutsHoweverLongTheText) {
+    // From 30 down to the floor of 6 there are 24 sizes to try; halving tries 5 of them.
+    constexpr int MOST_LAYOUTS = 6;
+    for (const int words : {1, 8, 40, 4000}) {
+        const std::string text = UIHelper::repeat("many words ", words);
+        const auto wrapped = label<MultilineLabel>(text, 200, 90);
+        EXPECT_LE(wrapped->fitLayouts(), MOST_LAYOUTS) << words;
+        EXPECT_LE(wrapped->textHeight(), 90) << words;
+        if (wrapped->format().size >= 30)
+            continue;
+        // The size reached is the largest that fits, unless none does.
+        const auto larger = label<MultilineLabel>(text, 200, -1);
+        larger->setFontSize(wrapped->format().size + 1);
+        EXPECT_TRUE(larger->textSize().height > 90 || wrapped->format().size == StandardLabel::MIN_FONT_SIZE) << words;
+    }
+    const auto single = label<StandardLabel>(UIHelper::repeat("long ", 400), 100);
+    EXPECT_LE(single->fitLayouts(), MOST_LAYOUTS);
+    EXPECT_EQ(single->format().size, StandardLabel::MIN_FONT_SIZE);
+}
+
 TEST_F(Widgets, EveryKindOfButtonReportsItsTag) {
     const Scale3Textures skin{helper->createTexture("button"), 16, 54};
     UIHelper::quickAddChild(helper->createStdButton("A long caption", "standard"), 20, 20, &root());

@@ -42,19 +42,47 @@ void connectServices() {
     report(APIActionList::INIT_HEYZAP);
 }
 
+/// Where a notice shows no more of a path: the window is no place to read a path of any length, and the folder
+/// can be found from its ends.
+constexpr std::size_t MAX_SHOWN_PATH = 120;
+
+/// The path, or its start and its end on either side of an ellipsis.
+std::string shownPath(const std::string& path) {
+    const std::vector<std::string> characters = splitCharacters(toValidUtf8(path));
+    if (characters.size() <= MAX_SHOWN_PATH)
+        return toValidUtf8(path);
+    constexpr std::size_t SIDE = (MAX_SHOWN_PATH - 1) / 2;
+    std::string shown;
+    for (std::size_t index = 0; index < SIDE; ++index)
+        shown += characters[index];
+    shown += "\u2026";
+    for (std::size_t index = characters.size() - SIDE; index < characters.size(); ++index)
+        shown += characters[index];
+    return shown;
+}
+
 /// Says what went back to its defaults, and where the file as it was found is kept.
 std::string describe(const SaveDamage& damage) {
     struct Part {
-        SaveDamage::Area area;
+        unsigned areas;
         std::string_view key;
     };
+    // The whole profile is told as one, so that its name and difficulty are not told twice.
+    const unsigned profile = damage.areas & SaveDamage::PROFILE
+                                 ? SaveDamage::PROFILE
+                                 : damage.areas & (SaveDamage::NAME | SaveDamage::DIFFICULTY);
     constexpr Part RESETS[] = {{SaveDamage::PROFILE, "desktop_saveDamagedProfile"},
+                               {SaveDamage::NAME | SaveDamage::DIFFICULTY, "desktop_saveDamagedProfile"},
+                               {SaveDamage::NAME, "desktop_saveDamagedName"},
+                               {SaveDamage::DIFFICULTY, "desktop_saveDamagedDifficulty"},
                                {SaveDamage::SETTINGS, "desktop_saveDamagedSettings"},
                                {SaveDamage::PROGRESS, "desktop_saveDamagedProgress"}};
     std::string parts;
-    for (const auto& [area, key] : RESETS)
-        if (damage.areas & area)
+    for (const auto& [areas, key] : RESETS) {
+        const bool isProfile = (areas & (SaveDamage::PROFILE | SaveDamage::NAME | SaveDamage::DIFFICULTY)) != 0;
+        if (isProfile ? profile == areas : (damage.areas & areas) != 0)
             parts += (parts.empty() ? "" : translate("desktop_saveDamagedSeparator")) + translate(key);
+    }
 
     const std::string what = damage.areas & SaveDamage::EMPTY  ? translate("desktop_saveDamagedEmpty")
                              : damage.areas & SaveDamage::FILE ? translate("desktop_saveDamagedAll")
@@ -63,8 +91,8 @@ std::string describe(const SaveDamage& damage) {
     if (damage.copy.empty())
         return what;
     return what + "\n" +
-           translate("desktop_saveDamagedCopy",
-                     {{"folder", damage.copy.parent_path().string()}, {"file", damage.copy.filename().string()}});
+           translate("desktop_saveDamagedCopy", {{"folder", shownPath(damage.copy.parent_path().string())},
+                                                 {"file", shownPath(damage.copy.filename().string())}});
 }
 
 /// Told once a run; the file owes it until the player closes it.

@@ -1,0 +1,305 @@
+#include "game/db/GameStateDataVO.hpp"
+#include "game/options/OptionsProxy.hpp"
+#include "game/saves/SavesFixture.hpp"
+#include "game/system/ApplicationDataProxy.hpp"
+#include "game/tutorial/TutorialProxy.hpp"
+#include "game/view/ui/screen/interactive/InteractiveInformation.hpp"
+#include "lang/LanguageManager.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/storage/AmfDocument.hpp"
+#include "support/TemporaryDirectory.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <variant>
+
+namespace boxcar::test {
+namespace {
+
+using Lessons = std::vector<std::string>;
+
+const Lessons LESSONS = {"basics", "cardcombination", "tactics"};
+const std::string HUGE_TEXT(1 << 20, 'x');
+
+/// The member names and element indexes of a path such as "parts.list[2]".
+std::vector<std::variant<std::string, std::size_t>> stepsOf(const std::string& path) {
+    std::vector<std::variant<std::string, std::size_t>> steps;
+    std::istringstream segments(path);
+    for (std::string segment; std::getline(segments, segment, '.');) {
+        std::size_t bracket = segment.find('[');
+        steps.emplace_back(segment.substr(0, bracket));
+        for (; bracket != std::string::npos; bracket = segment.find('[', bracket + 1))
+            steps.emplace_back(static_cast<std::size_t>(std::stoul(segment.substr(bracket + 1))));
+    }
+    return steps;
+}
+
+/// An easy player, Ann, with three lessons finished and the music at full.
+class BadValue : public SavesFixture {
+public:
+    BadValue() {
+        createAccount();
+        arrange(proxy<TutorialProxy>().proxyData())->completedTutorials = LESSONS;
+        sendNotification(SAVE_GAME);
+        proxy<OptionsProxy>().setMusicVolume(1);
+        proxy<ApplicationDataProxy>().requestOptionsSave();
+        sql("UPDATE application SET version = '1.1.6'");
+    }
+
+    using SavesFixture::file;
+    using SavesFixture::sql;
+
+    /// Puts `value` at `path` ("parts.list[2]") of a stored record, as a writer other than the game might.
+    void setStored(const std::string& table, const std::string& column, const std::string& path,
+                   const std::function<amf::Value(amf::Document&)>& value) {
+        const Bytes blob = stored<Bytes>(column, table);
+        amf::Document document = amf::Document::parse(blob);
+        amf::Value* place = &document.root;
+        for (const auto& step : stepsOf(path)) {
+            auto& node = const_cast<amf::Node&>(*std::get<const amf::Node*>(*place));
+            if (const auto* const index = std::get_if<std::size_t>(&step)) {
+                place = &node.items.at(*index);
+            } else {
+                place = const_cast<amf::Value*>(node.find(std::get<std::string>(step)));
+                ASSERT_NE(place, nullptr) << path;
+            }
+        }
+        *place = value(document);
+        sql("UPDATE " + table + " SET " + column + " = @blob", {{"@blob", document.toBytes()}});
+    }
+
+    /// A file beside the save, named as the game names its copies.
+    std::filesystem::path makeCopy(int number) const {
+        const auto path = file(".damaged-" + std::to_string(number));
+        std::ofstream(path) << "an old save";
+        return path;
+    }
+
+    /// The text of the notice on show, or none.
+    std::optional<std::string> notice() {
+        if (!game().find<InteractiveInformation>())
+            return std::nullopt;
+        std::string text;
+        for (const auto& line : game().visibleTexts())
+            text += line + "\n";
+        return text;
+    }
+};
+
+auto text(std::string value) {
+    return [value = std::move(value)](amf::Document& document) { return amf::Value(document.addText(value)); };
+}
+auto number(double value) {
+    return [=](amf::Document&) { return amf::Value(value); };
+}
+amf::Value null(amf::Document&) {
+    return {};
+}
+
+/// What a start must make of one bad value: what it keeps, what it resets and what it tells.
+struct Case {
+    const char* label;
+    std::function<void(BadValue&)> inflict;
+    /// The text keys of the parts that the notice names as reset, none for a notice that nothing the player meets was
+    /// lost; no list when there is no notice.
+    std::optional<std::vector<std::string>> told;
+    /// "cowboy" for the name that a new player is given.
+    std::string name = "Ann";
+    Lessons lessons = LESSONS;
+    double music = 1;
+    int id = 1;
+};
+
+void PrintTo(const Case& bad, std::ostream* stream) {
+    *stream << bad.label;
+}
+
+auto inAccount(const std::string& path, std::function<amf::Value(amf::Document&)> value) {
+    return [=](BadValue& test) { test.setStored("accounts", "account", path, value); };
+}
+auto inState(const std::string& path, std::function<amf::Value(amf::Document&)> value) {
+    return [=](BadValue& test) { test.setStored("accounts", "gamestate", path, value); };
+}
+auto inInstall(const std::string& path, std::function<amf::Value(amf::Document&)> value) {
+    return [=](BadValue& test) { test.setStored("application", "applicationData", path, value); };
+}
+auto running(std::string statement) {
+    return [=](BadValue& test) { test.sql(statement); };
+}
+auto forgedNotice(std::string areas, std::string copy) {
+    return [=](BadValue& test) {
+        test.sql("CREATE TABLE untoldDamage (areas INTEGER NOT NULL, copy TEXT NOT NULL)");
+        test.sql("INSERT INTO untoldDamage VALUES (" + areas + ", @copy)", {{"@copy", copy}});
+    };
+}
+
+const std::vector<std::string> NOTHING_MET;
+const std::vector<std::string> NAME = {"desktop_saveDamagedName"};
+const std::vector<std::string> DIFFICULTY = {"desktop_saveDamagedDifficulty"};
+const std::vector<std::string> PROGRESS = {"desktop_saveDamagedProgress"};
+const std::vector<std::string> SETTINGS = {"desktop_saveDamagedSettings"};
+const Lessons CUT_LESSONS = {"basics", "tactics"};
+
+const Case CASES[] = {
+    // Out of range
+    {"VolumeAboveOne", inInstall("optionsData.music", number(1.5)), SETTINGS, "Ann", LESSONS, 0.5},
+    {"VolumeBelowZero", inInstall("optionsData.music", number(-0.25)), SETTINGS, "Ann", LESSONS, 0.5},
+    {"VolumeAtOne", inInstall("optionsData.voice", number(1)), std::nullopt},
+    {"AccountIdBeyondAnInt", inAccount("id", number(2147483648.0)), NOTHING_MET},
+    {"TipMaskAFraction", inState("tipShowState", number(0.5)), PROGRESS},
+    // Of the wrong type
+    {"NameANumber", inAccount("name", number(5)), NAME, "cowboy"},
+    {"DifficultyAText", inAccount("difficulty", text("yes")), DIFFICULTY},
+    {"LessonsAText", inState("tutorialProxyData.completedTutorials", text("basics")), PROGRESS, "Ann", {}},
+    {"MusicAText", inInstall("optionsData.music", text("loud")), SETTINGS, "Ann", LESSONS, 0.5},
+    {"FlagANumber", inAccount("emailSent", number(1)), NOTHING_MET},
+    // Null
+    {"NullName", inAccount("name", null), NAME, "cowboy"},
+    {"NullDifficulty", inAccount("difficulty", null), DIFFICULTY},
+    {"NullLessons", inState("tutorialProxyData.completedTutorials", null), PROGRESS, "Ann", {}},
+    {"NullUnusedText", inAccount("nativeSave", null), NOTHING_MET},
+    // Huge texts
+    {"HugeName", inAccount("name", text(HUGE_TEXT)), NAME, "cowboy"},
+    {"LongName", inAccount("name", text(std::string(257, 'x'))), NAME, "cowboy"},
+    {"NameAtItsLongest", inAccount("name", text(std::string(256, 'x'))), std::nullopt, std::string(256, 'x')},
+    {"HugeUnusedText", inAccount("nativeSave", text(HUGE_TEXT)), NOTHING_MET},
+    {"HugeLesson", inState("tutorialProxyData.completedTutorials[1]", text(HUGE_TEXT)), PROGRESS, "Ann", CUT_LESSONS},
+    {"HugeVersionInAState", inState("updatedVersion", text(HUGE_TEXT)), NOTHING_MET},
+    // Unknown enums
+    {"UnknownGender", inAccount("gender", text("mule")), NOTHING_MET},
+    {"UnknownSpeed", inInstall("optionsData.gameSpeed", text("snails")), SETTINGS},
+    {"UnknownLesson", inState("tutorialProxyData.completedTutorials[1]", text("chess")), PROGRESS, "Ann", CUT_LESSONS},
+    // Bad list elements
+    {"LessonANumber", inState("tutorialProxyData.completedTutorials[1]", number(7)), PROGRESS, "Ann", CUT_LESSONS},
+    {"LessonNull", inState("tutorialProxyData.completedTutorials[1]", null), PROGRESS, "Ann", CUT_LESSONS},
+    // Row ids the game cannot hold
+    {"RowIdBeyondAnInt", running("UPDATE accounts SET id = 2147483648"), NOTHING_MET},
+    {"RowIdFarBeyond", running("UPDATE accounts SET id = 9223372036854775807"), NOTHING_MET},
+    {"RowIdZero", running("UPDATE accounts SET id = 0"), NOTHING_MET},
+    {"RowIdNegative", running("UPDATE accounts SET id = -1"), NOTHING_MET},
+    // Kept, but it no longer matches the id in its record.
+    {"RowIdLargestInt", running("UPDATE accounts SET id = 2147483647"), NOTHING_MET, "Ann", LESSONS, 1, 2147483647},
+    {"NextRowIdZero", running("UPDATE sqlite_sequence SET seq = 0 WHERE name = 'accounts'"), std::nullopt},
+    // Counts of writes are whole numbers that a double holds exactly.
+    {"CountPastTheLargestExact", running("UPDATE application SET saveid = '9007199254740992'"), NOTHING_MET},
+    {"NextRowIdBeyond", running("UPDATE sqlite_sequence SET seq = 2147483647 WHERE name = 'accounts'"), NOTHING_MET},
+    // Notice rows that a start of the game did not write
+    {"NoticeOfNoFile", forgedNotice("4", "/nowhere/save.damaged-1"), std::nullopt},
+    {"NoticeOfAMissingCopy", [](BadValue& test) { forgedNotice("4", test.file(".damaged-3").string())(test); },
+     std::nullopt},
+    {"NoticeOfAnotherFile",
+     [](BadValue& test) {
+         std::ofstream(test.file(".other")) << "x";
+         forgedNotice("4", test.file(".other").string())(test);
+     },
+     std::nullopt},
+    {"NoticeOfAHugePath", forgedNotice("4", "/" + HUGE_TEXT), std::nullopt},
+    {"NoticeOfACopyElsewhere",
+     [](BadValue& test) {
+         const auto elsewhere = test.file(".d") / test.file(".damaged-1").filename();
+         std::filesystem::create_directory(elsewhere.parent_path());
+         std::ofstream(elsewhere) << "x";
+         forgedNotice("4", elsewhere.string())(test);
+     },
+     std::nullopt},
+    {"NoticeOfAFileOfAnotherName",
+     [](BadValue& test) {
+         const auto other =
+             test.file().parent_path() / (std::string(test.file().filename().string().size(), 'a') + ".damaged-1");
+         std::ofstream(other) << "x";
+         forgedNotice("4", other.string())(test);
+     },
+     std::nullopt},
+    {"NoticeOfAnUnnumberedCopy",
+     [](BadValue& test) {
+         std::ofstream(test.file(".damaged-old")) << "x";
+         forgedNotice("4", test.file(".damaged-old").string())(test);
+     },
+     std::nullopt},
+    {"NoticeOfAnEmptyThatIsNoFile", forgedNotice("32", ""), std::nullopt},
+    {"NoticeOfUnknownAreas", [](BadValue& test) { forgedNotice("1024", test.makeCopy(1).string())(test); },
+     std::nullopt},
+    {"NoticeOfNoAreas", [](BadValue& test) { forgedNotice("0", test.makeCopy(1).string())(test); }, std::nullopt},
+    {"NoticeAreasAText", [](BadValue& test) { forgedNotice("'settings'", test.makeCopy(1).string())(test); },
+     std::nullopt},
+    {"NoticeOfAnEmptyFileWithACopy", [](BadValue& test) { forgedNotice("33", test.makeCopy(1).string())(test); },
+     std::nullopt},
+    {"NoticeAsTheGameWritesIt", [](BadValue& test) { forgedNotice("4", test.makeCopy(1).string())(test); }, SETTINGS},
+};
+
+class BadValueTest : public BadValue, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(BadValueTest, CostsOnlyItselfAndIsToldTruly) {
+    const Case& bad = GetParam();
+    bad.inflict(*this);
+    if (HasFatalFailure())
+        return;
+    stop();
+    start();
+    game().toMainMenu();
+
+    const auto told = notice();
+    ASSERT_EQ(told.has_value(), bad.told.has_value()) << told.value_or("");
+    if (told) {
+        std::string parts;
+        for (const std::string& key : *bad.told)
+            parts += (parts.empty() ? "" : translate("desktop_saveDamagedSeparator")) + translate(key);
+        const std::string what = parts.empty() ? translate("desktop_saveDamagedDetail")
+                                               : translate("desktop_saveDamagedReset", {{"parts", parts}});
+        EXPECT_THAT(*told, ::testing::HasSubstr(what));
+        EXPECT_THAT(*told, ::testing::HasSubstr(file(".damaged-1").filename().string()));
+        EXPECT_TRUE(exists(file(".damaged-1")));
+        game().tap(translate("ok"));
+    } else {
+        EXPECT_FALSE(game().hasLogged("The save file is damaged"));
+    }
+
+    // Kept, or given what a new player has.
+    EXPECT_EQ(account().id, bad.id);
+    EXPECT_EQ(account().name, bad.name == "cowboy" ? translate("cowboy") : bad.name);
+    EXPECT_FALSE(account().difficulty);
+    EXPECT_EQ(proxy<TutorialProxy>().proxyData()->completedTutorials, bad.lessons);
+    EXPECT_EQ(proxy<OptionsProxy>().getMusicVolume(), bad.music);
+    EXPECT_EQ(proxy<OptionsProxy>().getGameSpeed(), PokerGameSpeed::NORMAL);
+
+    // What was mended is stored so: the next start finds a sound file with nothing more to tell.
+    game().runtime().raiseExiting();
+    start();
+    game().toMainMenu();
+    EXPECT_FALSE(notice());
+    EXPECT_FALSE(game().hasLogged("The save file is damaged"));
+    EXPECT_EQ(account().name, bad.name == "cowboy" ? translate("cowboy") : bad.name);
+    EXPECT_EQ(proxy<TutorialProxy>().proxyData()->completedTutorials, bad.lessons);
+    EXPECT_EQ(proxy<OptionsProxy>().getMusicVolume(), bad.music);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BadValueTest, ::testing::ValuesIn(CASES), ::testing::PrintToStringParamName());
+
+TEST(DamageNotice, ShowsALongFolderCutInItsMiddleAndStaysOnTheScreen) {
+    const TemporaryDirectory root;
+    const auto folder = root.path() / std::string(150, 'a') / std::string(150, 'z');
+    const DriverOptions options{.storageDirectory = folder};
+    {
+        GameDriver game(options);
+        sendNotification(CREATE_ACCOUNT, CreateAccountParamVO{.name = "Ann"});
+    }
+    SqlConnection(folder / GameConfig::DATABASE_NAME, SqlConnection::Mode::CREATE)
+        .execute("UPDATE accounts SET account = 'Ann'");
+
+    GameDriver game(options);
+    game.toMainMenu();
+    const auto popup = game.find<InteractiveInformation>();
+    ASSERT_NE(popup, nullptr);
+    std::string body;
+    for (const auto& line : game.visibleTexts())
+        body += line + "\n";
+    game.saveScreenshot("long-folder-notice");
+
+    EXPECT_THAT(body, ::testing::HasSubstr(root.path().string().substr(0, 20)));
+    EXPECT_THAT(body, ::testing::HasSubstr(std::string(40, 'z') + " as " + GameConfig::DATABASE_NAME.data()));
+    EXPECT_THAT(body, ::testing::Not(::testing::HasSubstr(folder.string())));
+    EXPECT_TRUE(Stage::current().stageRect().contains(popup->bounds()));
+}
+
+} // namespace
+} // namespace boxcar::test
