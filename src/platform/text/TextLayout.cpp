@@ -70,6 +70,20 @@ bool isOneKanaWord(gunichar before, gunichar after) {
     return isKatakana(after) && isKatakana(before);
 }
 
+/// Where Pango by itself lets a line break, in bytes of the text.
+std::vector<std::size_t> pangoBreaksOf(const std::string& text, std::string_view language) {
+    const auto characters = static_cast<std::size_t>(g_utf8_strlen(text.c_str(), -1));
+    std::vector<PangoLogAttr> attributes(characters + 1);
+    pango_get_log_attrs(text.c_str(), -1, 0, pango_language_from_string(std::string(language).c_str()),
+                        attributes.data(), static_cast<int>(attributes.size()));
+    std::vector<std::size_t> breaks;
+    const char* at = text.c_str();
+    for (std::size_t index = 0; index < characters; ++index, at = g_utf8_next_char(at))
+        if (index > 0 && attributes[index].is_line_break)
+            breaks.push_back(static_cast<std::size_t>(at - text.c_str()));
+    return breaks;
+}
+
 /// A text without its markup and word joiners, and what they, its scripts and its language ask of the layout.
 class StyledText {
 public:
@@ -98,6 +112,7 @@ public:
         for (const std::size_t end : breaksBy(BreakRules::LANGUAGE))
             _words.push_back({std::exchange(start, end), end});
         _permittedBreaks = breaksBy(BreakRules::PERMITTED);
+        _pangoBreaks = pangoBreaksOf(_text, language);
     }
 
     const std::string& text() const { return _text; }
@@ -112,11 +127,18 @@ public:
         return false;
     }
 
-    /// Lines break only where the language lets them, and not inside a run that is kept.
-    void putInto(PangoLayout* layout) const {
+    /// Lines break only where the language lets them, and not inside a run that is kept. A span of at most
+    /// `shortSpan` characters that Pango would not break of itself needs no attribute: one for every word of a long
+    /// text makes Pango's work grow with the square of its length.
+    void putInto(PangoLayout* layout, std::size_t shortSpan) const {
         pango_layout_set_text(layout, _text.c_str(), -1);
         PangoAttrList* attributes = pango_attr_list_copy(_attributes.get());
         const auto keep = [&](std::size_t start, std::size_t end) {
+            const auto next = std::ranges::upper_bound(_pangoBreaks, start);
+            const bool breaksInside = next != _pangoBreaks.end() && *next < end;
+            if (!breaksInside &&
+                g_utf8_strlen(_text.c_str() + start, static_cast<gssize>(end - start)) <= static_cast<glong>(shortSpan))
+                return;
             PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
             attribute->start_index = static_cast<guint>(start);
             attribute->end_index = static_cast<guint>(end);
@@ -129,9 +151,9 @@ public:
             }
             // Where the language's typesetting lets it.
             std::size_t start = word.start;
-            for (const std::size_t at : _permittedBreaks)
-                if (word.start < at && at < word.end)
-                    keep(std::exchange(start, at), at);
+            for (auto at = std::ranges::upper_bound(_permittedBreaks, word.start);
+                 at != _permittedBreaks.end() && *at < word.end; ++at)
+                keep(std::exchange(start, *at), *at);
             keep(start, word.end);
         }
         for (const Span& run : _runs)
@@ -291,6 +313,8 @@ private:
     /// Between the places where the language lets lines break.
     std::vector<Span> _words;
     std::vector<std::size_t> _permittedBreaks;
+    /// Where Pango by itself would let a line break, in bytes.
+    std::vector<std::size_t> _pangoBreaks;
     std::optional<std::size_t> _boldStart;
     /// Where a word joiner, a no-break space or a number keep two characters on one line.
     std::set<std::size_t> _glued;
@@ -374,14 +398,20 @@ TextLayout::TextLayout(std::string_view text, TextFormat format, std::optional<d
       _linePitch(_format.size * (hasThai(text) ? THAI_LINE_PITCH : LINE_HEIGHT) + _format.leading) {
     setFont(_layout.get(), _format);
     StyledText styled(toValidUtf8(text), _format.isHtml, currentLanguage());
-    styled.putInto(_layout.get());
+    // No glyph is wider than this many ems, so a span of fewer characters than the line holds of them never
+    // overflows it alone.
+    constexpr double WIDEST_GLYPH = 1.25;
+    const std::size_t shortSpan =
+        wrapWidth ? static_cast<std::size_t>(std::max(*wrapWidth, 0.0) / (WIDEST_GLYPH * std::max(_format.size, 1.0)))
+                  : SIZE_MAX;
+    styled.putInto(_layout.get(), shortSpan);
     if (wrapWidth) {
         wrap(_layout.get(), *wrapWidth, PANGO_WRAP_WORD_CHAR);
         const auto overflows = [&] { return std::ranges::max(lineWidthsOf(_layout.get())) > *wrapWidth; };
         // Only a run longer than its line breaks, where its language lets it; then only a word longer than its
         // line, where the language's typesetting lets it; and at last anywhere.
         while (overflows() && styled.releaseOneTooLong(_layout.get(), *wrapWidth))
-            styled.putInto(_layout.get());
+            styled.putInto(_layout.get(), shortSpan);
         if (overflows())
             allowAllBreaks(_layout.get());
         if (_format.align == HAlign::CENTER)
