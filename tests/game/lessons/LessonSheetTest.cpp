@@ -403,6 +403,7 @@ TEST_P(LessonSheet, NoBubbleCoversWhatItsStepNeeds) {
         SCOPED_TRACE(bubble.name);
         game.step(LONG_FRAME);
         game.step(LONG_FRAME);
+        game.saveScreenshot("lesson-" + locale + "-" + numberToText(screen.width) + "-" + bubble.name);
         expectNothingNeededCovered(bubble.name, bubble.view, game);
         if (writesTheSheet)
             writeRow(sheet, bubble.name, bubble.view, game);

@@ -22,6 +22,8 @@ constexpr std::string_view ALL_BUTTONS;
 constexpr bool WITH_SLIDER = true;
 /// The top of the chips in front of seat 4.
 constexpr Point BETTOR_ON_THE_RIGHT{492, 284};
+/// The top of the dealer button when seat 3 deals.
+constexpr Point DISC_FROM_ABOVE{508, 352};
 
 } // namespace
 
@@ -38,10 +40,11 @@ Steps basicsBeforeTheFlop(ChapterKeys say) {
         openPopupStep(say(1)),
         openPopupStep(say(2)),
         openPopupStep(say(3)),
-        // From the right: from the left the bubble would lie on the pot, and from below its arrow on the disc.
-        openPopupStepWithPoint(say(4), {528, 366}, ARROW_LEFT),
-        // At the disc that it counts from, as the bubble before: at the bottom it would lie on the disc.
-        openPopupStepWithPoint(say(5), {528, 366}, ARROW_LEFT),
+        // From above, beside the board: from the left the bubble would lie on the pot, and from the right a bubble of
+        // twelve Han or kana characters to a line would not fit beside the disc and would slide onto it.
+        openPopupStepWithPoint(say(4), DISC_FROM_ABOVE, ARROW_DOWN),
+        // At the disc that it counts from, as the bubble before.
+        openPopupStepWithPoint(say(5), DISC_FROM_ABOVE, ARROW_DOWN),
         // From beside the hat: from below, the bubble would lie on the cards that it calls yours.
         openPopupStepWithPoint(say(6), {440, 60}, ARROW_LEFT),
         pointToCallButton(say(7)),
@@ -226,8 +229,9 @@ TacticTutorial::TacticTutorial() {
     steps = {
         startHand(),
         openPopupStep(say(1)),
-        // From the left of the disc: from below, the bubble would lie on the pot.
-        openPopupStepWithPoint(say(2), {285, 160}, ARROW_RIGHT),
+        // Without an arrow: the disc was taught in the first lesson, and in the corner there is no room beside it for a
+        // bubble of twelve Han or kana characters to a line; from below, the bubble would lie on the pot.
+        openPopupStep(say(2)),
         npcDesicion(4, CALL),
         npcDesicion(0, CALL),
         npcDesicion(1, CALL),
@@ -262,7 +266,8 @@ TacticTutorial::TacticTutorial() {
 
         dealerState(), // river
         pointTableCards(say(9), 5),
-        pointHandInfo(say(10)),
+        // Without an arrow: it speaks of the board, not of the tab, and below the tab it would lie on the board.
+        openPopupStep(say(10)),
         pointToBetBar(say(11)),
         pokerHudDisable(RAISE_BUTTON, WITH_SLIDER),
         closeCurrentTutorialPopup(),

@@ -98,7 +98,9 @@ Step pointTableCards(const BubbleKeys& keys, int cardNumber) {
 }
 
 Step pointHandInfo(const BubbleKeys& keys) {
-    return pointer(keys, fromRightEdge({730, 30}), ArrowDirection::ARROW_RIGHT, ClosedBy::BUTTON);
+    // From below: beside the tab, a bubble of twelve Han or kana characters to a line finds no room between the tab
+    // and the user's own cards.
+    return pointer(keys, fromRightEdge({777, 52}), ArrowDirection::ARROW_UP, ClosedBy::BUTTON);
 }
 
 Step pointCurrentHandInfo(const BubbleKeys& keys) {

@@ -164,12 +164,19 @@ void TutorialPopup::init() {
 
 Rect TutorialPopup::allowedArea() const {
     const Rect area = usableArea();
+    const double middle = Stage::current().stageWidth() / 2;
+    const double scaling = ScreenScaling::current().contentScaling;
+    if (_tutorialParams.point && _tutorialParams.direction == ArrowDirection::ARROW_UP &&
+        _target.y < OWN_CARDS_BOTTOM * scaling && _target.x > middle + OWN_CARDS_RIGHT * scaling) {
+        // Below a tab at the top, beside the user's own cards.
+        const double right = middle + OWN_CARDS_RIGHT * scaling;
+        return {right, area.y, area.right() - right, area.height};
+    }
     if (!_tutorialParams.point || _tutorialParams.direction == ArrowDirection::ARROW_UP) {
         // Those lie at the bottom, between the corners.
         const double corner = CORNER_CLEARANCE * ScreenScaling::current().contentScaling;
         return area.inflated(-corner, 0);
     }
-    const double middle = Stage::current().stageWidth() / 2;
     if (isSideways(_tutorialParams.direction) &&
         _target.y < OWN_CARDS_BOTTOM * ScreenScaling::current().contentScaling) {
         // A bubble between its target and the player's own cards stops short of them, and wraps narrower to do so,
