@@ -40,7 +40,6 @@ public:
     void updateStateAndColor(StateColor color = StateColor::WHITE, std::string_view action = {}, bool force = false);
     void resetStateAndColor();
     bool isColorLocked() const { return _isColorLocked; }
-    void setColorLocked(bool isLocked) { _isColorLocked = isLocked; }
 
     /// The outline that marks whose turn it is.
     void showPlayerTurn();
