@@ -133,6 +133,16 @@ auto forgedNotice(std::string areas, std::string copy) {
     };
 }
 
+/// A notice of a settings reset whose copy is a real file, but not one a start of the game made.
+auto noticeOfAFileAt(std::filesystem::path (*where)(BadValue&)) {
+    return [=](BadValue& test) {
+        const auto file = where(test);
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "x";
+        forgedNotice("4", file.string())(test);
+    };
+}
+
 const std::vector<std::string> NOTHING_MET;
 const std::vector<std::string> NAME = {"desktop_saveDamagedName"};
 const std::vector<std::string> DIFFICULTY = {"desktop_saveDamagedDifficulty"};
@@ -187,34 +197,16 @@ const Case CASES[] = {
     {"NoticeOfNoFile", forgedNotice("4", "/nowhere/save.damaged-1"), std::nullopt},
     {"NoticeOfAMissingCopy", [](BadValue& test) { forgedNotice("4", test.file(".damaged-3").string())(test); },
      std::nullopt},
-    {"NoticeOfAnotherFile",
-     [](BadValue& test) {
-         std::ofstream(test.file(".other")) << "x";
-         forgedNotice("4", test.file(".other").string())(test);
-     },
-     std::nullopt},
+    {"NoticeOfAnotherFile", noticeOfAFileAt([](BadValue& test) { return test.file(".other"); }), std::nullopt},
     {"NoticeOfAHugePath", forgedNotice("4", "/" + HUGE_TEXT), std::nullopt},
     {"NoticeOfACopyElsewhere",
-     [](BadValue& test) {
-         const auto elsewhere = test.file(".d") / test.file(".damaged-1").filename();
-         std::filesystem::create_directory(elsewhere.parent_path());
-         std::ofstream(elsewhere) << "x";
-         forgedNotice("4", elsewhere.string())(test);
-     },
+     noticeOfAFileAt([](BadValue& test) { return test.file(".d") / test.file(".damaged-1").filename(); }),
      std::nullopt},
-    {"NoticeOfAFileOfAnotherName",
-     [](BadValue& test) {
-         const auto other =
-             test.file().parent_path() / (std::string(test.file().filename().string().size(), 'a') + ".damaged-1");
-         std::ofstream(other) << "x";
-         forgedNotice("4", other.string())(test);
-     },
+    {"NoticeOfAFileOfAnotherName", noticeOfAFileAt([](BadValue& test) {
+         return test.file().parent_path() / (std::string(test.file().filename().string().size(), 'a') + ".damaged-1");
+     }),
      std::nullopt},
-    {"NoticeOfAnUnnumberedCopy",
-     [](BadValue& test) {
-         std::ofstream(test.file(".damaged-old")) << "x";
-         forgedNotice("4", test.file(".damaged-old").string())(test);
-     },
+    {"NoticeOfAnUnnumberedCopy", noticeOfAFileAt([](BadValue& test) { return test.file(".damaged-old"); }),
      std::nullopt},
     {"NoticeOfAnEmptyThatIsNoFile", forgedNotice("32", ""), std::nullopt},
     {"NoticeOfUnknownAreas", [](BadValue& test) { forgedNotice("1024", test.makeCopy(1).string())(test); },
