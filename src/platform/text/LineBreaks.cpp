@@ -53,11 +53,14 @@ constexpr std::size_t MOST_CHARACTERS_OF_A_TERM = 6;
 
 bool isWrittenWithoutBlanks(std::string_view text) {
     std::size_t characters = 0;
-    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at), ++characters) {
-        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(at));
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        const gunichar code = g_utf8_get_char(at);
+        const GUnicodeScript script = g_unichar_get_script(code);
         if (script != G_UNICODE_SCRIPT_HAN && script != G_UNICODE_SCRIPT_HIRAGANA &&
             script != G_UNICODE_SCRIPT_KATAKANA && script != G_UNICODE_SCRIPT_THAI)
             return false;
+        // Thai's vowel and tone marks sit on its letters: they make a word no longer.
+        characters += g_unichar_ismark(code) ? 0 : 1;
     }
     return characters >= 2 && characters <= MOST_CHARACTERS_OF_A_TERM;
 }
