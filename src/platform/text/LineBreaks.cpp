@@ -81,8 +81,8 @@ bool isOneHanCharacter(std::string_view text, std::size_t start, std::size_t end
            g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HAN;
 }
 
-/// Whether a card's rank follows the suit or the hand it names (方块7, 一对K): a card in halves reads as two words.
-bool isRankOfItsName(std::string_view text, std::size_t at) {
+/// Whether a number or a card's rank follows the word it belongs to (方块7, 一对K, 約24回): in halves it reads as two.
+bool isNumberOfItsWord(std::string_view text, std::size_t at) {
     const char after = text[at];
     return (g_ascii_isdigit(after) || g_ascii_isupper(after)) &&
            g_unichar_get_script(g_utf8_get_char(g_utf8_prev_char(text.data() + at))) == G_UNICODE_SCRIPT_HAN;
@@ -135,7 +135,9 @@ std::vector<std::size_t> lineBreaksOf(std::string_view text, std::string_view la
         return boundaries(text, tag, Kind::LINE);
     if (tag == "ja") {
         auto phrases = boundaries(text, "ja@lw=phrase", Kind::LINE);
-        std::erase_if(phrases, [&](std::size_t at) { return at < text.size() && goesOnPast(text, at); });
+        std::erase_if(phrases, [&](std::size_t at) {
+            return at < text.size() && (goesOnPast(text, at) || isNumberOfItsWord(text, at));
+        });
         return phrases;
     }
     auto lines = boundaries(text, tag, Kind::LINE);
@@ -149,7 +151,7 @@ std::vector<std::size_t> lineBreaksOf(std::string_view text, std::string_view la
         const auto after = std::ranges::lower_bound(words, at);
         if (at == text.size())
             return false;
-        return after == words.end() || *after != at || isRankOfItsName(text, at) ||
+        return after == words.end() || *after != at || isNumberOfItsWord(text, at) ||
                (after + 1 != words.end() && isOneHanCharacter(text, *(after - 1), at) &&
                 isOneHanCharacter(text, at, *(after + 1)));
     });

@@ -55,9 +55,9 @@ std::size_t nextCharacter(const std::string& text, std::size_t at) {
 
 /// Where a reader of the device's language lets a line begin in `text`, in bytes: where ICU's rules let it, Japanese
 /// by its phrases and Chinese between the words of ICU's dictionary, but never inside what ICU gets wrong. A reader
-/// keeps whole a word ICU's Chinese dictionary does not know (it comes back one character at a time: 弃|掉), a card
-/// (方块7), a Japanese compound of kanji (安全|策), a Japanese ending after its stem (割高|ですが, 「コール」|を) and
-/// the て that joins a verb to what follows.
+/// keeps whole a word ICU's Chinese dictionary does not know (it comes back one character at a time: 弃|掉), a number
+/// or a card after its word (方块7, 約24回), a Japanese compound of kanji (安全|策), a Japanese ending after its stem
+/// (割高|ですが, 「コール」|を) and the て that joins a verb to what follows.
 std::set<std::size_t> breaksAllowed(const std::string& text, std::string_view locale) {
     const std::string language(locale.substr(0, 2));
     UErrorCode status = U_ZERO_ERROR;
@@ -74,6 +74,9 @@ std::set<std::size_t> breaksAllowed(const std::string& text, std::string_view lo
     auto lines = boundaries(icu::BreakIterator::createLineInstance(
         icu::Locale(language == "ja" ? "ja@lw=phrase" : language.c_str()), status));
     const auto near = [&](std::size_t at, int by) { return characterAt(text, at, by); };
+    const auto isNumberOfItsWord = [&](std::size_t at) {
+        return isHan(near(at, -1)) && (u_isdigit(near(at, 0)) || u_isupper(near(at, 0)));
+    };
     if (language == "zh") {
         const auto words = boundaries(icu::BreakIterator::createWordInstance("zh", status));
         const auto isOneHanWord = [&](std::size_t start, std::size_t end) {
@@ -85,8 +88,7 @@ std::set<std::size_t> breaksAllowed(const std::string& text, std::string_view lo
             const auto word = words.find(at);
             if (word == words.end())
                 return true;
-            const bool isCard = isHan(near(at, -1)) && (u_isdigit(text[at]) || u_isupper(text[at]));
-            return isCard ||
+            return isNumberOfItsWord(at) ||
                    (word != words.begin() && isOneHanWord(*std::prev(word), at) && isOneHanWord(at, *std::next(word)));
         });
     }
@@ -98,7 +100,8 @@ std::set<std::size_t> breaksAllowed(const std::string& text, std::string_view lo
             const bool isHiragana = scriptOf(after) == USCRIPT_HIRAGANA;
             const bool endsAStem =
                 scriptOf(before) != USCRIPT_HIRAGANA && (u_isalnum(before) || u_charType(before) == U_END_PUNCTUATION);
-            return (isHan(before) && isHan(after)) || (isHiragana && (endsAStem || after == U'て'));
+            return isNumberOfItsWord(at) || (isHan(before) && isHan(after)) ||
+                   (isHiragana && (endsAStem || after == U'て'));
         });
     utext_close(source);
     return lines;
