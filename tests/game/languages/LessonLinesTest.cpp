@@ -83,13 +83,12 @@ std::set<std::size_t> breaksAllowed(const std::string& text, std::string_view lo
             return end == nextCharacter(text, start) && isHan(characterAt(text, start));
         };
         std::erase_if(lines, [&](std::size_t at) {
-            if (at == text.size())
+            if (at == 0 || at == text.size())
                 return false;
             const auto word = words.find(at);
             if (word == words.end())
                 return true;
-            return isNumberOfItsWord(at) ||
-                   (word != words.begin() && isOneHanWord(*std::prev(word), at) && isOneHanWord(at, *std::next(word)));
+            return isNumberOfItsWord(at) || (isOneHanWord(*std::prev(word), at) && isOneHanWord(at, *std::next(word)));
         });
     }
     if (language == "ja")
