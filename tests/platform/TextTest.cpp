@@ -88,13 +88,25 @@ TEST(TextTest, WordsThatBelongTogetherStayOnOneLineAtEveryWidth) {
         // Japanese between its phrases: the script alone would part its compounds.
         {"ja", "覚える必要はありません。この吹き出しのような案内が出ていないとき", "必要"},
         {"ja", "アウツ15枚なら約3回に1回は完成し、ベットで相手が降りることもあります。", "完成し、"},
+        // Where ICU's phrases part a word: a compound of kanji, an ending after its stem, a verb and its て.
+        {"ja", "追加なしで残れます。今は安全策で「チェック」をタップ。", "安全策"},
+        {"ja", "8で64を取るコールは9回に1回勝たないと元が取れません。割高ですが練習です。", "割高ですが"},
+        {"ja", "有利なボタン。「コール」をタップ。「コール」をタップ。", "「コール」を"},
+        {"ja", "2人はチェックで、このラウンドはまだ誰も賭けていません。その8枚はフロップ前の分です。", "賭けて"},
+        {"ja", "スペードがあと2枚必要で約24回に1回。8で64を取るコールは9回に1回勝たないと元が取れません", "約24"},
         // Chinese and Thai between the words of a dictionary; a number in Han numerals is one word.
         {"zh", "还差两张黑桃：约二十四分之一。跟8去赢64，需要九次赢一次。太贵了！", "二十四分之一"},
+        // A word the dictionary does not know comes back one character at a time; a card is one word.
+        {"zh", "7和4是弱牌，通常该弃掉，不过我们是来学习的。", "弃掉"},
+        {"zh", "J和5虽然弱，但你在庄位。诈唬就是用下注逼更大的牌弃牌。", "庄位"},
+        {"zh", "每人会拿到两张只有自己能看的底牌，现在先亮着。上方是你的牌：方块7和黑桃4。", "方块7"},
         {"th", "ไพ่สองใบในมือกับไพ่ห้าใบบนโต๊ะรวมกันเป็นมือที่ดีที่สุดของคุณ", "ที่สุด"},
         // A term of the game's own that the dictionary parts.
         {"zh", "每人都出了8个筹码，现在我发出前三张公共牌，叫作翻牌：J、7和3。新一轮下注开始。", "公共牌"},
+        // Thai's marks make a term no longer.
+        {"th", "เรานับแค่ห้าใบที่ดีที่สุด จึงไม่ได้ใช้ 3 กับ K ในลำดับไพ่ สเตรทของคุณอยู่สูงกว่าคู่ K มาก", "ลำดับไพ่"},
     };
-    keepTermsWhole({"公共牌", "a term", "不是一个词语而是一句话"});
+    keepTermsWhole({"公共牌", "ลำดับไพ่", "a term", "不是一个词语而是一句话"});
     for (const auto& [language, text, word] : cases) {
         Fonts::setLanguage(language);
         for (int width = 160; width < 320; width += 5) {

@@ -53,11 +53,14 @@ constexpr std::size_t MOST_CHARACTERS_OF_A_TERM = 6;
 
 bool isWrittenWithoutBlanks(std::string_view text) {
     std::size_t characters = 0;
-    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at), ++characters) {
-        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(at));
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        const gunichar code = g_utf8_get_char(at);
+        const GUnicodeScript script = g_unichar_get_script(code);
         if (script != G_UNICODE_SCRIPT_HAN && script != G_UNICODE_SCRIPT_HIRAGANA &&
             script != G_UNICODE_SCRIPT_KATAKANA && script != G_UNICODE_SCRIPT_THAI)
             return false;
+        // Thai's vowel and tone marks sit on its letters: they make a word no longer.
+        characters += g_unichar_ismark(code) ? 0 : 1;
     }
     return characters >= 2 && characters <= MOST_CHARACTERS_OF_A_TERM;
 }
@@ -70,6 +73,36 @@ struct Terms {
 Terms& terms() {
     static Terms terms;
     return terms;
+}
+
+bool isOneHanCharacter(std::string_view text, std::size_t start, std::size_t end) {
+    const char* at = text.data() + start;
+    return g_utf8_next_char(at) == text.data() + end &&
+           g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HAN;
+}
+
+/// Whether a number or a card's rank follows the word it belongs to (方块7, 一对K, 約24回): in halves it reads as two.
+bool isNumberOfItsWord(std::string_view text, std::size_t at) {
+    const char after = text[at];
+    return (g_ascii_isdigit(after) || g_ascii_isupper(after)) &&
+           g_unichar_get_script(g_utf8_get_char(g_utf8_prev_char(text.data() + at))) == G_UNICODE_SCRIPT_HAN;
+}
+
+/// Whether a Japanese phrase goes on past `at`, where ICU's dictionary parts one: its ending in hiragana never begins
+/// a line after the kanji, katakana, letters or closing bracket of its stem (割高|ですが, 「コール」|を), nor does the
+/// て that joins a verb to what follows (賭け|ています), and two kanji side by side are one compound (安全|策).
+bool goesOnPast(std::string_view text, std::size_t at) {
+    constexpr gunichar TE = 0x3066;
+    const gunichar after = g_utf8_get_char(text.data() + at);
+    const gunichar before = g_utf8_get_char(g_utf8_prev_char(text.data() + at));
+    const auto scriptOf = [](gunichar code) { return g_unichar_get_script(code); };
+    if (scriptOf(after) == G_UNICODE_SCRIPT_HAN)
+        return scriptOf(before) == G_UNICODE_SCRIPT_HAN;
+    if (scriptOf(after) != G_UNICODE_SCRIPT_HIRAGANA)
+        return false;
+    const GUnicodeType type = g_unichar_type(before);
+    return after == TE || (g_unichar_isalnum(before) && scriptOf(before) != G_UNICODE_SCRIPT_HIRAGANA) ||
+           type == G_UNICODE_CLOSE_PUNCTUATION || type == G_UNICODE_FINAL_PUNCTUATION;
 }
 
 } // namespace
@@ -100,14 +133,28 @@ std::vector<std::size_t> lineBreaksOf(std::string_view text, std::string_view la
         return {};
     if (rules == BreakRules::PERMITTED)
         return boundaries(text, tag, Kind::LINE);
-    if (tag == "ja")
-        return boundaries(text, "ja@lw=phrase", Kind::LINE);
+    if (tag == "ja") {
+        auto phrases = boundaries(text, "ja@lw=phrase", Kind::LINE);
+        std::erase_if(phrases, [&](std::size_t at) {
+            return at < text.size() && (goesOnPast(text, at) || isNumberOfItsWord(text, at));
+        });
+        return phrases;
+    }
     auto lines = boundaries(text, tag, Kind::LINE);
     if (tag != "zh")
         return lines;
-    // Chinese lines may part any two characters; its readers would rather keep a word whole.
-    const auto words = boundaries(text, tag, Kind::WORD);
-    std::erase_if(lines, [&](std::size_t at) { return !std::ranges::binary_search(words, at); });
+    // Chinese lines may part any two characters; its readers would rather keep a word whole. A word the dictionary
+    // does not know comes back as characters one by one (弃|掉, 庄|位): a run of them stays together.
+    auto words = boundaries(text, tag, Kind::WORD);
+    words.insert(words.begin(), 0);
+    std::erase_if(lines, [&](std::size_t at) {
+        const auto after = std::ranges::lower_bound(words, at);
+        if (at == text.size())
+            return false;
+        return after == words.end() || *after != at || isNumberOfItsWord(text, at) ||
+               (after + 1 != words.end() && isOneHanCharacter(text, *(after - 1), at) &&
+                isOneHanCharacter(text, at, *(after + 1)));
+    });
     return lines;
 }
 

@@ -7,7 +7,10 @@
 
 #include <gmock/gmock.h>
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/utext.h>
+#include <unicode/utf8.h>
 
 #include <fstream>
 
@@ -24,8 +27,37 @@ const std::pair<std::string_view, std::string_view> DEVICES[] = {
 /// Long frames keep 42 times five lessons cheap.
 constexpr double LONG_FRAME = 0.25;
 
-/// Where ICU lets a line begin in `text` by the rules of the device's language: Japanese by its phrases, and Chinese
-/// only between the words of ICU's dictionary. Offsets are in bytes.
+UScriptCode scriptOf(UChar32 code) {
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(code, &status);
+}
+
+bool isHan(UChar32 code) {
+    return scriptOf(code) == USCRIPT_HAN;
+}
+
+/// The character that begins `by` characters after `at` in a UTF-8 text, or ends before it when `by` is -1.
+UChar32 characterAt(const std::string& text, std::size_t at, int by = 0) {
+    auto offset = static_cast<int32_t>(at);
+    UChar32 code = 0;
+    if (by < 0)
+        U8_PREV(text.data(), 0, offset, code);
+    else
+        U8_NEXT(text.data(), offset, static_cast<int32_t>(text.size()), code);
+    return code;
+}
+
+std::size_t nextCharacter(const std::string& text, std::size_t at) {
+    auto offset = static_cast<int32_t>(at);
+    U8_FWD_1(text.data(), offset, static_cast<int32_t>(text.size()));
+    return static_cast<std::size_t>(offset);
+}
+
+/// Where a reader of the device's language lets a line begin in `text`, in bytes: where ICU's rules let it, Japanese
+/// by its phrases and Chinese between the words of ICU's dictionary, but never inside what ICU gets wrong. A reader
+/// keeps whole a word ICU's Chinese dictionary does not know (it comes back one character at a time: 弃|掉), a number
+/// or a card after its word (方块7, 約24回), a Japanese compound of kanji (安全|策), a Japanese ending after its stem
+/// (割高|ですが, 「コール」|を) and the て that joins a verb to what follows.
 std::set<std::size_t> breaksAllowed(const std::string& text, std::string_view locale) {
     const std::string language(locale.substr(0, 2));
     UErrorCode status = U_ZERO_ERROR;
@@ -41,12 +73,46 @@ std::set<std::size_t> breaksAllowed(const std::string& text, std::string_view lo
     };
     auto lines = boundaries(icu::BreakIterator::createLineInstance(
         icu::Locale(language == "ja" ? "ja@lw=phrase" : language.c_str()), status));
-    if (language == "zh")
-        std::erase_if(lines, [words = boundaries(icu::BreakIterator::createWordInstance("zh", status))](auto at) {
-            return !words.contains(at);
+    const auto near = [&](std::size_t at, int by) { return characterAt(text, at, by); };
+    const auto isNumberOfItsWord = [&](std::size_t at) {
+        return isHan(near(at, -1)) && (u_isdigit(near(at, 0)) || u_isupper(near(at, 0)));
+    };
+    if (language == "zh") {
+        const auto words = boundaries(icu::BreakIterator::createWordInstance("zh", status));
+        const auto isOneHanWord = [&](std::size_t start, std::size_t end) {
+            return end == nextCharacter(text, start) && isHan(characterAt(text, start));
+        };
+        std::erase_if(lines, [&](std::size_t at) {
+            if (at == 0 || at == text.size())
+                return false;
+            const auto word = words.find(at);
+            if (word == words.end())
+                return true;
+            return isNumberOfItsWord(at) || (isOneHanWord(*std::prev(word), at) && isOneHanWord(at, *std::next(word)));
+        });
+    }
+    if (language == "ja")
+        std::erase_if(lines, [&](std::size_t at) {
+            if (at == 0 || at == text.size())
+                return false;
+            const UChar32 before = near(at, -1), after = near(at, 0);
+            const bool isHiragana = scriptOf(after) == USCRIPT_HIRAGANA;
+            const bool endsAStem =
+                scriptOf(before) != USCRIPT_HIRAGANA && (u_isalnum(before) || u_charType(before) == U_END_PUNCTUATION);
+            return isNumberOfItsWord(at) || (isHan(before) && isHan(after)) ||
+                   (isHiragana && (endsAStem || after == U'て'));
         });
     utext_close(source);
     return lines;
+}
+
+/// Whether the table joins the two characters around `at` with a word joiner, where the layout's text has none.
+bool isJoinedInTable(const std::string& message, const std::string& text, std::size_t at) {
+    std::size_t before = at;
+    U8_BACK_1(reinterpret_cast<const uint8_t*>(text.data()), 0, before);
+    const std::string pair =
+        text.substr(before, at - before) + "\u2060" + text.substr(at, nextCharacter(text, at) - at);
+    return message.find(pair) != std::string::npos;
 }
 
 /// The offsets at which the lines after the first begin.
@@ -102,7 +168,7 @@ protected:
                 _sheet << "  " << line << "\n";
             const auto allowed = breaksAllowed(layout.text(), locale());
             for (const std::size_t start : lineStarts(layout)) {
-                EXPECT_TRUE(allowed.contains(start))
+                EXPECT_TRUE(allowed.contains(start) && !isJoinedInTable(text, layout.text(), start))
                     << name << " " << part << " breaks inside a word at \"" << around(layout.text(), start) << "\"";
             }
         }
