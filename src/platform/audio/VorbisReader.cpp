@@ -37,28 +37,25 @@ struct VorbisReader::Stream {
         if (first < aheadStart || first >= aheadStart + std::ssize(ahead)) {
             const bool goesOn = !ahead.empty() && first == aheadStart + std::ssize(ahead);
             aheadStart = first;
-            ahead.resize(goesOn ? std::min(ahead.size() * 2, MOST_AHEAD_FRAMES) : FIRST_AHEAD_FRAMES);
-            const auto silent = decode(first, ahead);
-            std::ranges::fill(silent, AudioFrame{});
+            ahead.assign(goesOn ? std::min(ahead.size() * 2, MOST_AHEAD_FRAMES) : FIRST_AHEAD_FRAMES, {});
+            decode(first, ahead);
         }
         return std::span(ahead).subspan(first - aheadStart);
     }
 
-    /// What is left of `frames` undecoded.
-    std::span<AudioFrame> decode(std::int64_t first, std::span<AudioFrame> frames) {
+    void decode(std::int64_t first, std::span<AudioFrame> frames) {
         if (ov_pcm_tell(&file) != first && ov_pcm_seek(&file, first) != 0)
-            return frames;
+            return;
         const int rightChannel = ov_info(&file, 0)->channels - 1;
         while (!frames.empty()) {
             float** channels = nullptr;
             const long count = ov_read_float(&file, &channels, static_cast<int>(frames.size()), nullptr);
             if (count <= 0)
-                return frames;
+                return;
             for (long index = 0; index < count; ++index)
                 frames[index] = {channels[0][index], channels[rightChannel][index]};
             frames = frames.subspan(count);
         }
-        return frames;
     }
 
     std::FILE* input;
