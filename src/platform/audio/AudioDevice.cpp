@@ -10,8 +10,9 @@ namespace boxcar {
 namespace {
 
 constexpr int STEREO = 2;
-/// 21 ms: a card's sound keeps up with the card, and a busy machine still has time to fill the buffer.
-constexpr int BUFFER_FRAMES = 1024;
+/// 43 ms: a card's sound still comes with the card, a busy machine has time to fill the buffer, and the sound's
+/// thread wakes half as often as with 21 ms, which at rest was a third of its cost.
+constexpr int BUFFER_FRAMES = 2048;
 /// SDL converts to whatever the hardware wants.
 constexpr int NO_FORMAT_CHANGES = 0;
 

@@ -55,6 +55,25 @@ bool isQuiet(const AudioFrame& frame) {
     return std::abs(frame.left) <= QUIET && std::abs(frame.right) <= QUIET;
 }
 
+/// How many frames at the start of `frames` are quiet. It looks at a few at a time, all of them, which the processor
+/// can do at once.
+int quietCount(std::span<const AudioFrame> frames) {
+    constexpr int STRIDE = 16;
+    const int size = static_cast<int>(frames.size());
+    int count = 0;
+    for (; count + STRIDE <= size; count += STRIDE) {
+        int loud = 0;
+        for (int index = count; index < count + STRIDE; ++index)
+            loud +=
+                static_cast<int>(!(std::abs(frames[index].left) <= QUIET) | !(std::abs(frames[index].right) <= QUIET));
+        if (loud > 0)
+            break;
+    }
+    while (count < size && isQuiet(frames[count]))
+        ++count;
+    return count;
+}
+
 /// What a peak of `peak` may keep: all of it up to the threshold, then a curve that bends toward the ceiling.
 double allowedGain(float peak) {
     if (!(peak > Limiter::THRESHOLD) || !std::isfinite(peak))
@@ -72,9 +91,42 @@ Limiter::Limiter() {
 
 void Limiter::process(std::span<AudioFrame> frames) {
     float lowest = _lowestGain;
-    for (AudioFrame& frame : frames)
-        lowest = std::min(lowest, process(frame));
+    while (!frames.empty()) {
+        frames = frames.subspan(passQuietRun(frames));
+        if (frames.empty())
+            break;
+        lowest = std::min(lowest, process(frames.front()));
+        frames = frames.subspan(1);
+    }
     _lowestGain = lowest;
+}
+
+std::size_t Limiter::passQuietRun(std::span<AudioFrame> frames) {
+    // At rest every frame of the window is quiet, every gain held is 1 and the last peak allows all: then a quiet
+    // frame leaves all of that as it is, and comes out as it went in, `DELAY_FRAMES` later.
+    if (_loudFrames != 0 || _framesAtOne != GLIDE || allowedGain(std::max(0.0f, _lastPeak)) != 1)
+        return 0;
+    const int count = quietCount(frames);
+    if (count == 0)
+        return 0;
+    // What the history keeps of the run is put aside before the run is moved on, and what comes out first is read
+    // from the history before it takes the run.
+    std::array<AudioFrame, HISTORY> kept;
+    const int keptCount = std::min(count, HISTORY);
+    std::copy_n(frames.begin() + (count - keptCount), keptCount, kept.begin());
+    if (count > DELAY_FRAMES)
+        std::copy_backward(frames.begin(), frames.begin() + (count - DELAY_FRAMES), frames.begin() + count);
+    for (int index = 0; index < std::min(count, DELAY_FRAMES); ++index)
+        frames[index] = _input[(_newest - (DELAY_FRAMES - 1) + index) & (HISTORY - 1)];
+    for (int index = 0; index < keptCount; ++index)
+        _input[(_newest + 1 + count - keptCount + index) & (HISTORY - 1)] = kept[index];
+    _newest = (_newest + count) & (HISTORY - 1);
+
+    _lastPeak = 0;
+    _allowed.fill(1);
+    _held.fill(1);
+    _slot = (_slot + count) % (GLIDE + 1);
+    return count;
 }
 
 void Limiter::admit(const AudioFrame& frame) {

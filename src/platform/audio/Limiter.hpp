@@ -38,6 +38,9 @@ private:
     static_assert(HISTORY > DELAY_FRAMES && HISTORY >= 2 * REACH);
 
     float process(AudioFrame& frame);
+    /// Passes the quiet frames at the start of `frames` while nothing is being lowered, as `process` would, and
+    /// tells how many.
+    std::size_t passQuietRun(std::span<AudioFrame> frames);
     void admit(const AudioFrame& frame);
     /// The highest point between the frame `REACH` back and the one after it, on either side.
     float peakBetween() const;

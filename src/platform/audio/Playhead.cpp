@@ -1,7 +1,6 @@
 #include "platform/audio/Playhead.hpp"
 
 #include <algorithm>
-#include <array>
 
 namespace boxcar {
 
@@ -46,17 +45,34 @@ void Playhead::skip(std::int64_t frameCount) {
 void Playhead::addBlock(std::span<AudioFrame> output) {
     if (!_reader)
         _reader.emplace(_data->bytes);
-    std::array<AudioFrame, BLOCK_FRAMES> decoded;
-    _reader->read(_position, std::span(decoded).first(output.size()));
-
     const AudioFrame target = _isStopping ? AudioFrame{} : _targetGain.load();
     const float ducking = _targetDucking;
     const float duckingStep = _duckingStep;
+    for (std::int64_t first = _position; !output.empty();) {
+        const auto decoded = _reader->readSome(first, output.size());
+        const auto block = output.first(decoded.size());
+        if (_gain.left == target.left && _gain.right == target.right && _ducking == ducking)
+            addSteadily(decoded, block, target, ducking);
+        else
+            for (std::size_t index = 0; index < block.size(); ++index) {
+                _gain = {stepToward(_gain.left, target.left), stepToward(_gain.right, target.right)};
+                _ducking = stepToward(_ducking, ducking, duckingStep);
+                block[index].left += decoded[index].left * _gain.left * _ducking;
+                block[index].right += decoded[index].right * _gain.right * _ducking;
+            }
+        output = output.subspan(block.size());
+        first += std::ssize(block);
+    }
+}
+
+void Playhead::addSteadily(std::span<const AudioFrame> decoded, std::span<AudioFrame> output, AudioFrame gain,
+                           float ducking) {
+    // The gain that a step toward the target would reach, the target itself, to the bit.
+    _gain = gain;
+    _ducking = ducking;
     for (std::size_t index = 0; index < output.size(); ++index) {
-        _gain = {stepToward(_gain.left, target.left), stepToward(_gain.right, target.right)};
-        _ducking = stepToward(_ducking, ducking, duckingStep);
-        output[index].left += decoded[index].left * _gain.left * _ducking;
-        output[index].right += decoded[index].right * _gain.right * _ducking;
+        output[index].left += decoded[index].left * gain.left * ducking;
+        output[index].right += decoded[index].right * gain.right * ducking;
     }
 }
 

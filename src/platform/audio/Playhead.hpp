@@ -49,6 +49,8 @@ public:
 
 private:
     void addBlock(std::span<AudioFrame> output);
+    /// While the gain and the ducking stay where they are.
+    void addSteadily(std::span<const AudioFrame> decoded, std::span<AudioFrame> output, AudioFrame gain, float ducking);
     void moveOn(std::int64_t frameCount);
     void finish() { _progress = {progress().completedPasses, true}; }
     std::int64_t framesLeftInPass() const { return _data->frameCount - _position; }

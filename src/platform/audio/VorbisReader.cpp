@@ -13,8 +13,10 @@ namespace boxcar {
 
 namespace {
 
-/// The decoder's tables leave the processor's cache between two of the device's buffers, so it pays to decode many.
-constexpr std::size_t READ_AHEAD_FRAMES = 8192;
+/// The decoder's tables leave the processor's cache between two of the device's buffers, so it pays to decode many at
+/// once: the more, the longer a play goes on from where it was, up to about 0.7 s.
+constexpr std::size_t FIRST_AHEAD_FRAMES = 8192;
+constexpr std::size_t MOST_AHEAD_FRAMES = 32768;
 
 } // namespace
 
@@ -33,8 +35,9 @@ struct VorbisReader::Stream {
     /// At least one frame, and silence where there is no sound.
     std::span<const AudioFrame> decodedFrom(std::int64_t first) {
         if (first < aheadStart || first >= aheadStart + std::ssize(ahead)) {
+            const bool goesOn = !ahead.empty() && first == aheadStart + std::ssize(ahead);
             aheadStart = first;
-            ahead.assign(READ_AHEAD_FRAMES, {});
+            ahead.assign(goesOn ? std::min(ahead.size() * 2, MOST_AHEAD_FRAMES) : FIRST_AHEAD_FRAMES, {});
             decode(first, ahead);
         }
         return std::span(ahead).subspan(first - aheadStart);
@@ -75,12 +78,16 @@ std::int64_t VorbisReader::frameCount() const {
 
 void VorbisReader::read(std::int64_t first, std::span<AudioFrame> frames) {
     while (!frames.empty()) {
-        const auto decoded = _stream->decodedFrom(first);
-        const auto count = std::min(std::ssize(decoded), std::ssize(frames));
-        std::copy_n(decoded.begin(), count, frames.begin());
-        frames = frames.subspan(count);
-        first += count;
+        const auto decoded = readSome(first, frames.size());
+        std::ranges::copy(decoded, frames.begin());
+        frames = frames.subspan(decoded.size());
+        first += std::ssize(decoded);
     }
+}
+
+std::span<const AudioFrame> VorbisReader::readSome(std::int64_t first, std::size_t most) {
+    const auto decoded = _stream->decodedFrom(first);
+    return decoded.first(std::min(decoded.size(), most));
 }
 
 } // namespace boxcar

@@ -19,6 +19,9 @@ public:
 
     /// Fills `frames` with the sound from frame `first` on. What is damaged comes out as silence.
     void read(std::int64_t first, std::span<AudioFrame> frames);
+    /// The sound from frame `first` on, as `read` gives it: at least one frame and at most `most`, valid until the
+    /// next call.
+    std::span<const AudioFrame> readSome(std::int64_t first, std::size_t most);
 
 private:
     struct Stream;

@@ -191,6 +191,33 @@ TEST(LimiterTest, HoldsWhatLiesBetweenTheSamplesUnderTheCeiling) {
     }
 }
 
+TEST(LimiterTest, HearsTheSameHoweverTheSoundIsCutIntoBuffers) {
+    // Quiet noise, then a burst that it lowers, its release over quiet noise, a lone loud sample and silence: both
+    // its ways through quiet and loud stretches, and what each leaves to the other.
+    std::mt19937 random(11);
+    Frames sound = noise(4000, 0.05f, random);
+    for (const Frames& part : {noise(1500, 0.6f, random), noise(12000, 0.05f, random), Frames(3000)})
+        std::ranges::copy(part, std::back_inserter(sound));
+    sound[sound.size() - 1500].left = 0.9f;
+
+    Limiter whole;
+    const Frames once = limited(sound, whole);
+    ASSERT_LT(whole.lowestGain(), 1);
+    // Shorter than the delay, around it and around the history, a turn's and the device's buffers.
+    for (const std::size_t size : {1, 7, 47, 48, 49, 63, 64, 65, 800, 2048}) {
+        Limiter limiter;
+        Frames cut = sound;
+        cut.resize(sound.size() + Limiter::DELAY_FRAMES);
+        for (std::size_t at = 0; at < cut.size(); at += size)
+            limiter.process(std::span(cut).subspan(at, std::min(size, cut.size() - at)));
+        for (std::size_t at = 0; at < cut.size(); ++at) {
+            ASSERT_EQ(cut[at].left, once[at].left) << size << " at " << at;
+            ASSERT_EQ(cut[at].right, once[at].right) << size << " at " << at;
+        }
+        EXPECT_EQ(limiter.lowestGain(), whole.lowestGain()) << size;
+    }
+}
+
 /// The gain can be read on a steady quiet side while the other side is loud: it lowers both alike.
 class LimiterGainTest : public testing::Test {
 protected:
