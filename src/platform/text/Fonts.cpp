@@ -67,6 +67,17 @@ constexpr const char* SYNTHETIC_BOLD = R"(<fontconfig><match target="font">
     <edit name="weight"><const>bold</const></edit>
 </match></fontconfig>)";
 
+/// The program's own copy of a font is read once, to make its file: its pages need not stay in the process's memory.
+/// They are the program file's, so a later read would only bring them back from the system's cache.
+void forgetPages(std::string_view bytes) {
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const std::uintptr_t begin = (start + pageSize - 1) / pageSize * pageSize;
+    const std::uintptr_t end = (start + bytes.size()) / pageSize * pageSize;
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
 /// Fontconfig only takes paths, so each font gets a file in memory that stays open for good.
 void addFont(FcConfig* config, const char* name) {
     const std::string_view bytes = embeddedFile(name);
@@ -75,6 +86,7 @@ void addFont(FcConfig* config, const char* name) {
     if (file < 0 || write(file, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
         !FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str())))
         throw std::runtime_error(std::string("Cannot load ") + name);
+    forgetPages(bytes);
 }
 
 PangoContext* createContext() {
