@@ -86,6 +86,8 @@ TEST_P(BrokenDriver, EveryStartSaysWhyInTheGamesWordsAndEndsOnceAnswered) {
         // No save is cut short, and none of the start's analytics are kept.
         for (const auto& [path, bytes] : contentsOf(folder))
             EXPECT_THAT(path.string(), AllOf(Not(HasSubstr("journal")), Not(HasSubstr("analytics"))));
+        // Nor the save that it made: each start is a first start.
+        EXPECT_FALSE(fs::exists(folder));
     }
 }
 
