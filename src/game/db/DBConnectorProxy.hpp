@@ -122,6 +122,7 @@ private:
     void keepStart();
     /// Leaves the save folder as the start found it.
     void undoStart();
+    /// A whole copy of the save file beside it, under a name that no earlier copy has. Throws when none can be made.
     std::filesystem::path copyAside(const std::string& what);
 
     void updateRow(std::string_view statement, const SqlParameters& parameters);

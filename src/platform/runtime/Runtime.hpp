@@ -126,7 +126,8 @@ public:
     bool isHeadless() const { return _options.isHeadless; }
     /// Makes the window and its context, which shows the app's background colour from the start, while `start` runs on
     /// a worker: loading the graphics driver is most of a window's cost, and the start need not wait for it. `start`
-    /// may use anything but the window. Throws what `start` threw, or else what opening threw.
+    /// may use anything but the window. Throws what `start` threw, or else what opening threw, or else what keeping
+    /// the start's writes threw (`keepOnceStarted`).
     void openWindowWhile(const std::function<void()>& start);
     /// For what the start writes beside the opening window, which is to stay only if the game can be played: `keep`
     /// runs on this thread once the start is over and the window stands, and may throw, which fails the start; `undo`
