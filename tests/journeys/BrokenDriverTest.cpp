@@ -1,10 +1,15 @@
 #include "game/GameConfig.hpp"
+#include "game/NotificationList.hpp"
+#include "game/account/AccountDataVO.hpp"
 #include "game/lang/LanguageProxy.hpp"
 #include "journeys/support/Desktop.hpp"
 #include "journeys/support/Saves.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/storage/SqlConnection.hpp"
+#include "support/GameDriver.hpp"
 
 #include <csignal>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <regex>
 #include <thread>
@@ -81,6 +86,100 @@ TEST_P(BrokenDriver, EveryStartSaysWhyInTheGamesWordsAndEndsOnceAnswered) {
         // No save is cut short, and none of the start's analytics are kept.
         for (const auto& [path, bytes] : contentsOf(folder))
             EXPECT_THAT(path.string(), AllOf(Not(HasSubstr("journal")), Not(HasSubstr("analytics"))));
+        // Nor the save that it made: each start is a first start.
+        EXPECT_FALSE(fs::exists(folder));
+    }
+}
+
+/// What a start finds in the save folder.
+struct Found {
+    const char* name;
+    std::function<void(const fs::path& folder)> make;
+};
+
+void aSave(const fs::path& folder) {
+    GameDriver game({.storageDirectory = folder});
+    sendNotification(NotificationList::CREATE_ACCOUNT, CreateAccountParamVO{.name = "Ann"});
+}
+
+const Found FOUND[] = {
+    {"NoFolder", [](const fs::path&) {}},
+    {"ASave", aSave},
+    // Mended in the file, once copied aside.
+    {"ADamagedAccount",
+     [](const fs::path& folder) {
+         aSave(folder);
+         SqlConnection(folder / GameConfig::DATABASE_NAME, SqlConnection::Mode::CREATE)
+             .execute("UPDATE accounts SET account = 'Ann'");
+     }},
+    // Replaced by a new file, once copied aside.
+    {"AFileOfGarbage",
+     [](const fs::path& folder) {
+         fs::create_directories(folder);
+         std::ofstream(folder / GameConfig::DATABASE_NAME) << std::string(30'000, 'x');
+     }},
+    // What a killed write left, which only a start that stands clears away.
+    {"ASaveAndAHalfWrittenFile",
+     [](const fs::path& folder) {
+         aSave(folder);
+         std::ofstream(folder / "achievements.json.unfinished-a1B2c3") << "{\"half";
+     }},
+    {"AnEmptyFile",
+     [](const fs::path& folder) {
+         fs::create_directories(folder);
+         std::ofstream(folder / GameConfig::DATABASE_NAME) << "";
+     }},
+};
+
+class BrokenDriverOnASave : public TestWithParam<std::tuple<Found, Driver>> {
+protected:
+    Desktop desktop;
+    TemporaryDirectory dataHome;
+};
+
+// The start reads and mends the save while the window opens; what it wrote goes once the window is refused, so the
+// player finds the folder as it was, and a damaged save is still there to be mended and told of by a start that
+// stands.
+TEST_P(BrokenDriverOnASave, LeavesTheSaveFolderByteForByteAsItWas) {
+    const auto& [found, driver] = GetParam();
+    const fs::path folder = dataHome.path() / Descriptor::read().id;
+    found.make(folder);
+    const bool hadFolder = fs::exists(folder);
+    const auto before = contentsOf(folder);
+    std::vector<std::string> command{"env",
+                                     "-i",
+                                     "DISPLAY=" + desktop.name(),
+                                     "XDG_DATA_HOME=" + dataHome.path().string(),
+                                     "LANG=en_US.UTF-8",
+                                     "SDL_AUDIODRIVER=none"};
+    command.insert(command.end(), driver.environment.begin(), driver.environment.end());
+    command.push_back(shippedProgram().string());
+    const std::string title = failureWindowText("english", "desktop_cannotStartTitle", "").title;
+    const auto begun = Clock::now();
+    Process game(command);
+    bool isAnswered = false;
+    while (!game.hasEnded() && Clock::now() - begun < LONGEST_START) {
+        if (const auto window = isAnswered ? 0 : desktop.findWindow(title)) {
+            // While the window waits for its answer, too.
+            if (hadFolder) {
+                EXPECT_EQ(contentsOf(folder), before);
+            } else {
+                EXPECT_FALSE(fs::exists(folder));
+            }
+            desktop.close(window);
+            isAnswered = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(game.hasEnded()) << "it hangs: " << game.output();
+    EXPECT_EQ(game.exitCode(), EXIT_FAILURE) << game.output();
+    EXPECT_TRUE(isAnswered) << "no window said why: " << game.output();
+    // A damaged save is no failure of the start: the graphics are what the player has to see to.
+    EXPECT_THAT(game.output(), HasSubstr(LanguageProxy::textsOf("english").text("desktop_cannotStartGraphics")));
+    if (hadFolder) {
+        EXPECT_EQ(contentsOf(folder), before);
+    } else {
+        EXPECT_FALSE(fs::exists(folder)) << "a first start left a save folder behind";
     }
 }
 
@@ -114,6 +213,9 @@ TEST(LostDisplay, IsToldInTheGamesSentenceAndEndsTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BrokenDriver, ValuesIn(DRIVERS), [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(, BrokenDriverOnASave, Combine(ValuesIn(FOUND), ValuesIn(DRIVERS)), [](const auto& row) {
+    return std::string(std::get<Found>(row.param).name) + "With" + std::get<Driver>(row.param).name;
+});
 
 } // namespace
 } // namespace boxcar::test

@@ -36,6 +36,8 @@ struct Obstacle {
     std::function<fs::path(const fs::path& folder)> named;
     Answer answer;
     bool needsOwnMounts = false;
+    /// What else the game's surroundings hold.
+    std::vector<std::string> environment = {};
 };
 
 std::vector<std::string> folderInTheWay(const fs::path& folder) {
@@ -168,6 +170,22 @@ const Obstacle OBSTACLES[] = {
     {"NewerSave", newerSave, "desktop_cannotStartNewerSave", saveFile, Answer::ENTER},
     {"DanglingLink", danglingLink, "desktop_cannotStartLink",
      [](const fs::path& folder) { return folder.parent_path() / "drive" / "saves.vu"; }, Answer::CLOSE_BUTTON},
+    // Two failures in one start: the save's is told, as the start meets it before it asks for a window, and it is the
+    // one that a new graphics driver would not mend.
+    {"FullDiskAndABrokenDriver",
+     fullDiskUnderAGoodSave,
+     "desktop_cannotStartDiskFull",
+     itself,
+     Answer::ENTER,
+     true,
+     {"LIBGL_DRIVERS_PATH=/nonexistent"}},
+    {"NewerSaveAndABrokenDriver",
+     newerSave,
+     "desktop_cannotStartNewerSave",
+     saveFile,
+     Answer::OK_BUTTON,
+     false,
+     {"LIBGL_ALWAYS_SOFTWARE=1", "GALLIUM_DRIVER=bogus"}},
 };
 
 struct Language {
@@ -208,7 +226,9 @@ TEST_P(FailureWindowTest, SaysInThePlayersLanguageWhyTheGameCannotStartAndChange
     const fs::path program = shippedProgram();
     command.insert(command.end(), {"env", "-i", "DISPLAY=" + desktop.name(),
                                    "XDG_DATA_HOME=" + dataHome.path().string(), std::string("LANG=") + language.locale,
-                                   std::string("LANGUAGE=") + language.list, "SDL_AUDIODRIVER=none", program.string()});
+                                   std::string("LANGUAGE=") + language.list, "SDL_AUDIODRIVER=none"});
+    command.insert(command.end(), obstacle.environment.begin(), obstacle.environment.end());
+    command.push_back(program.string());
 
     Process game(command);
     const ErrorWindowText text = failureWindowText(language.name, obstacle.key, obstacle.named(folder));

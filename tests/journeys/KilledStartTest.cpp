@@ -55,8 +55,9 @@ void PrintTo(const Kill& kill, std::ostream* stream) {
 
 const Kill KILLS[] = {
     {"AfterTheCopyOfADamagedAccount", ACCOUNT, "The save file is damaged", false},
-    {"AfterTheRepairOfADamagedAccount", ACCOUNT, "The save file is mended", true},
-    {"BeforeTheMenuWithARepairedAccount", ACCOUNT, "SplashScreenMed", true},
+    // The mend is kept with the rest of the start, once its window stands.
+    {"AfterTheRepairOfADamagedAccount", ACCOUNT, "The save file is mended", false},
+    {"BeforeTheMenuWithARepairedAccount", ACCOUNT, "Frames reach the window", true},
     {"AfterTheCopyOfAGarbageFile", GARBAGE, "Starting afresh", true},
     {"BeforeTheMenuAfterAGarbageFile", GARBAGE, "SplashScreenMed", true},
     {"AfterAnEmptyFileIsReplaced", EMPTY, "Starting afresh", true},

@@ -10,6 +10,7 @@
 #include "platform/runtime/Runtime.hpp"
 
 #include <cerrno>
+#include <fstream>
 #include <map>
 #include <set>
 #include <system_error>
@@ -109,11 +110,14 @@ void DBConnectorProxy::init() {
         CustomClassRegisterer::init();
     const std::filesystem::path folder = Runtime::instance().storageDirectory();
     _data.dbFile = folder / GameConfig::DATABASE_NAME;
+    holdStart(folder);
     try {
         refuseLongPath(_data.dbFile);
         holdFolder(folder);
         _data.dbFile = resolvedSaveFile(_data.dbFile);
         refuseLongPath(_data.dbFile);
+        if (std::error_code ignored; _startChanges)
+            _startChanges->madeSave = !exists(std::filesystem::symlink_status(_data.dbFile, ignored));
         try {
             open();
         } catch (const SqlError& error) {
@@ -131,6 +135,56 @@ void DBConnectorProxy::init() {
         throw SaveFolderError(cause, _data.dbFile,
                               "cannot use the save file " + _data.dbFile.string() + ": " + error.what(), named);
     }
+}
+
+void DBConnectorProxy::holdStart(const std::filesystem::path& folder) {
+    if (!Runtime::instance().isStarting() || _startChanges)
+        return;
+    _startChanges.emplace();
+    std::error_code ignored;
+    for (auto missing = std::filesystem::absolute(folder); !missing.empty() && missing != missing.root_path() &&
+                                                           !exists(std::filesystem::symlink_status(missing, ignored));
+         missing = missing.parent_path())
+        _startChanges->madeFolders.push_back(missing);
+    Runtime::instance().keepOnceStarted(
+        this, [this] { keepStart(); }, [this] { undoStart(); });
+}
+
+void DBConnectorProxy::keepStart() {
+    try {
+        if (_data.connection)
+            connection().commit();
+    } catch (const std::exception& error) {
+        if (auto folderError = asFolderError(_data.dbFile, error))
+            throw *std::move(folderError);
+        throw;
+    }
+    _startChanges.reset();
+}
+
+void DBConnectorProxy::undoStart() {
+    if (!_startChanges)
+        return;
+    const StartChanges changes = *std::exchange(_startChanges, std::nullopt);
+    if (_data.connection)
+        connection().rollBack();
+    _data.connection = nullptr;
+    std::error_code ignored;
+    if (changes.madeSave) {
+        std::filesystem::remove(_data.dbFile, ignored);
+        std::filesystem::remove(_data.dbFile.string() + std::string(SqlConnection::JOURNAL), ignored);
+    }
+    if (changes.replaced && changes.replaced->empty())
+        std::ofstream(_data.dbFile, std::ios::trunc);
+    else if (changes.replaced)
+        std::filesystem::rename(*changes.replaced, _data.dbFile, ignored);
+    for (const auto& copy : changes.copies)
+        if (copy != changes.replaced)
+            std::filesystem::remove(copy, ignored);
+    // Only a folder that is empty again goes.
+    for (const auto& folder : changes.madeFolders)
+        std::filesystem::remove(folder, ignored);
+    syncFolder(_data.dbFile.parent_path());
 }
 
 std::filesystem::path DBConnectorProxy::longestPathBeside(const std::filesystem::path& file) {
@@ -170,8 +224,10 @@ void DBConnectorProxy::holdFolder(const std::filesystem::path& folder) {
     }
     try {
         _folderLock = std::make_unique<FolderLock>(folder);
-        // The folder is ours alone now, so what is half written in it is left by a copy that was killed.
-        removeUnfinishedWrites(folder);
+        // The folder is ours alone now, so what is half written in it is left by a copy that was killed; a start that
+        // may yet fail leaves it to be removed once it stands.
+        Runtime::instance().keepOnceStarted(
+            this, [folder] { removeUnfinishedWrites(folder); }, [] {});
     } catch (const std::system_error& failure) {
         if (failure.code().value() == EWOULDBLOCK)
             throw SaveFolderError(SaveFolderError::Cause::ALREADY_RUNNING, _data.dbFile,
@@ -200,6 +256,8 @@ void DBConnectorProxy::connect() {
     connection().setCloseListener([this] { onConnectionClosed(); });
     connection().checkIntegrity();
     checkIsOurs();
+    if (_startChanges)
+        connection().begin();
     onConnectionReady();
 }
 

@@ -117,6 +117,14 @@ private:
     /// be made: nothing may be written over the only one.
     void reportDamage(unsigned areas, const std::string& what);
 
+    /// Holds the start's writes back until its window stands, should it run beside the opening window.
+    void holdStart(const std::filesystem::path& folder);
+    void keepStart();
+    /// Leaves the save folder as the start found it.
+    void undoStart();
+    /// A whole copy of the save file beside it, under a name that no earlier copy has. Throws when none can be made.
+    std::filesystem::path copyAside(const std::string& what);
+
     void updateRow(std::string_view statement, const SqlParameters& parameters);
     /// The value in a column of the install row; none without the row.
     std::optional<SqlValue> readInstallValue(std::string_view statement);
@@ -129,7 +137,18 @@ private:
     template <class T>
     Ptr<T> readRecord(const SqlValue& blob, unsigned* areas = nullptr);
 
+    /// What a start beside the opening window has changed in the save folder besides the file's transaction.
+    struct StartChanges {
+        /// Deepest first.
+        std::vector<std::filesystem::path> madeFolders;
+        bool madeSave = false;
+        std::vector<std::filesystem::path> copies;
+        /// The copy that holds a damaged file that a new one has replaced; empty for an empty file.
+        std::optional<std::filesystem::path> replaced;
+    };
+
     DBConnectorProxyDataVO _data;
+    std::optional<StartChanges> _startChanges;
     std::unique_ptr<FolderLock> _folderLock;
     std::int64_t _saveId = 0;
     bool _isInTransaction = false;

@@ -20,22 +20,26 @@ namespace {
 
 using namespace DBQueryList;
 
-std::filesystem::path copyAside(const std::filesystem::path& file, const std::string& what) {
-    const auto copy = unusedDamagedPath(file);
-    if (const std::error_code error = copyWhole(file, copy))
+} // namespace
+
+std::filesystem::path DBConnectorProxy::copyAside(const std::string& what) {
+    const auto copy = unusedDamagedPath(_data.dbFile);
+    if (const std::error_code error = copyWhole(_data.dbFile, copy))
         throw std::system_error(error, "the damaged file cannot be copied aside (" + what + ")");
+    if (_startChanges)
+        _startChanges->copies.push_back(copy);
     return copy;
 }
-
-} // namespace
 
 void DBConnectorProxy::replaceDamagedFile(const std::optional<std::string>& what) {
     _data.connection = nullptr;
     SaveDamage untold{.areas = SaveDamage::FILE};
     if (what)
-        untold.copy = copyAside(_data.dbFile, *what);
+        untold.copy = copyAside(*what);
     else
         untold.areas |= SaveDamage::EMPTY;
+    if (_startChanges && !_startChanges->madeSave && !_startChanges->replaced)
+        _startChanges->replaced = untold.copy;
     createFile(untold);
     Logger::log(Logger::WARNING_LOG, this,
                 "The save file is damaged (" + what.value_or("it is empty") + "). Starting afresh; " +
@@ -140,7 +144,7 @@ void DBConnectorProxy::repairRecords() {
 
 void DBConnectorProxy::reportDamage(unsigned areas, const std::string& what) {
     if (!_damagedCopy)
-        _damagedCopy = copyAside(_data.dbFile, what);
+        _damagedCopy = copyAside(what);
     _damage.areas |= areas;
     // A notice still owed from an earlier start names the file as it was first found.
     if (_damage.copy.empty())

@@ -82,8 +82,12 @@ bool Runtime::isAskedToStop() {
 void Runtime::openWindowWhile(const std::function<void()>& start) {
     std::exception_ptr startFailure;
     std::promise<void> hasStarted;
-    // A display lost meanwhile ends the process only once the start, and any save in it, is over.
-    DisplayErrors::setBeforeLeaving([started = hasStarted.get_future().share()] { started.wait(); });
+    // A display lost meanwhile ends the process only once the start, and any save in it, is over, and what it wrote
+    // is undone: the game was never played.
+    DisplayErrors::setBeforeLeaving([this, started = hasStarted.get_future().share()] {
+        started.wait();
+        undoHeldStart();
+    });
     _isStartingAside = true;
     std::thread starting([&] {
         // SDL keeps data for each thread that calls it, and frees it by itself only for threads of its own.
@@ -104,10 +108,48 @@ void Runtime::openWindowWhile(const std::function<void()>& start) {
     }
     starting.join();
     DisplayErrors::setBeforeLeaving({});
-    if (startFailure)
-        std::rethrow_exception(startFailure);
-    window();
+    settleStart(startFailure);
     _isStartingAside = false;
+}
+
+void Runtime::settleStart(std::exception_ptr failure) {
+    // The save's own failure comes first: the start would have met it before it asked for a window.
+    if (!failure) {
+        try {
+            window();
+            for (const auto& held : _heldStart)
+                if (const auto keptAlive = held.owner.retain(); held.owner.isAlive())
+                    held.keep();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (!failure) {
+        _heldStart.clear();
+        return;
+    }
+    undoHeldStart();
+    std::rethrow_exception(failure);
+}
+
+void Runtime::undoHeldStart() {
+    const auto held = std::exchange(_heldStart, {});
+    for (auto each = held.rbegin(); each != held.rend(); ++each) {
+        if (const auto keptAlive = each->owner.retain(); each->owner.isAlive()) {
+            try {
+                each->undo();
+            } catch (const std::exception&) {
+                // What cannot be undone is left as a killed start would leave it; the failure is what to tell.
+            }
+        }
+    }
+}
+
+void Runtime::keepOnceStarted(Owner owner, std::function<void()> keep, std::function<void()> undo) {
+    if (_isStartingAside)
+        _heldStart.push_back({std::move(owner), std::move(keep), std::move(undo)});
+    else
+        keep();
 }
 
 Window& Runtime::window() const {

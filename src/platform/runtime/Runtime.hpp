@@ -126,8 +126,13 @@ public:
     bool isHeadless() const { return _options.isHeadless; }
     /// Makes the window and its context, which shows the app's background colour from the start, while `start` runs on
     /// a worker: loading the graphics driver is most of a window's cost, and the start need not wait for it. `start`
-    /// may use anything but the window. Throws what `start` threw, or else what opening threw.
+    /// may use anything but the window. Throws what `start` threw, or else what opening threw, or else what keeping
+    /// the start's writes threw (`keepOnceStarted`).
     void openWindowWhile(const std::function<void()>& start);
+    /// For what the start writes beside the opening window, which is to stay only if the game can be played: `keep`
+    /// runs on this thread once the start is over and the window stands, and may throw, which fails the start; `undo`
+    /// runs once the start, the window or a `keep` has failed. Outside such a start, `keep` runs at once.
+    void keepOnceStarted(Owner owner, std::function<void()> keep, std::function<void()> undo);
     /// Opens the window the first time, if `openWindowWhile` has not; throws if it could not. Only the thread that made
     /// the runtime may use it.
     Window& window() const;
@@ -161,8 +166,17 @@ private:
         Owner owner;
         std::function<void()> call;
     };
+    struct HeldStart {
+        Owner owner;
+        std::function<void()> keep;
+        std::function<void()> undo;
+    };
 
     void runPostedCalls();
+    /// Keeps or undoes what the start held back; throws the first failure of the start, then of the window, then of
+    /// keeping.
+    void settleStart(std::exception_ptr failure);
+    void undoHeldStart();
     void keepScreenAwake() const;
     /// Returns whether a listener prevented the default.
     bool dispatchGuarded(std::string_view type, Payload data = {});
@@ -175,6 +189,7 @@ private:
     mutable std::exception_ptr _openingFailure;
     SeededRandom _random;
     std::vector<PostedCall> _postedCalls;
+    std::vector<HeldStart> _heldStart;
     std::vector<std::string> _openedLinks;
     std::optional<int> _exitCode;
     double _uptime = 0;

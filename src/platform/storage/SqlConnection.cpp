@@ -157,6 +157,20 @@ void SqlConnection::transaction(const std::function<void()>& work) {
     }
 }
 
+void SqlConnection::begin() {
+    execute("BEGIN IMMEDIATE");
+}
+
+void SqlConnection::commit() {
+    if (_database && !sqlite3_get_autocommit(_database.get()))
+        execute("COMMIT");
+}
+
+void SqlConnection::rollBack() {
+    if (_database && !sqlite3_get_autocommit(_database.get()))
+        sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 bool SqlConnection::hasColumn(std::string_view table, std::string_view column) {
     return !execute("SELECT 1 FROM pragma_table_info(@table) WHERE name = @column",
                     {{"@table", std::string(table)}, {"@column", std::string(column)}})

@@ -75,6 +75,12 @@ public:
 
     /// Stores all that `work` writes or, when it throws or the process dies, none of it. Transactions nest.
     void transaction(const std::function<void()>& work);
+    /// Opens a transaction that stays open, those that follow nested in it, until `commit` or `rollBack`: for writes
+    /// that are kept only once something else has gone well. The process dying meanwhile keeps none of them.
+    void begin();
+    /// Does nothing when no transaction is open, as after an error that made SQLite roll back by itself.
+    void commit();
+    void rollBack();
 
     bool hasColumn(std::string_view table, std::string_view column);
 
