@@ -252,6 +252,9 @@ void launchInAWindow(benchmark::State& state) {
                                          "BOXCAR_LOG=1",
                                          "MESA_SHADER_CACHE_DIR=" +
                                              (hasCachedShaders ? warmShaders : coldShaders).path().string()};
+        // To compare rasteriser thread counts of software OpenGL against the game's own choice.
+        if (const char* const threads = std::getenv("LP_NUM_THREADS"); threads && isGame)
+            command.push_back(std::string("LP_NUM_THREADS=") + threads);
         const std::vector<std::string> program = isGame ? std::vector{game.string()} : floor;
         command.insert(command.end(), program.begin(), program.end());
         return watchLaunch(desktop, std::move(command), isGame ? Descriptor::read().name : std::string(FLOOR_TITLE));

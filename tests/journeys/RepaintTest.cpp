@@ -222,13 +222,18 @@ TEST(WholeCopies, ShowSmallChangesAtTheirOwnRateAndWholeOnesAtOnce) {
     EXPECT_LE(mote->paints, 2 * shown + 2);
 
     // A held move is shown when its time comes, with nothing else changed.
-    mote->setX(mote->x() + 1);
+    const double scale = game.runtime().window().outputSize().width / stage.stageWidth();
+    const double heldMove = (Stage::WHOLE_COPY_LARGEST_HELD_MOVE - 0.5) / scale;
+    mote->setX(mote->x() + heldMove);
     EXPECT_FALSE(stage.drawIfChanged());
     game.step(Stage::WHOLE_COPY_INTERVAL);
     EXPECT_TRUE(stage.drawIfChanged());
-    const double scale = game.runtime().window().outputSize().width / stage.stageWidth();
     EXPECT_EQ(game.runtime().window().readPixels().colorAt(toInt((mote->x() + 4) * scale), toInt(4 * scale)) & 0xFFFFFF,
               0xFF0000);
+
+    // A larger move does not wait: a quick sway would jump.
+    mote->setX(mote->x() + (Stage::WHOLE_COPY_LARGEST_HELD_MOVE + 0.5) / scale);
+    EXPECT_TRUE(stage.drawIfChanged());
 
     // A change over the whole window does not wait.
     stage.overlay().add<Quad>(stage.stageWidth(), stage.stageHeight(), 0x0000FF);

@@ -1,10 +1,12 @@
 #include "platform/runtime/Files.hpp"
 #include "platform/runtime/System.hpp"
+#include "platform/runtime/Window.hpp"
 #include "support/Driver.hpp"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace boxcar::test {
@@ -75,6 +77,37 @@ TEST(RuntimeTest, ReadsThePreferredLanguagesFromTheLocale) {
     EXPECT_THAT(languagesFor("", "de_DE.UTF-8"), ElementsAre("de-DE"));
     EXPECT_THAT(languagesFor("pt_BR:fr", "nl_BE@euro"), ElementsAre("pt-BR", "fr", "nl-BE"));
     EXPECT_THAT(languagesFor("", "C.UTF-8"), ElementsAre("en"));
+}
+
+/// The threads on which software OpenGL rasterises for this process.
+int rasteriserThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        count += name.starts_with("llvmpipe-") ? 1 : 0;
+    }
+    return count;
+}
+
+// Each test runs in a process of its own, and the driver reads its thread count once in a process.
+TEST(RuntimeTest, SoftwareOpenGLRasterisesOnAFewThreadsWhereThePlayerSetsNone) {
+    unsetenv("LP_NUM_THREADS");
+    Driver driver;
+    driver.runtime().window();
+    if (rasteriserThreads() == 0)
+        GTEST_SKIP() << "Not drawn by software OpenGL";
+    EXPECT_EQ(rasteriserThreads(), std::min(SDL_GetCPUCount(), Window::MOST_RASTERISER_THREADS));
+}
+
+TEST(RuntimeTest, SoftwareOpenGLRasterisesOnAsManyThreadsAsThePlayerSets) {
+    const int threads = Window::MOST_RASTERISER_THREADS + 3;
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
+    Driver driver;
+    driver.runtime().window();
+    if (rasteriserThreads() == 0)
+        GTEST_SKIP() << "Not drawn by software OpenGL";
+    EXPECT_EQ(rasteriserThreads(), threads);
 }
 
 } // namespace

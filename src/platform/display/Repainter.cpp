@@ -78,6 +78,20 @@ bool Repainter::Quad::isNudgeOf(const Quad& other) const {
     return true;
 }
 
+double Repainter::Quad::moveFrom(const Quad& other) const {
+    if (content != other.content || clip != other.clip)
+        return 0;
+    double largest = 0;
+    for (int corner = 0; corner < CORNER_COUNT; ++corner) {
+        const auto& now = corners[corner];
+        const auto& was = other.corners[corner];
+        if (now.u != was.u || now.v != was.v)
+            return 0;
+        largest = std::max({largest, double{std::abs(now.x - was.x)}, double{std::abs(now.y - was.y)}});
+    }
+    return largest;
+}
+
 bool Repainter::Quad::operator==(const Quad& other) const {
     return content == other.content && clip == other.clip &&
            std::memcmp(corners.data(), other.corners.data(), sizeof corners) == 0;
@@ -107,6 +121,7 @@ std::optional<std::vector<Rect>> Repainter::changedAreas(const std::vector<Quad>
     const auto& before = *_last;
     std::vector<Rect> areas;
     _nudges.clear();
+    _largestMove = 0;
     const auto changed = [&](const Quad& quad) {
         if (const Rect pixels = quad.pixels(); !pixels.isEmpty())
             areas.push_back(pixels);
@@ -129,6 +144,9 @@ std::optional<std::vector<Rect>> Repainter::changedAreas(const std::vector<Quad>
                     skip = {dropped, added};
             }
         const auto [dropped, added] = skip.value_or(std::pair{before.size() - old, quads.size() - now});
+        if (dropped == added)
+            for (std::size_t index = 0; index < added; ++index)
+                _largestMove = std::max(_largestMove, quads[now + index].moveFrom(before[old + index]));
         if (dropped == 1 && added == 1 && quads[now].isNudgeOf(before[old])) {
             _nudges.push_back({now, before[old], before[old].pixels().united(quads[now].pixels())});
             ++old;

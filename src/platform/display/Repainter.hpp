@@ -39,6 +39,9 @@ public:
     void forget();
     /// Where the last `draw` left quads that moved by less than a pixel as they were, in pixels.
     const std::vector<Rect>& waitingAreas() const { return _waiting; }
+    /// How far, in pixels, the last `draw` or `wouldDrawPart` found a quad moved from where the kept frame shows it:
+    /// the largest distance of a corner, among the quads that kept their picture.
+    double largestMove() const { return _largestMove; }
 
 private:
     /// One quad of a list, as it was drawn. It keeps no page alive.
@@ -51,6 +54,8 @@ private:
         bool operator==(const Quad& other) const;
         /// The same but for corners less than a pixel away.
         bool isNudgeOf(const Quad& other) const;
+        /// How far its corners are from the other's, or 0 where it shows another picture.
+        double moveFrom(const Quad& other) const;
         /// What the quad can touch, on whole pixels.
         Rect pixels() const;
     };
@@ -88,6 +93,7 @@ private:
     bool _isInWindow = false;
     /// The kept frame stands for an older list than the last one, which moved nothing by a whole pixel.
     bool _isBehind = false;
+    double _largestMove = 0;
 };
 
 } // namespace boxcar

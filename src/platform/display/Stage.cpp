@@ -193,7 +193,7 @@ bool Stage::drawIfChanged() {
     }
     _hasShownAnything = true;
     if (!isThrownAway && !window.presenter().keepsFrames() && sinceShown < WHOLE_COPY_INTERVAL - TIME_TOLERANCE &&
-        _repainter.wouldDrawPart(painter)) {
+        _repainter.wouldDrawPart(painter) && _repainter.largestMove() < WHOLE_COPY_LARGEST_HELD_MOVE) {
         // It waits for its time, and is painted again then with whatever else has changed.
         markChanged();
         _isHoldingFrame = true;

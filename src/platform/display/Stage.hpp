@@ -60,6 +60,8 @@ public:
     /// this long after the frame before, and not painted again while it waits: the copy costs the same however little
     /// changed, and a table at rest sways smoothly enough at every other step of the rest clock.
     static constexpr double WHOLE_COPY_INTERVAL = 2 * Runtime::REST_STEP;
+    /// A frame that moves something by this many pixels or more does not wait: a quick sway would jump.
+    static constexpr double WHOLE_COPY_LARGEST_HELD_MOVE = 2;
 
     /// Draws and shows a frame if anything in it has changed, and tells whether it did. Only what changed is drawn.
     bool drawIfChanged();

@@ -20,6 +20,12 @@ bool isSet(const char* variable) {
     return value && *value;
 }
 
+/// A count of the player's own is kept.
+void chooseRasteriserThreads() {
+    if (!isSet("LP_NUM_THREADS") && SDL_GetCPUCount() > Window::MOST_RASTERISER_THREADS)
+        SDL_setenv("LP_NUM_THREADS", std::to_string(Window::MOST_RASTERISER_THREADS).c_str(), 0);
+}
+
 std::optional<Key> toKey(SDL_Keycode code) {
     switch (code) {
     case SDLK_ESCAPE:
@@ -48,6 +54,8 @@ Window::Video::Video(const std::string& appName, bool isHeadless, const std::str
         SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
 
+    // Read once, when the driver first opens the display.
+    chooseRasteriserThreads();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -26,6 +26,11 @@ public:
 /// The window that stands for the device's screen, with its GPU context.
 class Window {
 public:
+    /// Software OpenGL starts a rasteriser thread for each core, and wakes them all for every frame. The table at rest
+    /// changes a few thousand pixels a frame: on a machine of many cores, waking the threads past this many costs more
+    /// processor time than sharing the pixels out saves, and a busy frame comes no sooner.
+    static constexpr int MOST_RASTERISER_THREADS = 8;
+
     /// Throws when there is no display. Only settles the window's size: `open` makes it.
     Window(const Descriptor& app, const RuntimeOptions& options);
 
