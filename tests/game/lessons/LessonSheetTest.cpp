@@ -1,5 +1,7 @@
+#include "CardWords.hpp"
 #include "LessonGame.hpp"
 #include "game/asset/AssetProxy.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
 #include "game/tutorial/stepdata/TutorialStepDataVO.hpp"
 #include "game/view/med/ControlledTriggerList.hpp"
 #include "game/view/med/screen/pokergamescreen/PokerCardMed.hpp"
@@ -13,8 +15,11 @@
 #include "platform/display/Texture.hpp"
 #include "platform/text/TextField.hpp"
 #include "platform/text/Unicode.hpp"
+#include "poker/PokerModel.hpp"
 
 #include <fstream>
+#include <ranges>
+#include <set>
 
 namespace boxcar::test {
 namespace {
@@ -39,68 +44,50 @@ struct Slot {
 Slot mine(int order) {
     return {USER, order};
 }
-Slot board(int order) {
-    return {DEALER, order - 1};
+
+/// The table's own word for a move or a role, cut to the part that its forms share: "check" of "checked".
+std::string stemOf(std::string_view term) {
+    auto characters = splitCharacters(toLowerCase(term));
+    const std::size_t size = characters.size();
+    const std::size_t kept = size >= 6 ? size - 2 : size == 5 ? 4 : size;
+    std::string stem;
+    for (std::size_t index = 0; index < kept; ++index)
+        stem += characters[index];
+    return stem;
 }
 
-/// What a bubble's text speaks of, or what its point rests on: a player must see all of it beside the bubble.
-struct Subjects {
-    /// Their rank and a suit sign must show.
-    std::vector<Slot> cards;
-    /// Spoken of by their cards, bet or word: their box, chips and face-up cards must show.
-    std::vector<int> seats;
-    /// Only the chips in front of these seats.
-    std::vector<int> chips;
-    bool dealerButton = false;
-};
+/// Whether the text speaks of the word, other than as the caption of a button, which it writes in capitals or quotes.
+bool speaksOf(std::string_view text, std::string_view term, bool spaced) {
+    const std::string plain = plainText(text);
+    const std::string stem = stemOf(term);
+    const std::string capitals = toUpperCase(term);
+    const bool hasCase = capitals != toLowerCase(term);
+    const std::string original = [&] {
+        std::string kept;
+        for (const auto& character : splitCharacters(text))
+            if (character != "\u2060" && character != "\u00AD")
+                kept += character == "\u00A0" || character == "\u202F" ? " " : character;
+        return kept;
+    }();
+    for (const auto [at, length] : findStem(plain, stem, spaced)) {
+        // Lower-casing keeps the byte lengths of these scripts, so the places match.
+        if (hasCase && original.compare(at, capitals.size(), capitals) == 0)
+            continue;
+        const auto before = splitCharacters(original.substr(0, at));
+        constexpr std::string_view QUOTES[] = {"\"", "“", "「", "«", "„"};
+        if (!spaced && !before.empty() && std::ranges::find(QUOTES, before.back()) != std::end(QUOTES))
+            continue;
+        return true;
+    }
+    return false;
+}
 
-constexpr bool DISC = true;
+/// The moves that the user may be asked to answer.
+constexpr std::string_view BET_WORDS[] = {"pokerTermBet", "pokerTermRaise", "pokerTermAllin", "instBgBlind"};
 
-// clang-format off
-const std::map<std::string_view, Subjects> SUBJECTS = {
-    {"1.02", {.cards = {mine(1), mine(2)}}},
-    {"1.04", {.dealerButton = DISC}},
-    {"1.05", {.seats = {0, 1}, .dealerButton = DISC}},
-    {"1.06", {.cards = {mine(1), mine(2)}, .chips = {1}}},
-    {"1.07", {.cards = {mine(1), mine(2)}, .chips = {1}}},
-    {"1.09", {.cards = {board(1), board(2), board(3)}, .chips = {0, 1, 2, 3, 4}}},
-    {"1.10", {.cards = {mine(1), board(2)}}},
-    {"1.11", {.seats = {0, 1}}},
-    {"1.12", {.seats = {3}, .chips = {USER}}},
-    {"1.13", {.cards = {board(4)}, .chips = {0, 1, 4}}},
-    {"1.14", {.cards = {board(4), {4, 1}}, .seats = {4}}},
-    {"1.18", {.cards = {mine(1), mine(2)}, .seats = {4}, .chips = {USER}}},
-    {"1.19", {.cards = {board(5)}}},
-    {"1.20", {.cards = {board(4), board(5)}}},
-    {"1.21", {.cards = {board(2), board(4)}, .seats = {4}}},
-    {"2.03", {.cards = {mine(1), mine(2)}, .chips = {USER}}},
-    {"2.04", {.cards = {board(3)}, .seats = {1}}},
-    {"2.05", {.cards = {board(1), board(2), mine(1), mine(2)}}},
-    {"2.06", {.cards = {board(1), board(2), mine(1), mine(2)}, .chips = {1}}},
-    {"2.07", {.cards = {board(4), mine(1), mine(2)}}},
-    {"2.08", {.seats = {1}}},
-    {"2.09", {.cards = {board(5), mine(1), mine(2), board(1), board(2), board(4)}}},
-    {"2.10", {.cards = {board(1), board(3), mine(1), mine(2)}}},
-    {"2.12", {.cards = {board(1), board(2), board(4), board(5)}}},
-    {"2.13", {.seats = {1, 4}}},
-    {"3.01", {.cards = {mine(1), mine(2)}}},
-    {"3.02", {.chips = {USER}, .dealerButton = DISC}},
-    {"3.03", {.cards = {mine(1), mine(2)}, .chips = {USER, 3}}},
-    {"3.04", {.cards = {board(1), board(2), board(3)}}},
-    {"3.05", {.cards = {board(2)}, .seats = {4}}},
-    {"3.06", {.cards = {board(1)}, .seats = {4}}},
-    {"3.07", {.cards = {board(1), board(3), board(4)}}},
-    {"3.08", {.cards = {board(1), board(3), board(4)}}},
-    {"3.09", {.cards = {board(5), mine(1), mine(2), board(1), board(4)}}},
-    {"3.10", {.cards = {board(1), board(2), board(3), board(4), board(5)}}},
-    {"3.11", {.cards = {board(1), board(4), board(5)}}},
-    {"3.12", {.cards = {board(1), board(4), board(5)}, .seats = {0, 4}}},
-    {"3.13", {.seats = {0}}},
-    {"4.01", {.cards = {mine(1), mine(2)}, .dealerButton = DISC}},
-    {"4.02", {.cards = {board(1), board(2), board(3)}, .seats = {4}}},
-    {"4.03", {.cards = {board(1), board(2)}}},
-};
-// clang-format on
+/// The keys of the words that the seats' boxes show for their moves and roles.
+constexpr std::string_view MOVE_WORDS[] = {"pokerTermFold", "pokerTermCheck", "pokerTermCall", "pokerTermBet",
+                                           "pokerTermRaise", "pokerTermAllin", "instSmBlind", "instBgBlind"};
 
 const std::string_view ACTION_BUTTONS[] = {Tags::FOLD, Tags::FOLD_SKIP, Tags::CALL, Tags::RAISE, Tags::BET_SCROLLER};
 
@@ -200,6 +187,14 @@ public:
         }
     };
 
+    /// A card that shows its face, on the board or at a seat.
+    struct Face {
+        Slot slot;
+        int rank;
+        CardType suit;
+    };
+    const std::vector<Face>& faces() const { return _faces; }
+
     std::optional<Marks> marksOf(Slot slot) const {
         const auto found = _marks.find(slotName(slot));
         return found == _marks.end() ? std::nullopt : std::optional(found->second);
@@ -269,6 +264,7 @@ private:
         };
         const Marks marks{ranks.front(), onFace(CORNER_SUIT), onFace(MIDDLE_SUIT)};
         _marks[slotName(slot)] = marks;
+        _faces.push_back({slot, card->cardNumber(), card->cardType()});
         for (const auto& [part, bounds] :
              {std::pair{" rank", marks.rank}, {" corner suit", marks.cornerSuit}, {" middle suit", marks.middleSuit}})
             _landmarks.push_back({label + part, bounds});
@@ -278,6 +274,7 @@ private:
     std::vector<Landmark> _landmarks;
     std::map<int, std::string> _cards{{0, ""}, {1, ""}, {2, ""}, {3, ""}, {4, ""}, {DEALER, ""}};
     std::map<std::string, Marks> _marks;
+    std::vector<Face> _faces;
 };
 
 /// The action controls that the lesson asks the user for next; all of them where it hands over the table.
@@ -308,7 +305,89 @@ std::vector<Landmark> partsOf(const TutorialPopup& bubble, const LessonGame& gam
     return parts;
 }
 
-void expectNothingNeededCovered(const std::string& name, const TutorialPopup& bubble, const LessonGame& game) {
+/// What a bubble rests on, as the player must see it beside the bubble.
+struct Subjects {
+    /// Their rank and a suit sign must show.
+    std::vector<Slot> cards;
+    /// Their box, chips and face-up cards must show.
+    std::set<int> seats;
+    bool dealerButton = false;
+};
+
+/// Read from the bubble's words in the language shown, and from the table: the cards whose rank or suit it names, the
+/// seats it names by their move, role or name or points at, the bet it asks the user to answer, and every seat's
+/// cards where it sets the user's hand against theirs.
+Subjects subjectsOf(const TutorialPopup& bubble, const LessonGame& game, const TableMoment& table,
+                    const CardWords& words) {
+    const std::string text = bubble.params().header + "\n" + bubble.params().message;
+    const TablePlayer& player = game.student.table;
+    const auto bets = player.bets();
+    std::set<Chips> amounts{player.pot()};
+    for (const auto& [seat, bet] : bets)
+        amounts.insert(bet);
+    const Named named = namedIn(text, words, amounts);
+
+    Subjects subjects;
+    // Where it sets the user's hand against the others', every card that a seat still in the hand shows.
+    for (const auto& [slot, rank, suit] : table.faces()) {
+        const bool againstTheirs = named.compares && slot.seat != DEALER;
+        if (slot.seat != USER && (named.ranks.contains(rank) || named.suits.contains(suit) || againstTheirs))
+            subjects.cards.push_back(slot);
+    }
+
+    const auto& round = proxy<PokerGameProxy>().getPokerModel().pokerSave().round();
+    const auto seatNamed = [&](std::string_view term) { return speaksOf(text, term, words.spaced); };
+    for (int seat = 0; seat < SEATS; ++seat) {
+        if (seat == USER || !TablePlayer::scene().seats().infoBox(seat))
+            continue;
+        const std::string caption = player.caption(seat);
+        const bool isMove = std::ranges::any_of(MOVE_WORDS, [&](auto key) { return toUpperCase(translate(key)) == caption; });
+        if (seatNamed(caption) && (isMove || !caption.empty()))
+            subjects.seats.insert(seat);
+    }
+    if (seatNamed(translate("instSmBlind")) && round.smallBlind != USER)
+        subjects.seats.insert(round.smallBlind);
+    if (seatNamed(translate("instBgBlind")) && round.bigBlind != USER)
+        subjects.seats.insert(round.bigBlind);
+    const std::string button = translate("instBlind");
+    subjects.dealerButton = seatNamed(button.substr(button.rfind(' ') == std::string::npos ? 0 : button.rfind(' ') + 1));
+
+    // The seat that the arrow points at, and the bet that the user is asked to answer.
+    if (const auto tip = bubble.arrowTip())
+        for (const auto& name : table.namesAt(*tip))
+            for (int seat = 0; seat < SEATS; ++seat)
+                if (const std::string prefix = "seat " + std::to_string(seat) + "'s";
+                    seat != USER && (name == prefix + " box" || name == prefix + " chips"))
+                    subjects.seats.insert(seat);
+    // A bet stands in front of the seat that made it, under the word of its move, until the next card.
+    if (!askedControls().empty())
+        for (int seat = 0; seat < SEATS; ++seat) {
+            const bool bets = std::ranges::any_of(BET_WORDS, [&](auto key) {
+                return TablePlayer::scene().seats().infoBox(seat) && player.caption(seat) == toUpperCase(translate(key));
+            });
+            if (seat != USER && bets)
+                subjects.seats.insert(seat);
+        }
+    return subjects;
+}
+
+/// Every seat's box must be one that a bubble could name: by a move or role in the table of the language, or by the
+/// name that the box shows.
+void expectEverySeatNameable(const LessonGame& game) {
+    for (int seat = 0; seat < SEATS; ++seat) {
+        if (seat == USER || !TablePlayer::scene().seats().infoBox(seat))
+            continue;
+        const std::string caption = game.student.table.caption(seat);
+        const bool isMove = std::ranges::any_of(MOVE_WORDS, [&](auto key) { return toUpperCase(translate(key)) == caption; });
+        const auto& players = proxy<PokerGameProxy>().getPokerModel().players();
+        const bool isName = std::ranges::any_of(players, [&](const auto& seated) {
+            return seated && toUpperCase(seated->playerData->name).starts_with(caption);
+        });
+        EXPECT_TRUE(isMove || isName) << "seat " << seat << "'s box shows \"" << caption << "\", which no bubble could name";
+    }
+}
+
+void expectNothingNeededCovered(const TutorialPopup& bubble, const LessonGame& game, std::string_view locale) {
     const TableMoment table(game);
     // Whatever a step asks for, the pot's amount, the speed button and every caption stay in view.
     std::vector<std::string> needed{"the pot's amount", "the speed button"};
@@ -321,8 +400,8 @@ void expectNothingNeededCovered(const std::string& name, const TutorialPopup& bu
         if (std::ranges::find(asked, tag) == asked.end())
             notAsked.emplace_back(tag);
     }
-    const auto found = SUBJECTS.find(name);
-    const Subjects subjects = found == SUBJECTS.end() ? Subjects{} : found->second;
+    expectEverySeatNameable(game);
+    const Subjects subjects = subjectsOf(bubble, game, table, CARD_WORDS.at(languageOf(locale)));
     const auto need = [&](const std::string& each) {
         if (std::ranges::find(needed, each) == needed.end())
             needed.push_back(each);
@@ -330,11 +409,6 @@ void expectNothingNeededCovered(const std::string& name, const TutorialPopup& bu
     for (const int seat : subjects.seats)
         for (const auto& part : table.partsOfSeat(seat))
             need(part.name);
-    for (const int seat : subjects.chips) {
-        const std::string chips = "seat " + std::to_string(seat) + "'s chips";
-        EXPECT_FALSE(table.all(chips).empty()) << chips << " are not on the table";
-        need(chips);
-    }
     if (subjects.dealerButton) {
         EXPECT_FALSE(table.all("the dealer button").empty()) << "the dealer button is not on the table";
         need("the dealer button");
@@ -357,9 +431,6 @@ void expectNothingNeededCovered(const std::string& name, const TutorialPopup& bu
             }
         for (const Slot slot : cards) {
             const auto marks = table.marksOf(slot);
-            if (slot.seat != USER || !subjects.cards.empty()) {
-                EXPECT_TRUE(marks) << slotName(slot) << " does not show its face";
-            }
             if (marks) {
                 EXPECT_FALSE(marks->areHiddenBy(area)) << part << " hides the rank or suit of " << slotName(slot);
             }
@@ -403,8 +474,8 @@ TEST_P(LessonSheet, NoBubbleCoversWhatItsStepNeeds) {
         SCOPED_TRACE(bubble.name);
         game.step(LONG_FRAME);
         game.step(LONG_FRAME);
+        expectNothingNeededCovered(bubble.view, game, locale);
         game.saveScreenshot("lesson-" + locale + "-" + numberToText(screen.width) + "-" + bubble.name);
-        expectNothingNeededCovered(bubble.name, bubble.view, game);
         if (writesTheSheet)
             writeRow(sheet, bubble.name, bubble.view, game);
         ++bubbles;
@@ -427,7 +498,7 @@ TEST(LessonSheetAllIn, AfterAnAllInOnTheTurnTheTacticsLessonAsksTheUserForNothin
         game.saveScreenshot("lesson-all-in-" + bubble.name);
         shown.push_back(bubble.name);
         SCOPED_TRACE(bubble.name);
-        expectNothingNeededCovered(bubble.name, bubble.view, game);
+        expectNothingNeededCovered(bubble.view, game, "en-GB");
         writeRow(sheet, bubble.name, bubble.view, game);
     };
     game.student.choose(TutorialId::TACTICS);
