@@ -58,6 +58,9 @@ constexpr double UNDER_THE_POT = 0.64;
 /// room for the bubble's shadow; in design units. On the right a bubble may hide the corner sign of the right card,
 /// whose rank and large sign stay in view.
 constexpr double OWN_CARDS_LEFT = 40, OWN_CARDS_RIGHT = 34, OWN_CARDS_BOTTOM = 185;
+/// The cards of the seats beside the user's, from the middle of the stage out to their far edge, with room for the
+/// bubble's shadow; in design units.
+constexpr double SIDE_CARDS_OUTER = 198;
 /// The speed button in the corner, and room beside it.
 constexpr double CORNER_CLEARANCE = 62;
 
@@ -168,8 +171,9 @@ Rect TutorialPopup::allowedArea() const {
     const double scaling = ScreenScaling::current().contentScaling;
     if (_tutorialParams.point && _tutorialParams.direction == ArrowDirection::ARROW_UP &&
         _target.y < OWN_CARDS_BOTTOM * scaling && _target.x > middle + OWN_CARDS_RIGHT * scaling) {
-        // Below a tab at the top, beside the user's own cards.
-        const double right = middle + OWN_CARDS_RIGHT * scaling;
+        // Below a tab at the top, beyond the cards of the user's and of the seats on that side, all of which a
+        // bubble there may speak of.
+        const double right = middle + SIDE_CARDS_OUTER * scaling;
         return {right, area.y, area.right() - right, area.height};
     }
     if (!_tutorialParams.point || _tutorialParams.direction == ArrowDirection::ARROW_UP) {
