@@ -22,6 +22,8 @@ constexpr std::string_view ALL_BUTTONS;
 constexpr bool WITH_SLIDER = true;
 /// The top of the chips in front of seat 4.
 constexpr Point BETTOR_ON_THE_RIGHT{492, 284};
+/// The left edge of the dealer button when seat 3 deals.
+constexpr Point DISC_FROM_THE_LEFT{494, 367};
 /// The top of the dealer button when seat 3 deals.
 constexpr Point DISC_FROM_ABOVE{508, 352};
 
@@ -40,10 +42,11 @@ Steps basicsBeforeTheFlop(ChapterKeys say) {
         openPopupStep(say(1)),
         openPopupStep(say(2)),
         openPopupStep(say(3)),
-        // From above, beside the board: from the left the bubble would lie on the pot, and from the right a bubble of
-        // twelve Han or kana characters to a line would not fit beside the disc and would slide onto it.
-        openPopupStepWithPoint(say(4), DISC_FROM_ABOVE, ARROW_DOWN),
-        // At the disc that it counts from, as the bubble before.
+        // From the left, below the pot: from above or the right the bubble would lie on the seats beside the disc, and
+        // from below it finds no room over its buttons.
+        openPopupStepWithPoint(say(4), DISC_FROM_THE_LEFT, ARROW_RIGHT),
+        // At the disc that it counts from, from above, beside the board: below the pot its lines find no room on a wide
+        // screen, and at the bottom the bubble would lie on the disc.
         openPopupStepWithPoint(say(5), DISC_FROM_ABOVE, ARROW_DOWN),
         // From beside the hat: from below, the bubble would lie on the cards that it calls yours.
         openPopupStepWithPoint(say(6), {440, 60}, ARROW_LEFT),

@@ -61,6 +61,8 @@ constexpr double OWN_CARDS_LEFT = 40, OWN_CARDS_RIGHT = 34, OWN_CARDS_BOTTOM = 1
 /// The cards of the seats beside the user's, from the middle of the stage out to their far edge, with room for the
 /// bubble's shadow; in design units.
 constexpr double SIDE_CARDS_OUTER = 198;
+/// The lowest edge of the side seats' cards and of the pot's plate, with room for the bubble's shadow; in design units.
+constexpr double MIDDLE_ROW_BOTTOM = 348;
 /// The speed button in the corner, and room beside it.
 constexpr double CORNER_CLEARANCE = 62;
 
@@ -180,6 +182,12 @@ Rect TutorialPopup::allowedArea() const {
         // Those lie at the bottom, between the corners.
         const double corner = CORNER_CLEARANCE * ScreenScaling::current().contentScaling;
         return area.inflated(-corner, 0);
+    }
+    if (isSideways(_tutorialParams.direction) && _target.y > MIDDLE_ROW_BOTTOM * scaling) {
+        // A bubble beside a spot below the table's middle row stays below it, off the cards and the pot there.
+        const double top = MIDDLE_ROW_BOTTOM * scaling;
+        const double corner = CORNER_CLEARANCE * scaling;
+        return Rect{area.x, top, area.width, area.bottom() - top}.inflated(-corner, 0);
     }
     if (isSideways(_tutorialParams.direction) &&
         _target.y < OWN_CARDS_BOTTOM * ScreenScaling::current().contentScaling) {
