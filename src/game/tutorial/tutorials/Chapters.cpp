@@ -24,8 +24,6 @@ constexpr bool WITH_SLIDER = true;
 constexpr Point BETTOR_ON_THE_RIGHT{492, 284};
 /// The left edge of the dealer button when seat 3 deals.
 constexpr Point DISC_FROM_THE_LEFT{494, 367};
-/// The top of the dealer button when seat 3 deals.
-constexpr Point DISC_FROM_ABOVE{508, 352};
 
 } // namespace
 
@@ -45,9 +43,8 @@ Steps basicsBeforeTheFlop(ChapterKeys say) {
         // From the left, below the pot: from above or the right the bubble would lie on the seats beside the disc, and
         // from below it finds no room over its buttons.
         openPopupStepWithPoint(say(4), DISC_FROM_THE_LEFT, ARROW_RIGHT),
-        // At the disc that it counts from, from above, beside the board: below the pot its lines find no room on a wide
-        // screen, and at the bottom the bubble would lie on the disc.
-        openPopupStepWithPoint(say(5), DISC_FROM_ABOVE, ARROW_DOWN),
+        // At the disc that it counts from, as the bubble before: at the bottom the bubble would lie on the disc.
+        openPopupStepWithPoint(say(5), DISC_FROM_THE_LEFT, ARROW_RIGHT),
         // From beside the hat: from below, the bubble would lie on the cards that it calls yours.
         openPopupStepWithPoint(say(6), {440, 60}, ARROW_LEFT),
         // It calls the user's cards weak while every hand lies face up.
