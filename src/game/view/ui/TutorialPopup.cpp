@@ -173,9 +173,9 @@ Rect TutorialPopup::allowedArea() const {
     const double scaling = ScreenScaling::current().contentScaling;
     if (_tutorialParams.point && _tutorialParams.direction == ArrowDirection::ARROW_UP &&
         _target.y < OWN_CARDS_BOTTOM * scaling && _target.x > middle + OWN_CARDS_RIGHT * scaling) {
-        // Below a tab at the top, beyond the cards of the user's and of the seats on that side, all of which a
-        // bubble there may speak of.
-        const double right = middle + SIDE_CARDS_OUTER * scaling;
+        // Below a tab at the top, beyond the user's own cards, and a lesson's bubble beyond those of the seats on
+        // that side too, which its words may set against the user's.
+        const double right = middle + (_keepsOffTheSideSeats ? SIDE_CARDS_OUTER : OWN_CARDS_RIGHT) * scaling;
         return {right, area.y, area.right() - right, area.height};
     }
     if (!_tutorialParams.point || _tutorialParams.direction == ArrowDirection::ARROW_UP) {
