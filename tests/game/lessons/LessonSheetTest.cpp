@@ -86,8 +86,8 @@ bool speaksOf(std::string_view text, std::string_view term, bool spaced) {
 constexpr std::string_view BET_WORDS[] = {"pokerTermBet", "pokerTermRaise", "pokerTermAllin", "instBgBlind"};
 
 /// The keys of the words that the seats' boxes show for their moves and roles.
-constexpr std::string_view MOVE_WORDS[] = {"pokerTermFold", "pokerTermCheck", "pokerTermCall", "pokerTermBet",
-                                           "pokerTermRaise", "pokerTermAllin", "instSmBlind", "instBgBlind"};
+constexpr std::string_view MOVE_WORDS[] = {"pokerTermFold",  "pokerTermCheck", "pokerTermCall", "pokerTermBet",
+                                           "pokerTermRaise", "pokerTermAllin", "instSmBlind",   "instBgBlind"};
 
 const std::string_view ACTION_BUTTONS[] = {Tags::FOLD, Tags::FOLD_SKIP, Tags::CALL, Tags::RAISE, Tags::BET_SCROLLER};
 
@@ -314,9 +314,44 @@ struct Subjects {
     bool dealerButton = false;
 };
 
+/// The table's names of the hands, as their words are matched. A short name is a whole word: "par" is not "para".
+/// Where words are not parted, the word for a pair is also what the names of one pair and two pair end with: "ペア".
+std::vector<std::string> handStems(const CardWords& words) {
+    constexpr std::string_view HANDS[] = {"RoyalFlush", "StraightFlush", "FourofaKind", "FullHouse", "Flush",
+                                          "Straight",   "ThreeofaKind",  "Twopair",     "Pair",      "Highcard"};
+    std::vector<std::string> stems;
+    for (const auto key : HANDS) {
+        const std::string name = translate(key);
+        const bool isShort = splitCharacters(name).size() <= 4;
+        stems.push_back((words.spaced && isShort ? "=" : "") + (isShort ? toLowerCase(name) : stemOf(name)));
+    }
+    if (!words.spaced) {
+        const auto one = splitCharacters(translate("Pair")), two = splitCharacters(translate("Twopair"));
+        std::size_t shared = 0;
+        while (shared < std::min(one.size(), two.size()) &&
+               one[one.size() - 1 - shared] == two[two.size() - 1 - shared])
+            ++shared;
+        if (shared >= 2) {
+            std::string tail;
+            for (std::size_t index = one.size() - shared; index < one.size(); ++index)
+                tail += one[index];
+            stems.push_back(tail);
+        }
+    }
+    return stems;
+}
+
+/// The seat's player's name, as the box shows it when the seat has not moved.
+std::string nameAt(int seat) {
+    for (const auto& seated : proxy<PokerGameProxy>().getPokerModel().players())
+        if (seated && seated->playerNumber == seat && seated->playerData)
+            return seated->playerData->name;
+    return {};
+}
+
 /// Read from the bubble's words in the language shown, and from the table: the cards whose rank or suit it names, the
-/// seats it names by their move, role or name or points at, the bet it asks the user to answer, and every seat's
-/// cards where it sets the user's hand against theirs.
+/// seats it names by their move, role or name or points at, the dealer's seat where it speaks of the button, the bet
+/// it asks the user to answer, and every seat's cards where it sets the user's hand against theirs.
 Subjects subjectsOf(const TutorialPopup& bubble, const LessonGame& game, const TableMoment& table,
                     const CardWords& words) {
     const std::string text = bubble.params().header + "\n" + bubble.params().message;
@@ -325,7 +360,7 @@ Subjects subjectsOf(const TutorialPopup& bubble, const LessonGame& game, const T
     std::set<Chips> amounts{player.pot()};
     for (const auto& [seat, bet] : bets)
         amounts.insert(bet);
-    const Named named = namedIn(text, words, amounts);
+    const Named named = namedIn(text, words, amounts, handStems(words));
 
     Subjects subjects;
     // Where it sets the user's hand against the others', every card that a seat still in the hand shows.
@@ -335,22 +370,46 @@ Subjects subjectsOf(const TutorialPopup& bubble, const LessonGame& game, const T
             subjects.cards.push_back(slot);
     }
 
-    const auto& round = proxy<PokerGameProxy>().getPokerModel().pokerSave().round();
-    const auto seatNamed = [&](std::string_view term) { return speaksOf(text, term, words.spaced); };
-    for (int seat = 0; seat < SEATS; ++seat) {
-        if (seat == USER || !TablePlayer::scene().seats().infoBox(seat))
-            continue;
-        const std::string caption = player.caption(seat);
-        const bool isMove = std::ranges::any_of(MOVE_WORDS, [&](auto key) { return toUpperCase(translate(key)) == caption; });
-        if (seatNamed(caption) && (isMove || !caption.empty()))
-            subjects.seats.insert(seat);
-    }
-    if (seatNamed(translate("instSmBlind")) && round.smallBlind != USER)
-        subjects.seats.insert(round.smallBlind);
-    if (seatNamed(translate("instBgBlind")) && round.bigBlind != USER)
-        subjects.seats.insert(round.bigBlind);
+    const auto& model = proxy<PokerGameProxy>().getPokerModel();
+    const auto& round = model.pokerSave().round();
     const std::string button = translate("instBlind");
-    subjects.dealerButton = seatNamed(button.substr(button.rfind(' ') == std::string::npos ? 0 : button.rfind(' ') + 1));
+    const std::string buttonWord = button.substr(button.rfind(' ') == std::string::npos ? 0 : button.rfind(' ') + 1);
+    for (const auto& sentence : sentencesOf(text)) {
+        const auto speaks = [&](std::string_view term) {
+            return !term.empty() && speaksOf(sentence, term, words.spaced);
+        };
+        // A move said in a sentence that names the cards of the seats it is said of, "the kings checked", is said of
+        // those seats alone: "a bet rarely makes a pair of kings fold" is not about the seat that folded.
+        const auto ranks = namedIn(sentence, words, amounts).ranks;
+        std::set<int> holders;
+        for (const auto& face : table.faces())
+            if (face.slot.seat != USER && face.slot.seat != DEALER && ranks.contains(face.rank))
+                holders.insert(face.slot.seat);
+        const auto said = [&](int seat) {
+            if (seat != USER && (holders.empty() || holders.contains(seat)))
+                subjects.seats.insert(seat);
+        };
+        for (int seat = 0; seat < SEATS; ++seat) {
+            if (seat == USER || !TablePlayer::scene().seats().infoBox(seat))
+                continue;
+            const std::string caption = player.caption(seat);
+            const bool isMove =
+                std::ranges::any_of(MOVE_WORDS, [&](auto key) { return toUpperCase(translate(key)) == caption; });
+            if (isMove && speaks(caption))
+                said(seat);
+            if (speaks(nameAt(seat)))
+                subjects.seats.insert(seat);
+        }
+        if (speaks(translate("instSmBlind")))
+            said(round.smallBlind);
+        if (speaks(translate("instBgBlind")))
+            said(round.bigBlind);
+        if (speaks(buttonWord)) {
+            subjects.dealerButton = true;
+            if (model.dealerSeat() != USER)
+                subjects.seats.insert(model.dealerSeat());
+        }
+    }
 
     // The seat that the arrow points at, and the bet that the user is asked to answer.
     if (const auto tip = bubble.arrowTip())
@@ -363,7 +422,8 @@ Subjects subjectsOf(const TutorialPopup& bubble, const LessonGame& game, const T
     if (!askedControls().empty())
         for (int seat = 0; seat < SEATS; ++seat) {
             const bool bets = std::ranges::any_of(BET_WORDS, [&](auto key) {
-                return TablePlayer::scene().seats().infoBox(seat) && player.caption(seat) == toUpperCase(translate(key));
+                return TablePlayer::scene().seats().infoBox(seat) &&
+                       player.caption(seat) == toUpperCase(translate(key));
             });
             if (seat != USER && bets)
                 subjects.seats.insert(seat);
@@ -378,12 +438,14 @@ void expectEverySeatNameable(const LessonGame& game) {
         if (seat == USER || !TablePlayer::scene().seats().infoBox(seat))
             continue;
         const std::string caption = game.student.table.caption(seat);
-        const bool isMove = std::ranges::any_of(MOVE_WORDS, [&](auto key) { return toUpperCase(translate(key)) == caption; });
+        const bool isMove =
+            std::ranges::any_of(MOVE_WORDS, [&](auto key) { return toUpperCase(translate(key)) == caption; });
         const auto& players = proxy<PokerGameProxy>().getPokerModel().players();
         const bool isName = std::ranges::any_of(players, [&](const auto& seated) {
             return seated && toUpperCase(seated->playerData->name).starts_with(caption);
         });
-        EXPECT_TRUE(isMove || isName) << "seat " << seat << "'s box shows \"" << caption << "\", which no bubble could name";
+        EXPECT_TRUE(isMove || isName) << "seat " << seat << "'s box shows \"" << caption
+                                      << "\", which no bubble could name";
     }
 }
 
