@@ -25,6 +25,12 @@ struct CardWords {
     bool rankLetters = false;
     /// The words that follow a number that counts things, in a language that counts with them: "10種類", "8枚".
     std::vector<std::string_view> counters;
+    /// What a past participle puts before a move's stem: "gecheckt".
+    std::string_view participle;
+    /// The pronoun of a reflexive verb, which its other forms put elsewhere: "retirarse", "se coucher".
+    std::string_view reflexive;
+    /// Where the texts name the dealer's button by less than the table's whole term for it: "ボタン".
+    std::vector<std::string_view> button;
 };
 
 inline constexpr int J = 11, Q = 12, K = 13, A = 14;
@@ -38,25 +44,29 @@ inline const std::map<std::string_view, CardWords> CARD_WORDS = {
     {"es", {.ranks = {{J, {"jota"}}, {Q, {"dama"}}, {K, {"=rey", "reyes"}}, {A, {"=as", "=ases"}}, {7, {"sietes"}},
                       {9, {"nueves"}}, {10, {"dieces"}}},
             .suits = {{SPADES, {"pica"}}, {HEARTS, {"corazon"}}, {DIAMONDS, {"diamante"}}, {CLUBS, {"trébol"}}},
-            .comparisons = {"manda", "gana", "mejor", "fuerte", "floj", "por encima", "pierde"}}},
+            .comparisons = {"manda", "gana", "mejor", "fuerte", "floj", "por encima", "pierde"},
+            .reflexive = "se"}},
     {"pt", {.ranks = {{J, {"valete"}}, {Q, {"dama"}}, {K, {"=rei", "=reis"}}, {A, {"=ás", "=ases"}}, {7, {"setes"}},
                       {10, {"de dez", "um dez", "o dez"}}},
             .suits = {{SPADES, {"espada"}}, {HEARTS, {"copas"}}, {DIAMONDS, {"ouros"}}, {CLUBS, {"paus"}}},
             .comparisons = {"lidera", "ganha", "vence", "melhor", "fort", "frac", "acima", "perde"}}},
     {"fr", {.ranks = {{J, {"valet"}}, {Q, {"dame"}}, {K, {"=roi", "=rois"}}, {A, {"=as"}}},
             .suits = {{SPADES, {"pique"}}, {HEARTS, {"de cœur"}}, {DIAMONDS, {"carreau"}}, {CLUBS, {"trèfle"}}},
-            .comparisons = {"mène", "bat", "meilleur", "fort", "faible", "devant", "perdent"}}},
+            .comparisons = {"mène", "bat", "meilleur", "fort", "faible", "devant", "perdent"},
+            .reflexive = "se"}},
     {"it", {.ranks = {{J, {"jack"}}, {Q, {"donna"}}, {K, {"=re"}}, {A, {"asso", "=assi"}}},
             .suits = {{SPADES, {"picche"}}, {HEARTS, {"cuori"}}, {DIAMONDS, {"quadri"}}, {CLUBS, {"fiori"}}},
             .comparisons = {"avanti", "batt", "miglior", "fort", "debol", "sopra", "perdono"}}},
     {"de", {.ranks = {{J, {"bube"}}, {Q, {"dame"}}, {K, {"könig"}}, {A, {"=ass", "=asse"}}, {7, {"siebenen"}},
                       {10, {"zehnen"}}},
             .suits = {{SPADES, {"pik"}}, {HEARTS, {"herz"}}, {DIAMONDS, {"karo"}}, {CLUBS, {"kreuz"}}},
-            .comparisons = {"führt", "schlägt", "beste", "stark", "stärker", "schwach", "schwächer", "über", "verlieren"}}},
+            .comparisons = {"führt", "schlägt", "beste", "stark", "stärker", "schwach", "schwächer", "über", "verlieren"},
+            .participle = "ge"}},
     {"nl", {.ranks = {{J, {"boer"}}, {Q, {"vrouw"}}, {K, {"heer", "heren"}}, {A, {"=aas", "=azen"}}, {7, {"zevens"}},
                       {10, {"tienen"}}},
             .suits = {{SPADES, {"schoppen"}}, {HEARTS, {"harten"}}, {DIAMONDS, {"ruiten"}}, {CLUBS, {"klaver"}}},
-            .comparisons = {"leidt", "wint van", "verslaat", "beste", "sterk", "zwak", "boven", "verliezen"}}},
+            .comparisons = {"leidt", "wint van", "verslaat", "beste", "sterk", "zwak", "boven", "verliezen"},
+            .participle = "ge"}},
     {"id", {.ranks = {{J, {"jack"}}, {Q, {"queen"}}, {K, {"king"}}, {A, {"=as"}}},
             .suits = {{SPADES, {"sekop"}}, {HEARTS, {"=hati"}}, {DIAMONDS, {"wajik"}}, {CLUBS, {"keriting"}}},
             .comparisons = {"unggul", "mengalahkan", "terkuat", "terbaik", "kuat", "lemah", "di atas", "kalah"}}},
@@ -65,17 +75,17 @@ inline const std::map<std::string_view, CardWords> CARD_WORDS = {
             .comparisons = {"mendahului", "mengalahkan", "mengatasi", "terkuat", "terbaik", "kuat", "lemah", "kalah",
                             "menewaskan"}}},
     {"ru", {.ranks = {{J, {"валет"}}, {Q, {"=дама", "=даму", "=дамы", "=дамой"}}, {K, {"корол"}}, {A, {"туз"}},
-                      {2, {"двойк"}}, {3, {"тройк"}}, {4, {"четвёрк"}}, {5, {"пятёрк"}}, {6, {"шестёрк"}},
-                      {7, {"семёрк"}}, {8, {"восьмёрк"}}, {9, {"девятк"}}, {10, {"десятк"}}},
+                      {2, {"двойк", "двоек"}}, {3, {"тройк", "троек"}}, {4, {"четвёрк", "четвёрок"}}, {5, {"пятёрк", "пятёрок"}}, {6, {"шестёрк", "шестёрок"}},
+                      {7, {"семёрк", "семёрок"}}, {8, {"восьмёрк", "восьмёрок"}}, {9, {"девятк", "девяток"}}, {10, {"десятк", "десяток"}}},
             .suits = {{SPADES, {"=пик", "=пика", "=пики", "=пику", "=пикой"}}, {HEARTS, {"черв"}},
                       {DIAMONDS, {"бубн", "бубен"}}, {CLUBS, {"треф"}}},
             .comparisons = {"впереди", "бьёт", "побить", "лучш", "сильн", "слаб", "выше", "проигрыва"}}},
     {"zh", {.suits = {{SPADES, {"黑桃"}}, {HEARTS, {"红桃"}}, {DIAMONDS, {"方块"}}, {CLUBS, {"梅花"}}},
             .comparisons = {"领先", "胜过", "最大", "最好", "比你", "强", "弱", "输给", "赢你"},
-            .spaced = false, .rankLetters = true, .counters = {"个", "种", "张"}}},
+            .spaced = false, .rankLetters = true, .counters = {"个", "种", "张"}, .button = {"庄位", "按钮"}}},
     {"ja", {.suits = {{SPADES, {"スペード"}}, {HEARTS, {"ハート"}}, {DIAMONDS, {"ダイヤ"}}, {CLUBS, {"クラブ"}}},
             .comparisons = {"優勢", "勝", "強", "弱", "より", "最強", "負け", "格下", "格上"},
-            .spaced = false, .rankLetters = true, .counters = {"枚", "種類", "人", "回"}}},
+            .spaced = false, .rankLetters = true, .counters = {"枚", "種類", "人", "回"}, .button = {"ボタン"}}},
     {"th", {.suits = {{SPADES, {"โพดำ"}}, {HEARTS, {"โพแดง"}}, {DIAMONDS, {"ข้าวหลามตัด"}}, {CLUBS, {"ดอกจิก"}}},
             .comparisons = {"นำอยู่", "ชนะ", "ดีที่สุด", "แข็ง", "อ่อน", "สูงกว่า", "แพ้"},
             .spaced = false, .rankLetters = true}},
@@ -219,9 +229,20 @@ inline Named cardsNamedIn(const std::string& plain, std::string_view original, c
         at = end;
     }
     for (const auto& [rank, stems] : words.ranks)
-        for (const auto stem : stems)
+        for (const auto stem : stems) {
             if (names(plain, stem, words.spaced))
                 named.ranks.insert(rank);
+            // A rank joined to its suit in one word: "schoppenaas".
+            const bool whole = stem.starts_with('=');
+            for (const auto& [suit, suitStems] : words.suits)
+                for (const auto suitStem : suitStems)
+                    if (words.spaced && names(plain,
+                                              std::string(whole ? "=" : "") +
+                                                  std::string(suitStem.substr(suitStem.starts_with('=') ? 1 : 0)) +
+                                                  std::string(stem.substr(whole ? 1 : 0)),
+                                              true))
+                        named.ranks.insert(rank);
+        }
     if (words.rankLetters) {
         const auto characters = splitCharacters(original);
         for (std::size_t index = 0; index < characters.size(); ++index) {
@@ -236,6 +257,9 @@ inline Named cardsNamedIn(const std::string& plain, std::string_view original, c
         for (const auto stem : stems)
             if (names(plain, stem, words.spaced))
                 named.suits.insert(suit);
+    // Naming every suit is speaking of suits, not of the cards of one: "the suits (clubs, spades, hearts, diamonds)".
+    if (named.suits.size() == 4)
+        named.suits.clear();
     return named;
 }
 

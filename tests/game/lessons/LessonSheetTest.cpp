@@ -1,6 +1,7 @@
 #include "CardWords.hpp"
 #include "LessonGame.hpp"
 #include "game/asset/AssetProxy.hpp"
+#include "game/language/BaseLanguage.hpp"
 #include "game/pokergame/PokerGameProxy.hpp"
 #include "game/tutorial/stepdata/TutorialStepDataVO.hpp"
 #include "game/view/med/ControlledTriggerList.hpp"
@@ -45,8 +46,11 @@ Slot mine(int order) {
     return {USER, order};
 }
 
-/// The table's own word for a move or a role, cut to the part that its forms share: "check" of "checked".
-std::string stemOf(std::string_view term) {
+/// The table's own word for a move or a role, cut to the part that its forms share: "check" of "checked". Languages
+/// that do not part their words do not inflect them either.
+std::string stemOf(std::string_view term, bool spaced = true) {
+    if (!spaced)
+        return toLowerCase(term);
     auto characters = splitCharacters(toLowerCase(term));
     const std::size_t size = characters.size();
     const std::size_t kept = size >= 6 ? size - 2 : size == 5 ? 4 : size;
@@ -56,12 +60,71 @@ std::string stemOf(std::string_view term) {
     return stem;
 }
 
-/// Whether the text speaks of the word, other than as the caption of a button, which it writes in capitals or quotes.
-bool speaksOf(std::string_view text, std::string_view term, bool spaced) {
+/// A word of a plain text and where it begins.
+struct Word {
+    std::size_t at;
+    std::string text;
+};
+
+std::vector<Word> wordsOf(const std::string& plain) {
+    std::vector<Word> words;
+    std::size_t at = 0;
+    for (const auto& character : splitCharacters(plain)) {
+        if (isLetter(character)) {
+            if (words.empty() || words.back().at + words.back().text.size() != at)
+                words.push_back({at, ""});
+            words.back().text += character;
+        }
+        at += character.size();
+    }
+    return words;
+}
+
+/// Where a text holds the table's term, each of its words in any of its forms: "kleinen Blind" of "Kleiner Blind",
+/// "большого блайнда" of "Б. блайнд", "gecheckt" of "Checken". A form is no shorter than `shortest` characters.
+std::vector<std::size_t> placesOf(const std::string& plain, std::string_view term, const CardWords& language,
+                                  std::size_t shortest) {
+    std::vector<std::size_t> places;
+    if (!language.spaced) {
+        for (const auto [at, length] : findStem(plain, stemOf(term, false), false))
+            places.push_back(at);
+        return places;
+    }
+    std::string plainTerm = plainText(term);
+    if (const std::string pronoun(language.reflexive); !pronoun.empty()) {
+        if (plainTerm.starts_with(pronoun + " "))
+            plainTerm.erase(0, pronoun.size() + 1);
+        else if (plainTerm.ends_with("r" + pronoun))
+            plainTerm.erase(plainTerm.size() - pronoun.size());
+    }
+    std::vector<std::string> stems;
+    for (const auto& [at, word] : wordsOf(plainTerm)) {
+        // An abbreviated word, "М.", stands for any word that it begins.
+        const bool cut = plainTerm.compare(at + word.size(), 1, ".") == 0;
+        stems.push_back(cut ? word : stemOf(word));
+    }
+    const auto words = wordsOf(plain);
+    for (std::size_t first = 0; !stems.empty() && first + stems.size() <= words.size(); ++first) {
+        const auto& head = words[first].text;
+        bool found =
+            splitCharacters(head).size() >= shortest &&
+            (head.starts_with(stems.front()) || (!language.participle.empty() && stems.size() == 1 &&
+                                                 head.starts_with(std::string(language.participle) + stems.front())));
+        for (std::size_t index = 1; found && index < stems.size(); ++index)
+            found = words[first + index].text.starts_with(stems[index]);
+        if (found)
+            places.push_back(words[first].at);
+    }
+    return places;
+}
+
+/// Whether the text speaks of the table's term, other than as the caption of a button, which it writes in capitals
+/// or quotes.
+bool speaksOf(std::string_view text, std::string_view term, const CardWords& language, std::size_t shortest = 0) {
     const std::string plain = plainText(text);
-    const std::string stem = stemOf(term);
     const std::string capitals = toUpperCase(term);
-    const bool hasCase = capitals != toLowerCase(term);
+    // A term that the table itself writes in capitals, "SB", is no caption for being written so.
+    const bool hasCase = capitals != term;
     const std::string original = [&] {
         std::string kept;
         for (const auto& character : splitCharacters(text))
@@ -69,13 +132,13 @@ bool speaksOf(std::string_view text, std::string_view term, bool spaced) {
                 kept += character == "\u00A0" || character == "\u202F" ? " " : character;
         return kept;
     }();
-    for (const auto [at, length] : findStem(plain, stem, spaced)) {
+    for (const std::size_t at : placesOf(plain, term, language, shortest)) {
         // Lower-casing keeps the byte lengths of these scripts, so the places match.
         if (hasCase && original.compare(at, capitals.size(), capitals) == 0)
             continue;
         const auto before = splitCharacters(original.substr(0, at));
         constexpr std::string_view QUOTES[] = {"\"", "“", "「", "«", "„"};
-        if (!spaced && !before.empty() && std::ranges::find(QUOTES, before.back()) != std::end(QUOTES))
+        if (!language.spaced && !before.empty() && std::ranges::find(QUOTES, before.back()) != std::end(QUOTES))
             continue;
         return true;
     }
@@ -314,6 +377,16 @@ struct Subjects {
     bool dealerButton = false;
 };
 
+/// Whether the character is a Thai vowel or tone mark, written on the letter before it.
+bool isMark(std::string_view character) {
+    if (character.size() != 3 || static_cast<unsigned char>(character[0]) != 0xE0)
+        return false;
+    // Three bytes led by E0 hold the code points up to U+0FFF in their last twelve bits.
+    const int point =
+        ((static_cast<unsigned char>(character[1]) & 0x3F) << 6) | (static_cast<unsigned char>(character[2]) & 0x3F);
+    return point == 0xE31 || (point >= 0xE34 && point <= 0xE3A) || (point >= 0xE47 && point <= 0xE4E);
+}
+
 /// The table's names of the hands, as their words are matched. A short name is a whole word: "par" is not "para".
 /// Where words are not parted, the word for a pair is also what the names of one pair and two pair end with: "ペア".
 std::vector<std::string> handStems(const CardWords& words) {
@@ -323,7 +396,8 @@ std::vector<std::string> handStems(const CardWords& words) {
     for (const auto key : HANDS) {
         const std::string name = translate(key);
         const bool isShort = splitCharacters(name).size() <= 4;
-        stems.push_back((words.spaced && isShort ? "=" : "") + (isShort ? toLowerCase(name) : stemOf(name)));
+        stems.push_back((words.spaced && isShort ? "=" : "") +
+                        (isShort ? toLowerCase(name) : stemOf(name, words.spaced)));
     }
     if (!words.spaced) {
         const auto one = splitCharacters(translate("Pair")), two = splitCharacters(translate("Twopair"));
@@ -331,11 +405,16 @@ std::vector<std::string> handStems(const CardWords& words) {
         while (shared < std::min(one.size(), two.size()) &&
                one[one.size() - 1 - shared] == two[two.size() - 1 - shared])
             ++shared;
-        if (shared >= 2) {
+        // Each ending of it that starts on a letter, not on a mark that sits on the letter before; one Han character
+        // alone is too common a part of words.
+        for (std::size_t from = one.size() - shared; from + 1 < one.size(); ++from) {
+            if (isMark(one[from]))
+                continue;
             std::string tail;
-            for (std::size_t index = one.size() - shared; index < one.size(); ++index)
+            for (std::size_t index = from; index < one.size(); ++index)
                 tail += one[index];
-            stems.push_back(tail);
+            if (tail.size() > 3)
+                stems.push_back(tail);
         }
     }
     return stems;
@@ -349,17 +428,35 @@ std::string nameAt(int seat) {
     return {};
 }
 
-/// Read from the bubble's words in the language shown, and from the table: the cards whose rank or suit it names, the
-/// seats it names by their move, role or name or points at, the dealer's seat where it speaks of the button, the bet
-/// it asks the user to answer, and every seat's cards where it sets the user's hand against theirs.
-Subjects subjectsOf(const TutorialPopup& bubble, const LessonGame& game, const TableMoment& table,
-                    const CardWords& words) {
-    const std::string text = bubble.params().header + "\n" + bubble.params().message;
+/// The numbers of chips on the table: "8 chips" names no card.
+std::set<Chips> amountsOn(const LessonGame& game) {
     const TablePlayer& player = game.student.table;
-    const auto bets = player.bets();
     std::set<Chips> amounts{player.pot()};
-    for (const auto& [seat, bet] : bets)
+    for (const auto& [seat, bet] : player.bets())
         amounts.insert(bet);
+    return amounts;
+}
+
+/// The key of the move or role that each seat's box shows, in the language shown.
+std::map<int, std::string_view> movesShown(const LessonGame& game) {
+    std::map<int, std::string_view> moves;
+    for (int seat = 0; seat < SEATS; ++seat) {
+        if (seat == USER || !TablePlayer::scene().seats().infoBox(seat))
+            continue;
+        const std::string caption = game.student.table.caption(seat);
+        for (const auto key : MOVE_WORDS)
+            if (toUpperCase(translate(key)) == caption)
+                moves[seat] = key;
+    }
+    return moves;
+}
+
+/// Read from a bubble's words in the language installed, and from the table: the cards whose rank or suit it names,
+/// the seats it names by their move, role or name, the dealer's seat where it speaks of the button, and every seat's
+/// cards where it sets the user's hand against theirs.
+Subjects subjectsNamedIn(const std::string& text, const std::map<int, std::string_view>& moves, const LessonGame& game,
+                         const TableMoment& table, const CardWords& words) {
+    const auto amounts = amountsOn(game);
     const Named named = namedIn(text, words, amounts, handStems(words));
 
     Subjects subjects;
@@ -375,8 +472,8 @@ Subjects subjectsOf(const TutorialPopup& bubble, const LessonGame& game, const T
     const std::string button = translate("instBlind");
     const std::string buttonWord = button.substr(button.rfind(' ') == std::string::npos ? 0 : button.rfind(' ') + 1);
     for (const auto& sentence : sentencesOf(text)) {
-        const auto speaks = [&](std::string_view term) {
-            return !term.empty() && speaksOf(sentence, term, words.spaced);
+        const auto speaks = [&](std::string_view term, std::size_t shortest = 0) {
+            return !term.empty() && speaksOf(sentence, term, words, shortest);
         };
         // A move said in a sentence that names the cards of the seats it is said of, "the kings checked", is said of
         // those seats alone: "a bet rarely makes a pair of kings fold" is not about the seat that folded.
@@ -389,27 +486,34 @@ Subjects subjectsOf(const TutorialPopup& bubble, const LessonGame& game, const T
             if (seat != USER && (holders.empty() || holders.contains(seat)))
                 subjects.seats.insert(seat);
         };
-        for (int seat = 0; seat < SEATS; ++seat) {
-            if (seat == USER || !TablePlayer::scene().seats().infoBox(seat))
-                continue;
-            const std::string caption = player.caption(seat);
-            const bool isMove =
-                std::ranges::any_of(MOVE_WORDS, [&](auto key) { return toUpperCase(translate(key)) == caption; });
-            if (isMove && speaks(caption))
+        for (const auto& [seat, key] : moves)
+            if (speaks(translate(key)))
                 said(seat);
-            if (speaks(nameAt(seat)))
+        for (int seat = 0; seat < SEATS; ++seat)
+            if (seat != USER && TablePlayer::scene().seats().infoBox(seat) && speaks(nameAt(seat)))
                 subjects.seats.insert(seat);
-        }
         if (speaks(translate("instSmBlind")))
             said(round.smallBlind);
         if (speaks(translate("instBgBlind")))
             said(round.bigBlind);
-        if (speaks(buttonWord)) {
+        // A noun: "bouts" is no form of "bouton".
+        if (speaks(buttonWord, splitCharacters(buttonWord).size()) ||
+            std::ranges::any_of(words.button, [&](auto word) { return speaks(word); })) {
             subjects.dealerButton = true;
             if (model.dealerSeat() != USER)
                 subjects.seats.insert(model.dealerSeat());
         }
     }
+    return subjects;
+}
+
+/// What the bubble rests on: what its words name, the seat that its arrow points at, and the bet that it asks the
+/// user to answer.
+Subjects subjectsOf(const TutorialPopup& bubble, const LessonGame& game, const TableMoment& table,
+                    const CardWords& words) {
+    const std::string text = bubble.params().header + "\n" + bubble.params().message;
+    const TablePlayer& player = game.student.table;
+    Subjects subjects = subjectsNamedIn(text, movesShown(game), game, table, words);
 
     // The seat that the arrow points at, and the bet that the user is asked to answer.
     if (const auto tip = bubble.arrowTip())
@@ -429,6 +533,64 @@ Subjects subjectsOf(const TutorialPopup& bubble, const LessonGame& game, const T
                 subjects.seats.insert(seat);
         }
     return subjects;
+}
+
+/// The thirteen tables, with the language of the words by which their cards are found.
+const std::pair<LanguageTable, std::string_view> TABLES[] = {
+    {LanguageTable::Eng, "en"},     {LanguageTable::Chinese, "zh"}, {LanguageTable::Indonesian, "id"},
+    {LanguageTable::Thai, "th"},    {LanguageTable::Russian, "ru"}, {LanguageTable::Malaysian, "ms"},
+    {LanguageTable::Spanish, "es"}, {LanguageTable::Italian, "it"}, {LanguageTable::German, "de"},
+    {LanguageTable::French, "fr"},  {LanguageTable::Dutch, "nl"},   {LanguageTable::Brazilian, "pt"},
+    {LanguageTable::Japanese, "ja"}};
+
+/// Every table tells the same story: at one moment of the table, the cards that a bubble names by rank or suit, and
+/// whether it speaks of the dealer's button, are the same in every language. A table whose words name one that most
+/// tables do not, or miss one that most name, has a word list that lacks a word or holds one that the language does
+/// not mean so. The seats are left out: one table reports a move where another speaks of it in general ("hard to
+/// fold"), or tells it in its own verb where the box shows the loanword. Needs the English table installed, and
+/// installs it again.
+void expectEveryTableTellsTheSame(const std::string& name, const TutorialPopup& bubble, const LessonGame& game,
+                                  const TableMoment& table) {
+    const auto dot = name.find('.');
+    const std::string chapter = name.substr(0, dot), number = std::to_string(std::stoi(name.substr(dot + 1)));
+    const std::string titleKey = "Txt_HelpChap" + chapter + "Title" + number;
+    const std::string textKey = "Txt_HelpChap" + chapter + "Text" + number;
+    // Bubbles whose text is not the chapter's numbered text, such as the offer at a lesson's end.
+    if (translate(textKey) != bubble.params().message)
+        return;
+    static const auto tables = [] {
+        std::vector<std::shared_ptr<const BaseLanguage>> all;
+        for (const auto& [each, language] : TABLES)
+            all.push_back(std::make_shared<const BaseLanguage>(each));
+        return all;
+    }();
+    const auto moves = movesShown(game);
+    std::map<std::string, std::vector<std::string_view>> tellers;
+    auto& texts = LanguageManager::instance();
+    for (std::size_t index = 0; index < tables.size(); ++index) {
+        const std::string_view language = TABLES[index].second;
+        texts.setLangXML(tables[index]);
+        const std::string text = translate(titleKey) + "\n" + translate(textKey);
+        const CardWords& words = CARD_WORDS.at(language);
+        const Subjects subjects = subjectsNamedIn(text, moves, game, table, words);
+        // The cards that it names by rank or suit. Whether a sentence sets hands against each other is the languages'
+        // own way of putting it: one says "the best hand so far" where another says "now the best".
+        const Named named = namedIn(text, words, amountsOn(game));
+        for (const auto& [slot, rank, suit] : table.faces())
+            if (slot.seat != USER && (named.ranks.contains(rank) || named.suits.contains(suit)))
+                tellers[slotName(slot)].push_back(language);
+        if (subjects.dealerButton)
+            tellers["the dealer button"].push_back(language);
+    }
+    texts.setLangXML(tables.front());
+    for (const auto& [subject, named] : tellers) {
+        const bool most = named.size() * 2 > tables.size();
+        std::string odd;
+        for (const auto& [each, language] : TABLES)
+            if ((std::ranges::find(named, language) != named.end()) != most)
+                odd += std::string(odd.empty() ? "" : " ") + std::string(language);
+        EXPECT_TRUE(odd.empty()) << subject << (most ? " is missed by " : " is named only by ") << odd;
+    }
 }
 
 /// Every seat's box must be one that a bubble could name: by a move or role in the table of the language, or by the
@@ -537,6 +699,8 @@ TEST_P(LessonSheet, NoBubbleCoversWhatItsStepNeeds) {
         game.step(LONG_FRAME);
         game.step(LONG_FRAME);
         expectNothingNeededCovered(bubble.view, game, locale);
+        if (locale == "en-GB")
+            expectEveryTableTellsTheSame(bubble.name, bubble.view, game, TableMoment(game));
         game.saveScreenshot("lesson-" + locale + "-" + numberToText(screen.width) + "-" + bubble.name);
         if (writesTheSheet)
             writeRow(sheet, bubble.name, bubble.view, game);
