@@ -712,20 +712,26 @@ TEST_P(LessonSheet, NoBubbleCoversWhatItsStepNeeds) {
     EXPECT_EQ(bubbles, 47);
 }
 
-TEST(LessonSheetAllIn, AfterAnAllInOnTheTurnTheTacticsLessonAsksTheUserForNothingMore) {
-    LessonGame game;
+class LessonSheetAllIn : public testing::TestWithParam<Shape> {};
+
+TEST_P(LessonSheetAllIn, AfterAnAllInOnTheTurnTheTacticsLessonAsksTheUserForNothingMore) {
+    const auto& [locale, screen] = GetParam();
+    LessonGame game({.screen = screen, .languages = {locale}});
     game.student.bet = LessonPlayer::Move::ALL_IN;
-    std::ofstream sheet("lesson-sheet-tactics-all-in.txt");
+    std::ofstream sheet;
+    if (locale == "en-GB" && screen.width == 1280)
+        sheet.open("lesson-sheet-tactics-all-in.txt");
     std::vector<std::string> shown;
     int asked = 0;
     game.onNotification = [&](const Notification& note) { asked += note.name == NotificationList::ASKED_USER_ACTION; };
     game.student.onBubble = [&](const LessonPlayer::Bubble& bubble) {
         game.wait(1);
-        game.saveScreenshot("lesson-all-in-" + bubble.name);
+        game.saveScreenshot("lesson-all-in-" + locale + "-" + numberToText(screen.width) + "-" + bubble.name);
         shown.push_back(bubble.name);
         SCOPED_TRACE(bubble.name);
-        expectNothingNeededCovered(bubble.view, game, "en-GB");
-        writeRow(sheet, bubble.name, bubble.view, game);
+        expectNothingNeededCovered(bubble.view, game, locale);
+        if (sheet.is_open())
+            writeRow(sheet, bubble.name, bubble.view, game);
     };
     game.student.choose(TutorialId::TACTICS);
     game.student.playToEnd();
@@ -735,15 +741,17 @@ TEST(LessonSheetAllIn, AfterAnAllInOnTheTurnTheTacticsLessonAsksTheUserForNothin
     EXPECT_EQ(shown.size(), 12U);
 }
 
-INSTANTIATE_TEST_SUITE_P(, LessonSheet,
-                         testing::Combine(testing::ValuesIn(LOCALES),
-                                          testing::Values(Size{1280, 720}, Size{1024, 768}, Size{800, 480})),
-                         [](const auto& row) {
-                             auto name =
-                                 std::get<std::string>(row.param) + numberToText(std::get<Size>(row.param).width);
-                             std::erase(name, '-');
-                             return name;
-                         });
+const auto SHAPES =
+    testing::Combine(testing::ValuesIn(LOCALES), testing::Values(Size{1280, 720}, Size{1024, 768}, Size{800, 480}));
+
+std::string shapeName(const testing::TestParamInfo<Shape>& row) {
+    auto name = std::get<std::string>(row.param) + numberToText(std::get<Size>(row.param).width);
+    std::erase(name, '-');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonSheet, SHAPES, shapeName);
+INSTANTIATE_TEST_SUITE_P(, LessonSheetAllIn, SHAPES, shapeName);
 
 } // namespace
 } // namespace boxcar::test
