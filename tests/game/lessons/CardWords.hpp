@@ -31,6 +31,9 @@ struct CardWords {
     std::string_view reflexive;
     /// Where the texts name the dealer's button by less than the table's whole term for it: "ボタン".
     std::vector<std::string_view> button;
+    /// By the key of a move's word on the boxes, the language's own words by which the texts tell that move, where the
+    /// box shows a loanword or a verb that the texts do not use: "bertaruh" of "Bet".
+    std::map<std::string_view, std::vector<std::string_view>> moves;
 };
 
 inline constexpr int J = 11, Q = 12, K = 13, A = 14;
@@ -45,7 +48,8 @@ inline const std::map<std::string_view, CardWords> CARD_WORDS = {
                       {9, {"nueves"}}, {10, {"dieces"}}},
             .suits = {{SPADES, {"pica"}}, {HEARTS, {"corazon"}}, {DIAMONDS, {"diamante"}}, {CLUBS, {"trébol"}}},
             .comparisons = {"manda", "gana", "mejor", "fuerte", "floj", "por encima", "pierde"},
-            .reflexive = "se"}},
+            .reflexive = "se",
+            .moves = {{"pokerTermBet", {"apuest"}}}}},
     {"pt", {.ranks = {{J, {"valete"}}, {Q, {"dama"}}, {K, {"=rei", "=reis"}}, {A, {"=ás", "=ases"}}, {7, {"setes"}},
                       {10, {"de dez", "um dez", "o dez"}}},
             .suits = {{SPADES, {"espada"}}, {HEARTS, {"copas"}}, {DIAMONDS, {"ouros"}}, {CLUBS, {"paus"}}},
@@ -61,25 +65,30 @@ inline const std::map<std::string_view, CardWords> CARD_WORDS = {
                       {10, {"zehnen"}}},
             .suits = {{SPADES, {"pik"}}, {HEARTS, {"herz"}}, {DIAMONDS, {"karo"}}, {CLUBS, {"kreuz"}}},
             .comparisons = {"führt", "schlägt", "beste", "stark", "stärker", "schwach", "schwächer", "über", "verlieren"},
-            .participle = "ge"}},
+            .participle = "ge",
+            .moves = {{"pokerTermBet", {"einsatz"}}}}},
     {"nl", {.ranks = {{J, {"boer"}}, {Q, {"vrouw"}}, {K, {"heer", "heren"}}, {A, {"=aas", "=azen"}}, {7, {"zevens"}},
                       {10, {"tienen"}}},
             .suits = {{SPADES, {"schoppen"}}, {HEARTS, {"harten"}}, {DIAMONDS, {"ruiten"}}, {CLUBS, {"klaver"}}},
             .comparisons = {"leidt", "wint van", "verslaat", "beste", "sterk", "zwak", "boven", "verliezen"},
-            .participle = "ge"}},
+            .participle = "ge",
+            .moves = {{"pokerTermBet", {"inzet", "ingezet"}}}}},
     {"id", {.ranks = {{J, {"jack"}}, {Q, {"queen"}}, {K, {"king"}}, {A, {"=as"}}},
             .suits = {{SPADES, {"sekop"}}, {HEARTS, {"=hati"}}, {DIAMONDS, {"wajik"}}, {CLUBS, {"keriting"}}},
-            .comparisons = {"unggul", "mengalahkan", "terkuat", "terbaik", "kuat", "lemah", "di atas", "kalah"}}},
+            .comparisons = {"unggul", "mengalahkan", "terkuat", "terbaik", "kuat", "lemah", "di atas", "kalah"},
+            .moves = {{"pokerTermBet", {"bertaruh", "taruhan"}}}}},
     {"ms", {.ranks = {{J, {"jack"}}, {Q, {"queen"}}, {K, {"king"}}, {A, {"=sat"}}},
             .suits = {{SPADES, {"sped"}}, {HEARTS, {"=hati"}}, {DIAMONDS, {"daiman"}}, {CLUBS, {"kelawar"}}},
             .comparisons = {"mendahului", "mengalahkan", "mengatasi", "terkuat", "terbaik", "kuat", "lemah", "kalah",
-                            "menewaskan"}}},
+                            "menewaskan"},
+            .moves = {{"pokerTermBet", {"bertaruh", "taruhan"}}}}},
     {"ru", {.ranks = {{J, {"валет"}}, {Q, {"=дама", "=даму", "=дамы", "=дамой"}}, {K, {"корол"}}, {A, {"туз"}},
                       {2, {"двойк", "двоек"}}, {3, {"тройк", "троек"}}, {4, {"четвёрк", "четвёрок"}}, {5, {"пятёрк", "пятёрок"}}, {6, {"шестёрк", "шестёрок"}},
                       {7, {"семёрк", "семёрок"}}, {8, {"восьмёрк", "восьмёрок"}}, {9, {"девятк", "девяток"}}, {10, {"десятк", "десяток"}}},
             .suits = {{SPADES, {"=пик", "=пика", "=пики", "=пику", "=пикой"}}, {HEARTS, {"черв"}},
                       {DIAMONDS, {"бубн", "бубен"}}, {CLUBS, {"треф"}}},
-            .comparisons = {"впереди", "бьёт", "побить", "лучш", "сильн", "слаб", "выше", "проигрыва"}}},
+            .comparisons = {"впереди", "бьёт", "побить", "лучш", "сильн", "слаб", "выше", "проигрыва"},
+            .moves = {{"pokerTermFold", {"сброс"}}, {"pokerTermCall", {"уравн"}}}}},
     {"zh", {.suits = {{SPADES, {"黑桃"}}, {HEARTS, {"红桃"}}, {DIAMONDS, {"方块"}}, {CLUBS, {"梅花"}}},
             .comparisons = {"领先", "胜过", "最大", "最好", "比你", "强", "弱", "输给", "赢你"},
             .spaced = false, .rankLetters = true, .counters = {"个", "种", "张"}, .button = {"庄位", "按钮"}}},

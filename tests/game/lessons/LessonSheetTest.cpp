@@ -486,9 +486,12 @@ Subjects subjectsNamedIn(const std::string& text, const std::map<int, std::strin
             if (seat != USER && (holders.empty() || holders.contains(seat)))
                 subjects.seats.insert(seat);
         };
-        for (const auto& [seat, key] : moves)
-            if (speaks(translate(key)))
+        for (const auto& [seat, key] : moves) {
+            const auto own = words.moves.find(key);
+            if (speaks(translate(key)) ||
+                (own != words.moves.end() && std::ranges::any_of(own->second, [&](auto word) { return speaks(word); })))
                 said(seat);
+        }
         for (int seat = 0; seat < SEATS; ++seat)
             if (seat != USER && TablePlayer::scene().seats().infoBox(seat) && speaks(nameAt(seat)))
                 subjects.seats.insert(seat);
