@@ -614,7 +614,9 @@ void expectEverySeatNameable(const LessonGame& game) {
     }
 }
 
-void expectNothingNeededCovered(const TutorialPopup& bubble, const LessonGame& game, std::string_view locale) {
+/// What the bubble covers of what its step needs: the pot's amount, the speed button, every caption, the buttons that
+/// the step does not ask for, the user's cards, and all that it rests on.
+std::vector<std::string> coveredBy(const TutorialPopup& bubble, const LessonGame& game, std::string_view locale) {
     const TableMoment table(game);
     // Whatever a step asks for, the pot's amount, the speed button and every caption stay in view.
     std::vector<std::string> needed{"the pot's amount", "the speed button"};
@@ -648,22 +650,75 @@ void expectNothingNeededCovered(const TutorialPopup& bubble, const LessonGame& g
             if (table.marksOf({seat, order}))
                 cards.push_back({seat, order});
 
+    std::vector<std::string> covered;
     for (const auto& [part, area] : partsOf(bubble, game)) {
         auto neededHere = needed;
         if (part == "the bubble")
             neededHere.insert(neededHere.end(), notAsked.begin(), notAsked.end());
         for (const auto& each : neededHere)
-            for (const auto& landmark : table.all(each)) {
-                EXPECT_TRUE(landmark.bounds.intersected(area).isEmpty()) << part << " covers " << each;
-            }
+            for (const auto& landmark : table.all(each))
+                if (!landmark.bounds.intersected(area).isEmpty())
+                    covered.push_back(part + " covers " + each);
         for (const Slot slot : cards) {
-            const auto marks = table.marksOf(slot);
-            if (marks) {
-                EXPECT_FALSE(marks->areHiddenBy(area)) << part << " hides the rank or suit of " << slotName(slot);
-            }
+            if (const auto marks = table.marksOf(slot); marks && marks->areHiddenBy(area))
+                covered.push_back(part + " hides the rank or suit of " + slotName(slot));
         }
     }
+    return covered;
 }
+
+/// A bubble that still covers something that it rests on, in one language at one width, until it is moved.
+struct KnownOpen {
+    std::string_view bubble, locale;
+    double width;
+    /// On the tactics lesson's all-in path.
+    bool allIn;
+    /// What it covers, as the sheet says it: "the bubble covers seat 4's box".
+    std::string_view covered;
+};
+
+// Each case here is a known fault of the bubble's place, not of the sheet: it is expected to fail, and the sheet
+// fails once it no longer does, so that the line goes when the bubble is mended.
+const std::vector<KnownOpen> KNOWN_OPEN = {};
+
+/// Fails every thing covered but those of the known open cases, and, at the end of the run, each known open case of
+/// the run that no longer shows.
+class Verdicts {
+public:
+    Verdicts(std::string_view locale, double width, bool allIn) : _locale(locale), _width(width), _allIn(allIn) {}
+    Verdicts(const Verdicts&) = delete;
+    Verdicts& operator=(const Verdicts&) = delete;
+
+    void judge(const std::string& bubble, const std::vector<std::string>& covered) {
+        for (const auto& each : covered) {
+            const auto known = std::ranges::find_if(KNOWN_OPEN, [&](const KnownOpen& open) {
+                return ofThisRun(open) && open.bubble == bubble && each == open.covered;
+            });
+            if (known == KNOWN_OPEN.end())
+                ADD_FAILURE() << each;
+            else
+                _seen.insert(&*known);
+        }
+    }
+
+    ~Verdicts() {
+        for (const auto& open : KNOWN_OPEN)
+            if (ofThisRun(open) && !_seen.contains(&open)) {
+                ADD_FAILURE() << open.bubble << ": \"" << open.covered
+                              << "\" is a known open case but no longer shows: take it off the list";
+            }
+    }
+
+private:
+    bool ofThisRun(const KnownOpen& open) const {
+        return open.locale == _locale && open.width == _width && open.allIn == _allIn;
+    }
+
+    std::string_view _locale;
+    double _width;
+    bool _allIn;
+    std::set<const KnownOpen*> _seen;
+};
 
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
@@ -697,11 +752,12 @@ TEST_P(LessonSheet, NoBubbleCoversWhatItsStepNeeds) {
         sheet.open("lesson-sheet-" + numberToText(screen.width) + "x" + numberToText(screen.height) + ".txt");
 
     int bubbles = 0;
+    Verdicts verdicts(locale, screen.width, false);
     game.student.onBubble = [&](const LessonPlayer::Bubble& bubble) {
         SCOPED_TRACE(bubble.name);
         game.step(LONG_FRAME);
         game.step(LONG_FRAME);
-        expectNothingNeededCovered(bubble.view, game, locale);
+        verdicts.judge(bubble.name, coveredBy(bubble.view, game, locale));
         if (locale == "en-GB")
             expectEveryTableTellsTheSame(bubble.name, bubble.view, game, TableMoment(game));
         game.saveScreenshot("lesson-" + locale + "-" + numberToText(screen.width) + "-" + bubble.name);
@@ -726,13 +782,14 @@ TEST_P(LessonSheetAllIn, AfterAnAllInOnTheTurnTheTacticsLessonAsksTheUserForNoth
         sheet.open("lesson-sheet-tactics-all-in.txt");
     std::vector<std::string> shown;
     int asked = 0;
+    Verdicts verdicts(locale, screen.width, true);
     game.onNotification = [&](const Notification& note) { asked += note.name == NotificationList::ASKED_USER_ACTION; };
     game.student.onBubble = [&](const LessonPlayer::Bubble& bubble) {
         game.wait(1);
         game.saveScreenshot("lesson-all-in-" + locale + "-" + numberToText(screen.width) + "-" + bubble.name);
         shown.push_back(bubble.name);
         SCOPED_TRACE(bubble.name);
-        expectNothingNeededCovered(bubble.view, game, locale);
+        verdicts.judge(bubble.name, coveredBy(bubble.view, game, locale));
         if (sheet.is_open())
             writeRow(sheet, bubble.name, bubble.view, game);
     };
