@@ -518,12 +518,14 @@ Subjects subjectsOf(const TutorialPopup& bubble, const LessonGame& game, const T
     const TablePlayer& player = game.student.table;
     Subjects subjects = subjectsNamedIn(text, movesShown(game), game, table, words);
 
-    // The seat that the arrow points at, and the bet that the user is asked to answer.
+    // The seat that the arrow points at, by its box, chips or cards (its figure's arms reach over the felt), and the
+    // bet that the user is asked to answer.
     if (const auto tip = bubble.arrowTip())
         for (const auto& name : table.namesAt(*tip))
             for (int seat = 0; seat < SEATS; ++seat)
-                if (const std::string prefix = "seat " + std::to_string(seat) + "'s";
-                    seat != USER && (name == prefix + " box" || name == prefix + " chips"))
+                if (const std::string prefix = "seat " + std::to_string(seat);
+                    seat != USER &&
+                    (name == prefix + "'s box" || name == prefix + "'s chips" || name.starts_with(prefix + " card ")))
                     subjects.seats.insert(seat);
     // A bet stands in front of the seat that made it, under the word of its move, until the next card.
     if (!askedControls().empty())
