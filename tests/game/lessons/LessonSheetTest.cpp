@@ -343,6 +343,9 @@ private:
 /// The action controls that the lesson asks the user for next; all of them where it hands over the table.
 std::vector<std::string_view> askedControls() {
     const auto& tutorials = proxy<TutorialProxy>();
+    // The offer at a lesson's end stands after its steps.
+    if (!tutorials.getActiveTutorial())
+        return {};
     const auto& steps = tutorials.getActiveTutorial()->steps;
     for (auto index = static_cast<std::size_t>(tutorials.getCurrentStepNumber()); index < steps.size(); ++index) {
         if (const auto* turn = dynamic_cast<const PokerHudDisableTutorialStepDataVO*>(steps[index].get())) {
@@ -768,9 +771,22 @@ TEST_P(LessonSheet, NoBubbleCoversWhatItsStepNeeds) {
         ++bubbles;
     };
     game.student.choose(TutorialId::BASICS);
-    for (game.student.playToEnd(); LessonPlayer::isNextLessonOffered(); game.student.playToEnd())
+    int offers = 0;
+    // The offer at each lesson's end is a bubble too.
+    for (game.student.playToEnd(); LessonPlayer::isNextLessonOffered(); game.student.playToEnd()) {
+        const std::string name = "offer " + std::to_string(++offers);
+        SCOPED_TRACE(name);
+        game.step(LONG_FRAME);
+        game.step(LONG_FRAME);
+        const auto offer = LessonPlayer::shownBubble();
+        verdicts.judge(name, coveredBy(*offer, game, locale));
+        game.saveScreenshot("lesson-" + locale + "-" + numberToText(screen.width) + "-offer" + std::to_string(offers));
+        if (writesTheSheet)
+            writeRow(sheet, name, *offer, game);
         game.student.next();
+    }
     EXPECT_EQ(bubbles, 47);
+    EXPECT_EQ(offers, 4);
 }
 
 class LessonSheetAllIn : public testing::TestWithParam<Shape> {};
@@ -797,6 +813,13 @@ TEST_P(LessonSheetAllIn, AfterAnAllInOnTheTurnTheTacticsLessonAsksTheUserForNoth
     };
     game.student.choose(TutorialId::TACTICS);
     game.student.playToEnd();
+    ASSERT_TRUE(LessonPlayer::isNextLessonOffered());
+    {
+        SCOPED_TRACE("offer 3");
+        game.wait(1);
+        verdicts.judge("offer 3", coveredBy(*LessonPlayer::shownBubble(), game, locale));
+        game.saveScreenshot("lesson-all-in-" + locale + "-" + numberToText(screen.width) + "-offer3");
+    }
     // Before the flop, twice on the flop, and the turn's bet; the river's bet and the bubble that asks for it pass.
     EXPECT_EQ(asked, 4);
     EXPECT_EQ(std::ranges::count(shown, "3.11"), 0);
