@@ -17,6 +17,7 @@ namespace boxcar::test {
 /// How a language names the cards, and the words by which it sets the user's hand against the others'. A stem
 /// matches at the start of a word, or anywhere in a language that does not part its words; "=" asks for the whole
 /// word. Ranks 2 to 10 are also named by their digits, and in some languages J, Q, K and A by their letters.
+/// Japanese verbs are listed with their kana ending, "勝ち", so that a noun such as 勝負, a deal, is none of them.
 struct CardWords {
     std::map<int, std::vector<std::string_view>> ranks;
     std::map<CardType, std::vector<std::string_view>> suits;
@@ -70,7 +71,7 @@ inline const std::map<std::string_view, CardWords> CARD_WORDS = {
     {"nl", {.ranks = {{J, {"boer"}}, {Q, {"vrouw"}}, {K, {"heer", "heren"}}, {A, {"=aas", "=azen"}}, {7, {"zevens"}},
                       {10, {"tienen"}}},
             .suits = {{SPADES, {"schoppen"}}, {HEARTS, {"harten"}}, {DIAMONDS, {"ruiten"}}, {CLUBS, {"klaver"}}},
-            .comparisons = {"leidt", "wint van", "verslaat", "beste", "sterk", "zwak", "boven", "verliezen"},
+            .comparisons = {"leidt", "wint van", "verslaat", "beste", "sterk", "zwak", "=boven", "verliezen"},
             .participle = "ge",
             .moves = {{"pokerTermBet", {"inzet", "ingezet"}}}}},
     {"id", {.ranks = {{J, {"jack"}}, {Q, {"queen"}}, {K, {"king"}}, {A, {"=as"}}},
@@ -94,8 +95,9 @@ inline const std::map<std::string_view, CardWords> CARD_WORDS = {
             .comparisons = {"领先", "胜过", "最大", "最好", "比你", "强", "弱", "输给", "赢你"},
             .spaced = false, .rankLetters = true, .counters = {"个", "种", "张"}, .button = {"庄位", "按钮"}}},
     {"ja", {.suits = {{SPADES, {"スペード"}}, {HEARTS, {"ハート"}}, {DIAMONDS, {"ダイヤ"}}, {CLUBS, {"クラブ"}}},
-            .comparisons = {"優勢", "勝", "強", "弱", "より", "最強", "負け", "格下", "格上"},
-            .spaced = false, .rankLetters = true, .counters = {"枚", "種類", "人", "回"}, .button = {"ボタン"}}},
+            .comparisons = {"優勢", "勝ち", "勝つ", "勝て", "勝っ", "勝た", "強", "弱", "より", "最強", "負け", "格下",
+                            "格上"},
+            .spaced = false, .rankLetters = true, .counters = {"枚", "種類", "人", "回", "つ", "ハンド"}, .button = {"ボタン"}}},
     {"th", {.suits = {{SPADES, {"โพดำ"}}, {HEARTS, {"โพแดง"}}, {DIAMONDS, {"ข้าวหลามตัด"}}, {CLUBS, {"ดอกจิก"}}},
             .comparisons = {"นำอยู่", "ชนะ", "ดีที่สุด", "แข็ง", "อ่อน", "สูงกว่า", "แพ้"},
             .spaced = false, .rankLetters = true}},
