@@ -38,11 +38,10 @@ std::optional<Rect> subjectOf(const std::string& bubble, const Driver& game) {
     const auto named = [&](std::string_view name) { return require(game.find(name), name).stageBounds(); };
     const TableSeats& seats = TablePlayer::scene().seats();
     // clang-format off
-    if (isAmong("1.07 1.15 1.20 2.03 2.06 2.08 3.03 3.04")) return named(Tags::CALL);
-    if (isAmong("1.11 2.12 3.08 3.11"))    return named(Tags::RAISE);
+    if (isAmong("1.15 2.03 2.06 2.08 3.03 3.04")) return named(Tags::CALL);
+    if (isAmong("3.08 3.11"))           return named(Tags::RAISE);
     if (isAmong("2.02"))                return named(Tags::HAND_INFO);
     if (isAmong("1.04 1.05"))           return named("mark_dealer");
-    if (isAmong("2.10"))                return card(DEALER, 0);
     if (isAmong("1.09 1.10 2.05"))      return card(DEALER, 1);
     if (isAmong("1.14 3.07"))           return card(DEALER, 3);
     if (isAmong("1.19 2.09 3.09 3.12")) return card(DEALER, 4);

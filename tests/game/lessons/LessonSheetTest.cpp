@@ -1,5 +1,8 @@
+#include "CardWords.hpp"
 #include "LessonGame.hpp"
 #include "game/asset/AssetProxy.hpp"
+#include "game/language/BaseLanguage.hpp"
+#include "game/pokergame/PokerGameProxy.hpp"
 #include "game/tutorial/stepdata/TutorialStepDataVO.hpp"
 #include "game/view/med/ControlledTriggerList.hpp"
 #include "game/view/med/screen/pokergamescreen/PokerCardMed.hpp"
@@ -13,8 +16,11 @@
 #include "platform/display/Texture.hpp"
 #include "platform/text/TextField.hpp"
 #include "platform/text/Unicode.hpp"
+#include "poker/PokerModel.hpp"
 
 #include <fstream>
+#include <ranges>
+#include <set>
 
 namespace boxcar::test {
 namespace {
@@ -39,68 +45,112 @@ struct Slot {
 Slot mine(int order) {
     return {USER, order};
 }
-Slot board(int order) {
-    return {DEALER, order - 1};
+
+/// The table's own word for a move or a role, cut to the part that its forms share: "check" of "checked". Languages
+/// that do not part their words do not inflect them either.
+std::string stemOf(std::string_view term, bool spaced = true) {
+    if (!spaced)
+        return toLowerCase(term);
+    auto characters = splitCharacters(toLowerCase(term));
+    const std::size_t size = characters.size();
+    const std::size_t kept = size >= 6 ? size - 2 : size == 5 ? 4 : size;
+    std::string stem;
+    for (std::size_t index = 0; index < kept; ++index)
+        stem += characters[index];
+    return stem;
 }
 
-/// What a bubble's text speaks of, or what its point rests on: a player must see all of it beside the bubble.
-struct Subjects {
-    /// Their rank and a suit sign must show.
-    std::vector<Slot> cards;
-    /// Spoken of by their cards, bet or word: their box, chips and face-up cards must show.
-    std::vector<int> seats;
-    /// Only the chips in front of these seats.
-    std::vector<int> chips;
-    bool dealerButton = false;
+/// A word of a plain text and where it begins.
+struct Word {
+    std::size_t at;
+    std::string text;
 };
 
-constexpr bool DISC = true;
+std::vector<Word> wordsOf(const std::string& plain) {
+    std::vector<Word> words;
+    std::size_t at = 0;
+    for (const auto& character : splitCharacters(plain)) {
+        if (isLetter(character)) {
+            if (words.empty() || words.back().at + words.back().text.size() != at)
+                words.push_back({at, ""});
+            words.back().text += character;
+        }
+        at += character.size();
+    }
+    return words;
+}
 
-// clang-format off
-const std::map<std::string_view, Subjects> SUBJECTS = {
-    {"1.02", {.cards = {mine(1), mine(2)}}},
-    {"1.04", {.dealerButton = DISC}},
-    {"1.05", {.seats = {0, 1}, .dealerButton = DISC}},
-    {"1.06", {.cards = {mine(1), mine(2)}, .chips = {1}}},
-    {"1.07", {.cards = {mine(1), mine(2)}, .chips = {1}}},
-    {"1.09", {.cards = {board(1), board(2), board(3)}, .chips = {0, 1, 2, 3, 4}}},
-    {"1.10", {.cards = {mine(1), board(2)}}},
-    {"1.11", {.seats = {0, 1}}},
-    {"1.12", {.seats = {3}, .chips = {USER}}},
-    {"1.13", {.cards = {board(4)}, .chips = {0, 1, 4}}},
-    {"1.14", {.cards = {board(4), {4, 1}}, .seats = {4}}},
-    {"1.18", {.cards = {mine(1), mine(2)}, .seats = {4}, .chips = {USER}}},
-    {"1.19", {.cards = {board(5)}}},
-    {"1.20", {.cards = {board(4), board(5)}}},
-    {"1.21", {.cards = {board(2), board(4)}, .seats = {4}}},
-    {"2.03", {.cards = {mine(1), mine(2)}, .chips = {USER}}},
-    {"2.04", {.cards = {board(3)}, .seats = {1}}},
-    {"2.05", {.cards = {board(1), board(2), mine(1), mine(2)}}},
-    {"2.06", {.cards = {board(1), board(2), mine(1), mine(2)}, .chips = {1}}},
-    {"2.07", {.cards = {board(4), mine(1), mine(2)}}},
-    {"2.08", {.seats = {1}}},
-    {"2.09", {.cards = {board(5), mine(1), mine(2), board(1), board(2), board(4)}}},
-    {"2.10", {.cards = {board(1), board(3), mine(1), mine(2)}}},
-    {"2.12", {.cards = {board(1), board(2), board(4), board(5)}}},
-    {"2.13", {.seats = {1, 4}}},
-    {"3.01", {.cards = {mine(1), mine(2)}}},
-    {"3.02", {.chips = {USER}, .dealerButton = DISC}},
-    {"3.03", {.cards = {mine(1), mine(2)}, .chips = {USER, 3}}},
-    {"3.04", {.cards = {board(1), board(2), board(3)}}},
-    {"3.05", {.cards = {board(2)}, .seats = {4}}},
-    {"3.06", {.cards = {board(1)}, .seats = {4}}},
-    {"3.07", {.cards = {board(1), board(3), board(4)}}},
-    {"3.08", {.cards = {board(1), board(3), board(4)}}},
-    {"3.09", {.cards = {board(5), mine(1), mine(2), board(1), board(4)}}},
-    {"3.10", {.cards = {board(1), board(2), board(3), board(4), board(5)}}},
-    {"3.11", {.cards = {board(1), board(4), board(5)}}},
-    {"3.12", {.cards = {board(1), board(4), board(5)}, .seats = {0, 4}}},
-    {"3.13", {.seats = {0}}},
-    {"4.01", {.cards = {mine(1), mine(2)}, .dealerButton = DISC}},
-    {"4.02", {.cards = {board(1), board(2), board(3)}, .seats = {4}}},
-    {"4.03", {.cards = {board(1), board(2)}}},
-};
-// clang-format on
+/// Where a text holds the table's term, each of its words in any of its forms: "kleinen Blind" of "Kleiner Blind",
+/// "большого блайнда" of "Б. блайнд", "gecheckt" of "Checken". A form is no shorter than `shortest` characters.
+std::vector<std::size_t> placesOf(const std::string& plain, std::string_view term, const CardWords& language,
+                                  std::size_t shortest) {
+    std::vector<std::size_t> places;
+    if (!language.spaced) {
+        for (const auto [at, length] : findStem(plain, stemOf(term, false), false))
+            places.push_back(at);
+        return places;
+    }
+    std::string plainTerm = plainText(term);
+    if (const std::string pronoun(language.reflexive); !pronoun.empty()) {
+        if (plainTerm.starts_with(pronoun + " "))
+            plainTerm.erase(0, pronoun.size() + 1);
+        else if (plainTerm.ends_with("r" + pronoun))
+            plainTerm.erase(plainTerm.size() - pronoun.size());
+    }
+    std::vector<std::string> stems;
+    for (const auto& [at, word] : wordsOf(plainTerm)) {
+        // An abbreviated word, "М.", stands for any word that it begins.
+        const bool cut = plainTerm.compare(at + word.size(), 1, ".") == 0;
+        stems.push_back(cut ? word : stemOf(word));
+    }
+    const auto words = wordsOf(plain);
+    for (std::size_t first = 0; !stems.empty() && first + stems.size() <= words.size(); ++first) {
+        const auto& head = words[first].text;
+        bool found =
+            splitCharacters(head).size() >= shortest &&
+            (head.starts_with(stems.front()) || (!language.participle.empty() && stems.size() == 1 &&
+                                                 head.starts_with(std::string(language.participle) + stems.front())));
+        for (std::size_t index = 1; found && index < stems.size(); ++index)
+            found = words[first + index].text.starts_with(stems[index]);
+        if (found)
+            places.push_back(words[first].at);
+    }
+    return places;
+}
+
+/// Whether the text speaks of the table's term, other than as the caption of a button, which it writes in capitals
+/// or quotes.
+bool speaksOf(std::string_view text, std::string_view term, const CardWords& language, std::size_t shortest = 0) {
+    const std::string plain = plainText(text);
+    const std::string capitals = toUpperCase(term);
+    // A term that the table itself writes in capitals, "SB", is no caption for being written so.
+    const bool hasCase = capitals != term;
+    const std::string original = [&] {
+        std::string kept;
+        for (const auto& character : splitCharacters(text))
+            if (character != "\u2060" && character != "\u00AD")
+                kept += character == "\u00A0" || character == "\u202F" ? " " : character;
+        return kept;
+    }();
+    for (const std::size_t at : placesOf(plain, term, language, shortest)) {
+        // Lower-casing keeps the byte lengths of these scripts, so the places match.
+        if (hasCase && original.compare(at, capitals.size(), capitals) == 0)
+            continue;
+        const auto before = splitCharacters(original.substr(0, at));
+        constexpr std::string_view QUOTES[] = {"\"", "“", "「", "«", "„"};
+        if (!language.spaced && !before.empty() && std::ranges::find(QUOTES, before.back()) != std::end(QUOTES))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+/// The moves that the user may be asked to answer.
+constexpr std::string_view BET_WORDS[] = {"pokerTermBet", "pokerTermRaise", "pokerTermAllin", "instBgBlind"};
+
+/// The keys of the words that the seats' boxes show for their moves and roles.
+constexpr std::string_view MOVE_WORDS[] = {"pokerTermFold",  "pokerTermCheck", "pokerTermCall", "pokerTermBet",
+                                           "pokerTermRaise", "pokerTermAllin", "instSmBlind",   "instBgBlind"};
 
 const std::string_view ACTION_BUTTONS[] = {Tags::FOLD, Tags::FOLD_SKIP, Tags::CALL, Tags::RAISE, Tags::BET_SCROLLER};
 
@@ -200,6 +250,14 @@ public:
         }
     };
 
+    /// A card that shows its face, on the board or at a seat.
+    struct Face {
+        Slot slot;
+        int rank;
+        CardType suit;
+    };
+    const std::vector<Face>& faces() const { return _faces; }
+
     std::optional<Marks> marksOf(Slot slot) const {
         const auto found = _marks.find(slotName(slot));
         return found == _marks.end() ? std::nullopt : std::optional(found->second);
@@ -269,6 +327,7 @@ private:
         };
         const Marks marks{ranks.front(), onFace(CORNER_SUIT), onFace(MIDDLE_SUIT)};
         _marks[slotName(slot)] = marks;
+        _faces.push_back({slot, card->cardNumber(), card->cardType()});
         for (const auto& [part, bounds] :
              {std::pair{" rank", marks.rank}, {" corner suit", marks.cornerSuit}, {" middle suit", marks.middleSuit}})
             _landmarks.push_back({label + part, bounds});
@@ -278,11 +337,15 @@ private:
     std::vector<Landmark> _landmarks;
     std::map<int, std::string> _cards{{0, ""}, {1, ""}, {2, ""}, {3, ""}, {4, ""}, {DEALER, ""}};
     std::map<std::string, Marks> _marks;
+    std::vector<Face> _faces;
 };
 
 /// The action controls that the lesson asks the user for next; all of them where it hands over the table.
 std::vector<std::string_view> askedControls() {
     const auto& tutorials = proxy<TutorialProxy>();
+    // The offer at a lesson's end stands after its steps.
+    if (!tutorials.getActiveTutorial())
+        return {};
     const auto& steps = tutorials.getActiveTutorial()->steps;
     for (auto index = static_cast<std::size_t>(tutorials.getCurrentStepNumber()); index < steps.size(); ++index) {
         if (const auto* turn = dynamic_cast<const PokerHudDisableTutorialStepDataVO*>(steps[index].get())) {
@@ -308,7 +371,257 @@ std::vector<Landmark> partsOf(const TutorialPopup& bubble, const LessonGame& gam
     return parts;
 }
 
-void expectNothingNeededCovered(const std::string& name, const TutorialPopup& bubble, const LessonGame& game) {
+/// What a bubble rests on, as the player must see it beside the bubble.
+struct Subjects {
+    /// Their rank and a suit sign must show.
+    std::vector<Slot> cards;
+    /// Their box, chips and face-up cards must show.
+    std::set<int> seats;
+    bool dealerButton = false;
+};
+
+/// Whether the character is a Thai vowel or tone mark, written on the letter before it.
+bool isMark(std::string_view character) {
+    if (character.size() != 3 || static_cast<unsigned char>(character[0]) != 0xE0)
+        return false;
+    // Three bytes led by E0 hold the code points up to U+0FFF in their last twelve bits.
+    const int point =
+        ((static_cast<unsigned char>(character[1]) & 0x3F) << 6) | (static_cast<unsigned char>(character[2]) & 0x3F);
+    return point == 0xE31 || (point >= 0xE34 && point <= 0xE3A) || (point >= 0xE47 && point <= 0xE4E);
+}
+
+/// The table's names of the hands, as their words are matched. A short name is a whole word: "par" is not "para".
+/// Where words are not parted, the word for a pair is also what the names of one pair and two pair end with: "ペア".
+std::vector<std::string> handStems(const CardWords& words) {
+    constexpr std::string_view HANDS[] = {"RoyalFlush", "StraightFlush", "FourofaKind", "FullHouse", "Flush",
+                                          "Straight",   "ThreeofaKind",  "Twopair",     "Pair",      "Highcard"};
+    std::vector<std::string> stems;
+    for (const auto key : HANDS) {
+        const std::string name = translate(key);
+        const bool isShort = splitCharacters(name).size() <= 4;
+        stems.push_back((words.spaced && isShort ? "=" : "") +
+                        (isShort ? toLowerCase(name) : stemOf(name, words.spaced)));
+    }
+    if (!words.spaced) {
+        const auto one = splitCharacters(translate("Pair")), two = splitCharacters(translate("Twopair"));
+        std::size_t shared = 0;
+        while (shared < std::min(one.size(), two.size()) &&
+               one[one.size() - 1 - shared] == two[two.size() - 1 - shared])
+            ++shared;
+        // Each ending of it that starts on a letter, not on a mark that sits on the letter before; one Han character
+        // alone is too common a part of words.
+        for (std::size_t from = one.size() - shared; from + 1 < one.size(); ++from) {
+            if (isMark(one[from]))
+                continue;
+            std::string tail;
+            for (std::size_t index = from; index < one.size(); ++index)
+                tail += one[index];
+            if (tail.size() > 3)
+                stems.push_back(tail);
+        }
+    }
+    return stems;
+}
+
+/// The seat's player's name, as the box shows it when the seat has not moved.
+std::string nameAt(int seat) {
+    for (const auto& seated : proxy<PokerGameProxy>().getPokerModel().players())
+        if (seated && seated->playerNumber == seat && seated->playerData)
+            return seated->playerData->name;
+    return {};
+}
+
+/// The numbers of chips on the table: "8 chips" names no card.
+std::set<Chips> amountsOn(const LessonGame& game) {
+    const TablePlayer& player = game.student.table;
+    std::set<Chips> amounts{player.pot()};
+    for (const auto& [seat, bet] : player.bets())
+        amounts.insert(bet);
+    return amounts;
+}
+
+/// The key of the move or role that each seat's box shows, in the language shown.
+std::map<int, std::string_view> movesShown(const LessonGame& game) {
+    std::map<int, std::string_view> moves;
+    for (int seat = 0; seat < SEATS; ++seat) {
+        if (seat == USER || !TablePlayer::scene().seats().infoBox(seat))
+            continue;
+        const std::string caption = game.student.table.caption(seat);
+        for (const auto key : MOVE_WORDS)
+            if (toUpperCase(translate(key)) == caption)
+                moves[seat] = key;
+    }
+    return moves;
+}
+
+/// Read from a bubble's words in the language installed, and from the table: the cards whose rank or suit it names,
+/// the seats it names by their move, role or name, the dealer's seat where it speaks of the button, and every seat's
+/// cards where it sets the user's hand against theirs.
+Subjects subjectsNamedIn(const std::string& text, const std::map<int, std::string_view>& moves, const LessonGame& game,
+                         const TableMoment& table, const CardWords& words) {
+    const auto amounts = amountsOn(game);
+    const Named named = namedIn(text, words, amounts, handStems(words));
+
+    Subjects subjects;
+    // Where it sets the user's hand against the others', every card that a seat still in the hand shows.
+    for (const auto& [slot, rank, suit] : table.faces()) {
+        const bool againstTheirs = named.compares && slot.seat != DEALER;
+        if (slot.seat != USER && (named.ranks.contains(rank) || named.suits.contains(suit) || againstTheirs))
+            subjects.cards.push_back(slot);
+    }
+
+    const auto& model = proxy<PokerGameProxy>().getPokerModel();
+    const auto& round = model.pokerSave().round();
+    const std::string button = translate("instBlind");
+    const std::string buttonWord = button.substr(button.rfind(' ') == std::string::npos ? 0 : button.rfind(' ') + 1);
+    for (const auto& sentence : sentencesOf(text)) {
+        const auto speaks = [&](std::string_view term, std::size_t shortest = 0) {
+            return !term.empty() && speaksOf(sentence, term, words, shortest);
+        };
+        // A move said in a sentence that names the cards of the seats it is said of, "the kings checked", is said of
+        // those seats alone: "a bet rarely makes a pair of kings fold" is not about the seat that folded.
+        const auto ranks = namedIn(sentence, words, amounts).ranks;
+        std::set<int> holders;
+        for (const auto& face : table.faces())
+            if (face.slot.seat != USER && face.slot.seat != DEALER && ranks.contains(face.rank))
+                holders.insert(face.slot.seat);
+        const auto said = [&](int seat) {
+            if (seat != USER && (holders.empty() || holders.contains(seat)))
+                subjects.seats.insert(seat);
+        };
+        for (const auto& [seat, key] : moves) {
+            const auto own = words.moves.find(key);
+            if (speaks(translate(key)) ||
+                (own != words.moves.end() && std::ranges::any_of(own->second, [&](auto word) { return speaks(word); })))
+                said(seat);
+        }
+        for (int seat = 0; seat < SEATS; ++seat)
+            if (seat != USER && TablePlayer::scene().seats().infoBox(seat) && speaks(nameAt(seat)))
+                subjects.seats.insert(seat);
+        if (speaks(translate("instSmBlind")))
+            said(round.smallBlind);
+        if (speaks(translate("instBgBlind")))
+            said(round.bigBlind);
+        // A noun: "bouts" is no form of "bouton".
+        if (speaks(buttonWord, splitCharacters(buttonWord).size()) ||
+            std::ranges::any_of(words.button, [&](auto word) { return speaks(word); })) {
+            subjects.dealerButton = true;
+            if (model.dealerSeat() != USER)
+                subjects.seats.insert(model.dealerSeat());
+        }
+    }
+    return subjects;
+}
+
+/// What the bubble rests on: what its words name, the seat that its arrow points at, and the bet that it asks the
+/// user to answer.
+Subjects subjectsOf(const TutorialPopup& bubble, const LessonGame& game, const TableMoment& table,
+                    const CardWords& words) {
+    const std::string text = bubble.params().header + "\n" + bubble.params().message;
+    const TablePlayer& player = game.student.table;
+    Subjects subjects = subjectsNamedIn(text, movesShown(game), game, table, words);
+
+    // The seat that the arrow points at, by its box, chips or cards (its figure's arms reach over the felt), and the
+    // bet that the user is asked to answer.
+    if (const auto tip = bubble.arrowTip())
+        for (const auto& name : table.namesAt(*tip))
+            for (int seat = 0; seat < SEATS; ++seat)
+                if (const std::string prefix = "seat " + std::to_string(seat);
+                    seat != USER &&
+                    (name == prefix + "'s box" || name == prefix + "'s chips" || name.starts_with(prefix + " card ")))
+                    subjects.seats.insert(seat);
+    // A bet stands in front of the seat that made it, under the word of its move, until the next card.
+    if (!askedControls().empty())
+        for (int seat = 0; seat < SEATS; ++seat) {
+            const bool bets = std::ranges::any_of(BET_WORDS, [&](auto key) {
+                return TablePlayer::scene().seats().infoBox(seat) &&
+                       player.caption(seat) == toUpperCase(translate(key));
+            });
+            if (seat != USER && bets)
+                subjects.seats.insert(seat);
+        }
+    return subjects;
+}
+
+/// The thirteen tables, with the language of the words by which their cards are found.
+const std::pair<LanguageTable, std::string_view> TABLES[] = {
+    {LanguageTable::Eng, "en"},     {LanguageTable::Chinese, "zh"}, {LanguageTable::Indonesian, "id"},
+    {LanguageTable::Thai, "th"},    {LanguageTable::Russian, "ru"}, {LanguageTable::Malaysian, "ms"},
+    {LanguageTable::Spanish, "es"}, {LanguageTable::Italian, "it"}, {LanguageTable::German, "de"},
+    {LanguageTable::French, "fr"},  {LanguageTable::Dutch, "nl"},   {LanguageTable::Brazilian, "pt"},
+    {LanguageTable::Japanese, "ja"}};
+
+/// Every table tells the same story: at one moment of the table, the cards that a bubble names by rank or suit, and
+/// whether it speaks of the dealer's button, are the same in every language. A table whose words name one that most
+/// tables do not, or miss one that most name, has a word list that lacks a word or holds one that the language does
+/// not mean so. The seats are left out: one table reports a move where another speaks of it in general ("hard to
+/// fold"), or tells it in its own verb where the box shows the loanword. Needs the English table installed, and
+/// installs it again.
+void expectEveryTableTellsTheSame(const std::string& name, const TutorialPopup& bubble, const LessonGame& game,
+                                  const TableMoment& table) {
+    const auto dot = name.find('.');
+    const std::string chapter = name.substr(0, dot), number = std::to_string(std::stoi(name.substr(dot + 1)));
+    const std::string titleKey = "Txt_HelpChap" + chapter + "Title" + number;
+    const std::string textKey = "Txt_HelpChap" + chapter + "Text" + number;
+    // Bubbles whose text is not the chapter's numbered text, such as the offer at a lesson's end.
+    if (translate(textKey) != bubble.params().message)
+        return;
+    static const auto tables = [] {
+        std::vector<std::shared_ptr<const BaseLanguage>> all;
+        for (const auto& [each, language] : TABLES)
+            all.push_back(std::make_shared<const BaseLanguage>(each));
+        return all;
+    }();
+    const auto moves = movesShown(game);
+    std::map<std::string, std::vector<std::string_view>> tellers;
+    auto& texts = LanguageManager::instance();
+    for (std::size_t index = 0; index < tables.size(); ++index) {
+        const std::string_view language = TABLES[index].second;
+        texts.setLangXML(tables[index]);
+        const std::string text = translate(titleKey) + "\n" + translate(textKey);
+        const CardWords& words = CARD_WORDS.at(language);
+        const Subjects subjects = subjectsNamedIn(text, moves, game, table, words);
+        // The cards that it names by rank or suit. Whether a sentence sets hands against each other is the languages'
+        // own way of putting it: one says "the best hand so far" where another says "now the best".
+        const Named named = namedIn(text, words, amountsOn(game));
+        for (const auto& [slot, rank, suit] : table.faces())
+            if (slot.seat != USER && (named.ranks.contains(rank) || named.suits.contains(suit)))
+                tellers[slotName(slot)].push_back(language);
+        if (subjects.dealerButton)
+            tellers["the dealer button"].push_back(language);
+    }
+    texts.setLangXML(tables.front());
+    for (const auto& [subject, named] : tellers) {
+        const bool most = named.size() * 2 > tables.size();
+        std::string odd;
+        for (const auto& [each, language] : TABLES)
+            if ((std::ranges::find(named, language) != named.end()) != most)
+                odd += std::string(odd.empty() ? "" : " ") + std::string(language);
+        EXPECT_TRUE(odd.empty()) << subject << (most ? " is missed by " : " is named only by ") << odd;
+    }
+}
+
+/// Every seat's box must be one that a bubble could name: by a move or role in the table of the language, or by the
+/// name that the box shows.
+void expectEverySeatNameable(const LessonGame& game) {
+    for (int seat = 0; seat < SEATS; ++seat) {
+        if (seat == USER || !TablePlayer::scene().seats().infoBox(seat))
+            continue;
+        const std::string caption = game.student.table.caption(seat);
+        const bool isMove =
+            std::ranges::any_of(MOVE_WORDS, [&](auto key) { return toUpperCase(translate(key)) == caption; });
+        const auto& players = proxy<PokerGameProxy>().getPokerModel().players();
+        const bool isName = std::ranges::any_of(players, [&](const auto& seated) {
+            return seated && toUpperCase(seated->playerData->name).starts_with(caption);
+        });
+        EXPECT_TRUE(isMove || isName) << "seat " << seat << "'s box shows \"" << caption
+                                      << "\", which no bubble could name";
+    }
+}
+
+/// What the bubble covers of what its step needs: the pot's amount, the speed button, every caption, the buttons that
+/// the step does not ask for, the user's cards, and all that it rests on.
+std::vector<std::string> coveredBy(const TutorialPopup& bubble, const LessonGame& game, std::string_view locale) {
     const TableMoment table(game);
     // Whatever a step asks for, the pot's amount, the speed button and every caption stay in view.
     std::vector<std::string> needed{"the pot's amount", "the speed button"};
@@ -321,8 +634,8 @@ void expectNothingNeededCovered(const std::string& name, const TutorialPopup& bu
         if (std::ranges::find(asked, tag) == asked.end())
             notAsked.emplace_back(tag);
     }
-    const auto found = SUBJECTS.find(name);
-    const Subjects subjects = found == SUBJECTS.end() ? Subjects{} : found->second;
+    expectEverySeatNameable(game);
+    const Subjects subjects = subjectsOf(bubble, game, table, CARD_WORDS.at(languageOf(locale)));
     const auto need = [&](const std::string& each) {
         if (std::ranges::find(needed, each) == needed.end())
             needed.push_back(each);
@@ -330,11 +643,6 @@ void expectNothingNeededCovered(const std::string& name, const TutorialPopup& bu
     for (const int seat : subjects.seats)
         for (const auto& part : table.partsOfSeat(seat))
             need(part.name);
-    for (const int seat : subjects.chips) {
-        const std::string chips = "seat " + std::to_string(seat) + "'s chips";
-        EXPECT_FALSE(table.all(chips).empty()) << chips << " are not on the table";
-        need(chips);
-    }
     if (subjects.dealerButton) {
         EXPECT_FALSE(table.all("the dealer button").empty()) << "the dealer button is not on the table";
         need("the dealer button");
@@ -347,25 +655,75 @@ void expectNothingNeededCovered(const std::string& name, const TutorialPopup& bu
             if (table.marksOf({seat, order}))
                 cards.push_back({seat, order});
 
+    std::vector<std::string> covered;
     for (const auto& [part, area] : partsOf(bubble, game)) {
         auto neededHere = needed;
         if (part == "the bubble")
             neededHere.insert(neededHere.end(), notAsked.begin(), notAsked.end());
         for (const auto& each : neededHere)
-            for (const auto& landmark : table.all(each)) {
-                EXPECT_TRUE(landmark.bounds.intersected(area).isEmpty()) << part << " covers " << each;
-            }
+            for (const auto& landmark : table.all(each))
+                if (!landmark.bounds.intersected(area).isEmpty())
+                    covered.push_back(part + " covers " + each);
         for (const Slot slot : cards) {
-            const auto marks = table.marksOf(slot);
-            if (slot.seat != USER || !subjects.cards.empty()) {
-                EXPECT_TRUE(marks) << slotName(slot) << " does not show its face";
-            }
-            if (marks) {
-                EXPECT_FALSE(marks->areHiddenBy(area)) << part << " hides the rank or suit of " << slotName(slot);
-            }
+            if (const auto marks = table.marksOf(slot); marks && marks->areHiddenBy(area))
+                covered.push_back(part + " hides the rank or suit of " + slotName(slot));
         }
     }
+    return covered;
 }
+
+/// A bubble that still covers something that it rests on, in one language at one width, until it is moved.
+struct KnownOpen {
+    std::string_view bubble, locale;
+    double width;
+    /// On the tactics lesson's all-in path.
+    bool allIn;
+    /// What it covers, as the sheet says it: "the bubble covers seat 4's box".
+    std::string_view covered;
+};
+
+// Each case here is a known fault of the bubble's place, not of the sheet: it is expected to fail, and the sheet
+// fails once it no longer does, so that the line goes when the bubble is mended.
+const std::vector<KnownOpen> KNOWN_OPEN = {};
+
+/// Fails every thing covered but those of the known open cases, and, at the end of the run, each known open case of
+/// the run that no longer shows.
+class Verdicts {
+public:
+    Verdicts(std::string_view locale, double width, bool allIn) : _locale(locale), _width(width), _allIn(allIn) {}
+    Verdicts(const Verdicts&) = delete;
+    Verdicts& operator=(const Verdicts&) = delete;
+
+    void judge(const std::string& bubble, const std::vector<std::string>& covered) {
+        for (const auto& each : covered) {
+            const auto known = std::ranges::find_if(KNOWN_OPEN, [&](const KnownOpen& open) {
+                return ofThisRun(open) && open.bubble == bubble && each == open.covered;
+            });
+            if (known == KNOWN_OPEN.end())
+                ADD_FAILURE() << each;
+            else
+                _seen.insert(&*known);
+        }
+    }
+
+    ~Verdicts() {
+        for (const auto& open : KNOWN_OPEN)
+            if (ofThisRun(open) && !_seen.contains(&open)) {
+                ADD_FAILURE() << open.bubble << ": \"" << open.covered
+                              << "\" is a known open case but no longer shows: take it off the list";
+            }
+    }
+
+private:
+    bool ofThisRun(const KnownOpen& open) const {
+        return open.locale == _locale && open.width == _width && open.allIn == _allIn;
+    }
+
+    std::string_view _locale;
+    double _width;
+    bool _allIn;
+    std::set<const KnownOpen*> _seen;
+};
 
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
@@ -399,54 +757,86 @@ TEST_P(LessonSheet, NoBubbleCoversWhatItsStepNeeds) {
         sheet.open("lesson-sheet-" + numberToText(screen.width) + "x" + numberToText(screen.height) + ".txt");
 
     int bubbles = 0;
+    Verdicts verdicts(locale, screen.width, false);
     game.student.onBubble = [&](const LessonPlayer::Bubble& bubble) {
         SCOPED_TRACE(bubble.name);
         game.step(LONG_FRAME);
         game.step(LONG_FRAME);
+        verdicts.judge(bubble.name, coveredBy(bubble.view, game, locale));
+        if (locale == "en-GB")
+            expectEveryTableTellsTheSame(bubble.name, bubble.view, game, TableMoment(game));
         game.saveScreenshot("lesson-" + locale + "-" + numberToText(screen.width) + "-" + bubble.name);
-        expectNothingNeededCovered(bubble.name, bubble.view, game);
         if (writesTheSheet)
             writeRow(sheet, bubble.name, bubble.view, game);
         ++bubbles;
     };
     game.student.choose(TutorialId::BASICS);
-    for (game.student.playToEnd(); LessonPlayer::isNextLessonOffered(); game.student.playToEnd())
+    int offers = 0;
+    // The offer at each lesson's end is a bubble too.
+    for (game.student.playToEnd(); LessonPlayer::isNextLessonOffered(); game.student.playToEnd()) {
+        const std::string name = "offer " + std::to_string(++offers);
+        SCOPED_TRACE(name);
+        game.step(LONG_FRAME);
+        game.step(LONG_FRAME);
+        const auto offer = LessonPlayer::shownBubble();
+        verdicts.judge(name, coveredBy(*offer, game, locale));
+        game.saveScreenshot("lesson-" + locale + "-" + numberToText(screen.width) + "-offer" + std::to_string(offers));
+        if (writesTheSheet)
+            writeRow(sheet, name, *offer, game);
         game.student.next();
+    }
     EXPECT_EQ(bubbles, 47);
+    EXPECT_EQ(offers, 4);
 }
 
-TEST(LessonSheetAllIn, AfterAnAllInOnTheTurnTheTacticsLessonAsksTheUserForNothingMore) {
-    LessonGame game;
+class LessonSheetAllIn : public testing::TestWithParam<Shape> {};
+
+TEST_P(LessonSheetAllIn, AfterAnAllInOnTheTurnTheTacticsLessonAsksTheUserForNothingMore) {
+    const auto& [locale, screen] = GetParam();
+    LessonGame game({.screen = screen, .languages = {locale}});
     game.student.bet = LessonPlayer::Move::ALL_IN;
-    std::ofstream sheet("lesson-sheet-tactics-all-in.txt");
+    std::ofstream sheet;
+    if (locale == "en-GB" && screen.width == 1280)
+        sheet.open("lesson-sheet-tactics-all-in.txt");
     std::vector<std::string> shown;
     int asked = 0;
+    Verdicts verdicts(locale, screen.width, true);
     game.onNotification = [&](const Notification& note) { asked += note.name == NotificationList::ASKED_USER_ACTION; };
     game.student.onBubble = [&](const LessonPlayer::Bubble& bubble) {
         game.wait(1);
-        game.saveScreenshot("lesson-all-in-" + bubble.name);
+        game.saveScreenshot("lesson-all-in-" + locale + "-" + numberToText(screen.width) + "-" + bubble.name);
         shown.push_back(bubble.name);
         SCOPED_TRACE(bubble.name);
-        expectNothingNeededCovered(bubble.name, bubble.view, game);
-        writeRow(sheet, bubble.name, bubble.view, game);
+        verdicts.judge(bubble.name, coveredBy(bubble.view, game, locale));
+        if (sheet.is_open())
+            writeRow(sheet, bubble.name, bubble.view, game);
     };
     game.student.choose(TutorialId::TACTICS);
     game.student.playToEnd();
+    ASSERT_TRUE(LessonPlayer::isNextLessonOffered());
+    {
+        SCOPED_TRACE("offer 3");
+        game.wait(1);
+        verdicts.judge("offer 3", coveredBy(*LessonPlayer::shownBubble(), game, locale));
+        game.saveScreenshot("lesson-all-in-" + locale + "-" + numberToText(screen.width) + "-offer3");
+    }
     // Before the flop, twice on the flop, and the turn's bet; the river's bet and the bubble that asks for it pass.
     EXPECT_EQ(asked, 4);
     EXPECT_EQ(std::ranges::count(shown, "3.11"), 0);
     EXPECT_EQ(shown.size(), 12U);
 }
 
-INSTANTIATE_TEST_SUITE_P(, LessonSheet,
-                         testing::Combine(testing::ValuesIn(LOCALES),
-                                          testing::Values(Size{1280, 720}, Size{1024, 768}, Size{800, 480})),
-                         [](const auto& row) {
-                             auto name =
-                                 std::get<std::string>(row.param) + numberToText(std::get<Size>(row.param).width);
-                             std::erase(name, '-');
-                             return name;
-                         });
+const auto SHAPES =
+    testing::Combine(testing::ValuesIn(LOCALES), testing::Values(Size{1280, 720}, Size{1024, 768}, Size{800, 480}));
+
+std::string shapeName(const testing::TestParamInfo<Shape>& row) {
+    auto name = std::get<std::string>(row.param) + numberToText(std::get<Size>(row.param).width);
+    std::erase(name, '-');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonSheet, SHAPES, shapeName);
+INSTANTIATE_TEST_SUITE_P(, LessonSheetAllIn, SHAPES, shapeName);
 
 } // namespace
 } // namespace boxcar::test

@@ -44,9 +44,9 @@ struct Outcome {
 
 // clang-format off
 const Outcome SCRIPTED[] = {
-    {BASICS, 51, {"1.01", "1.02", "1.03", "1.04", "1.05", "1.06", "1.07", "1.09", "1.10", "1.11", "1.12", "1.13", "1.14",
+    {BASICS, 48, {"1.01", "1.02", "1.03", "1.04", "1.05", "1.06", "1.07", "1.09", "1.10", "1.11", "1.12", "1.13", "1.14",
                   "1.15", "1.18", "1.19", "1.20", "1.21"}, {176, 176, 76, 192, 280}},
-    {CARD_COMBINATIONS, 38, {"2.01", "2.02", "2.03", "2.04", "2.05", "2.06", "2.07", "2.08", "2.09", "2.10", "2.12",
+    {CARD_COMBINATIONS, 37, {"2.01", "2.02", "2.03", "2.04", "2.05", "2.06", "2.07", "2.08", "2.09", "2.10", "2.12",
                              "2.13"}, {192, 184, 148, 192, 184}},
     {TACTICS, 44, {"3.01", "3.02", "3.03", "3.04", "3.05", "3.06", "3.07", "3.08", "3.09", "3.10", "3.11", "3.12",
                    "3.13"}, {168, 184, 204, 176, 168}},
@@ -344,6 +344,9 @@ TEST_F(Lessons, TheSeatsNameEachMoveAsTheBubblesDo) {
 TEST_F(Lessons, OnlyTheTaughtControlWorks) {
     student.choose(BASICS);
     student.playTo("1.07");
+    // Read before the turn: the control bar shows once it is closed.
+    tap(TutorialPopup::OK_BUTTON);
+    waitUntil([&] { return find(Tags::CALL) && canTouch(*find(Tags::CALL)); }, "the user's turn");
     const Chips amount = find<BetControl>()->amount();
     clearNotifications();
     for (const auto tag : {Tags::FOLD, Tags::FOLD_SKIP, Tags::RAISE})
@@ -352,9 +355,10 @@ TEST_F(Lessons, OnlyTheTaughtControlWorks) {
     wait(1);
     EXPECT_EQ(countOf(PROCESS_USER_ACTION), 0);
     EXPECT_EQ(find<BetControl>()->amount(), amount);
-    EXPECT_TRUE(shows(translate("Txt_HelpChap1Text7")));
 
     student.playTo("1.11");
+    tap(TutorialPopup::OK_BUTTON);
+    waitUntil([&] { return find(Tags::RAISE) && canTouch(*find(Tags::RAISE)); }, "the user's turn");
     EXPECT_FALSE(canTouch(*find(Tags::CALL)));
     EXPECT_FALSE(canTouch(*find(Tags::BET_SCROLLER)));
     EXPECT_TRUE(canTouch(*find(Tags::OVERVIEW)));
@@ -367,6 +371,9 @@ TEST_F(Lessons, ALessonThatIsLeftDoesNotCountAndAnotherStartsClean) {
     for (const auto& [bubble, thenCall] : {std::pair{"1.04", false}, {"1.07", false}, {"1.07", true}}) {
         student.choose(BASICS);
         student.playTo(bubble);
+        // 1.07 is read before the user's turn.
+        if (std::string_view(bubble) == "1.07")
+            tap(TutorialPopup::OK_BUTTON);
         if (thenCall)
             student.table.play(Move::CALL);
         student.table.leaveTable();

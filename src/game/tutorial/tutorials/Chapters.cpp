@@ -22,8 +22,8 @@ constexpr std::string_view ALL_BUTTONS;
 constexpr bool WITH_SLIDER = true;
 /// The top of the chips in front of seat 4.
 constexpr Point BETTOR_ON_THE_RIGHT{492, 284};
-/// The top of the dealer button when seat 3 deals.
-constexpr Point DISC_FROM_ABOVE{508, 352};
+/// The left edge of the dealer button when seat 3 deals.
+constexpr Point DISC_FROM_THE_LEFT{494, 367};
 
 } // namespace
 
@@ -40,16 +40,16 @@ Steps basicsBeforeTheFlop(ChapterKeys say) {
         openPopupStep(say(1)),
         openPopupStep(say(2)),
         openPopupStep(say(3)),
-        // From above, beside the board: from the left the bubble would lie on the pot, and from the right a bubble of
-        // twelve Han or kana characters to a line would not fit beside the disc and would slide onto it.
-        openPopupStepWithPoint(say(4), DISC_FROM_ABOVE, ARROW_DOWN),
-        // At the disc that it counts from, as the bubble before.
-        openPopupStepWithPoint(say(5), DISC_FROM_ABOVE, ARROW_DOWN),
+        // From the left, below the pot: from above or the right the bubble would lie on the seats beside the disc, and
+        // from below it finds no room over its buttons.
+        openPopupStepWithPoint(say(4), DISC_FROM_THE_LEFT, ARROW_RIGHT),
+        // At the disc that it counts from, as the bubble before: at the bottom the bubble would lie on the disc.
+        openPopupStepWithPoint(say(5), DISC_FROM_THE_LEFT, ARROW_RIGHT),
         // From beside the hat: from below, the bubble would lie on the cards that it calls yours.
         openPopupStepWithPoint(say(6), {440, 60}, ARROW_LEFT),
-        pointToCallButton(say(7)),
+        // It calls the user's cards weak while every hand lies face up.
+        explainMoveStep(say(7)),
         pokerHudDisable(CALL_BUTTON),
-        closeCurrentTutorialPopup(),
         npcDesicion(3, CALL),
         npcDesicion(4, CALL),
         npcDesicion(0, CALL, 2),
@@ -65,9 +65,9 @@ Steps basicsOnTheFlop(ChapterKeys say) {
         npcDesicion(0, CHECK),
         npcDesicion(1, CHECK),
         pointTableCards(say(10), 3),
-        pointToBetButton(say(11)),
+        // The user's pair leads the face-up hands.
+        explainMoveStep(say(11)),
         pokerHudDisable(RAISE_BUTTON),
-        closeCurrentTutorialPopup(),
         npcDesicion(3, FOLD),
         // Without an arrow: beside the folding seat, the bubble would lie on its chips or on the user's cards.
         openPopupStep(say(12)),
@@ -105,9 +105,9 @@ Steps basicsOnTheRiver(ChapterKeys say) {
         pointTableCards(say(19), 5),
         npcDesicion(0, CHECK),
         npcDesicion(1, CHECK),
-        pointToCallButton(say(20)),
+        // A pair of sevens is weak against the face-up hands.
+        explainMoveStep(say(20)),
         pokerHudDisable(CALL_BUTTON),
-        closeCurrentTutorialPopup(),
         npcDesicion(4, CHECK),
         openPopupStep(say(21)),
 
@@ -193,13 +193,13 @@ CardCombinationsTutorial::CardCombinationsTutorial() {
 
         dealerState(), // river
         pointTableCards(say(9), 5),
-        // At the 3 that it leaves out, from the left: beside the ranking's tab the bubble would lie on the 6 and 7
-        // that it counts, and from below its arrow on the pot's amount.
-        openPopupStepWithPoint(say(10), {322, 282}, ARROW_RIGHT),
+        // Without an arrow: beside the ranking's tab the bubble would lie on the 6 and 7 that it counts, from the left
+        // of the board on the king it names at seat 1, and from below its arrow on the pot's amount.
+        openPopupStep(say(10)),
         npcDesicion(1, CHECK),
-        pointToBetBar(say(12)),
+        // Nothing beats the user's straight, among the face-up hands.
+        explainMoveStep(say(12)),
         pokerHudDisable(RAISE_BUTTON, WITH_SLIDER),
-        closeCurrentTutorialPopup(),
         npcDesicion(4, FOLD),
         npcDesicion(1, FOLD),
         openPopupStep(say(13)),

@@ -87,6 +87,12 @@ Step openPopupStep(const BubbleKeys& keys) {
     return std::make_shared<OpenPopupTutorialStepDataVO>(keys.text, keys.title);
 }
 
+Step explainMoveStep(const BubbleKeys& keys) {
+    auto step = openPopupStep(keys);
+    step->isUsersMove = true;
+    return step;
+}
+
 Step openPopupStepWithPoint(const BubbleKeys& keys, Point point, ArrowDirection direction) {
     return pointer(keys, fromMiddle(point), direction, ClosedBy::BUTTON);
 }

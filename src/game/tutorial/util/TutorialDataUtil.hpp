@@ -43,6 +43,9 @@ Step openPopupStepWithPoint(const BubbleKeys& keys, Point point, ArrowDirection 
 Step pointTableCards(const BubbleKeys& keys, int cardNumber);
 Step pointHandInfo(const BubbleKeys& keys);
 Step pointCurrentHandInfo(const BubbleKeys& keys);
+/// Tells the move that the user's next turn asks for, and waits to be read before the control bar shows: over the
+/// control bar, a bubble would hide the cards of seats that its words set against the user's.
+Step explainMoveStep(const BubbleKeys& keys);
 
 // Bubbles that ask for a tap. They have no button, and stay until `closeCurrentTutorialPopup`.
 

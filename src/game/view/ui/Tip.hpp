@@ -12,7 +12,10 @@ public:
     /// The event of that control, and its button's name.
     static constexpr std::string_view HIDE_ALL_TIPS = "hideAllTips";
 
-    Tip() { TUTORIAL_WIDTH = 0.7; }
+    Tip() {
+        TUTORIAL_WIDTH = 0.7;
+        _keepsOffTheSideSeats = false;
+    }
 
 protected:
     void calculateDimensionsAndPositions() override;

@@ -58,6 +58,11 @@ constexpr double UNDER_THE_POT = 0.64;
 /// room for the bubble's shadow; in design units. On the right a bubble may hide the corner sign of the right card,
 /// whose rank and large sign stay in view.
 constexpr double OWN_CARDS_LEFT = 40, OWN_CARDS_RIGHT = 34, OWN_CARDS_BOTTOM = 185;
+/// The cards of the seats beside the user's, from the middle of the stage out to their far edge, with room for the
+/// bubble's shadow; in design units.
+constexpr double SIDE_CARDS_OUTER = 198;
+/// The lowest edge of the side seats' cards and of the pot's plate, with room for the bubble's shadow; in design units.
+constexpr double MIDDLE_ROW_BOTTOM = 348;
 /// The speed button in the corner, and room beside it.
 constexpr double CORNER_CLEARANCE = 62;
 
@@ -168,14 +173,21 @@ Rect TutorialPopup::allowedArea() const {
     const double scaling = ScreenScaling::current().contentScaling;
     if (_tutorialParams.point && _tutorialParams.direction == ArrowDirection::ARROW_UP &&
         _target.y < OWN_CARDS_BOTTOM * scaling && _target.x > middle + OWN_CARDS_RIGHT * scaling) {
-        // Below a tab at the top, beside the user's own cards.
-        const double right = middle + OWN_CARDS_RIGHT * scaling;
+        // Below a tab at the top, beyond the user's own cards, and a lesson's bubble beyond those of the seats on
+        // that side too, which its words may set against the user's.
+        const double right = middle + (_keepsOffTheSideSeats ? SIDE_CARDS_OUTER : OWN_CARDS_RIGHT) * scaling;
         return {right, area.y, area.right() - right, area.height};
     }
     if (!_tutorialParams.point || _tutorialParams.direction == ArrowDirection::ARROW_UP) {
         // Those lie at the bottom, between the corners.
         const double corner = CORNER_CLEARANCE * ScreenScaling::current().contentScaling;
         return area.inflated(-corner, 0);
+    }
+    if (isSideways(_tutorialParams.direction) && _target.y > MIDDLE_ROW_BOTTOM * scaling) {
+        // A bubble beside a spot below the table's middle row stays below it, off the cards and the pot there.
+        const double top = MIDDLE_ROW_BOTTOM * scaling;
+        const double corner = CORNER_CLEARANCE * scaling;
+        return Rect{area.x, top, area.width, area.bottom() - top}.inflated(-corner, 0);
     }
     if (isSideways(_tutorialParams.direction) &&
         _target.y < OWN_CARDS_BOTTOM * ScreenScaling::current().contentScaling) {

@@ -84,6 +84,8 @@ protected:
     double EXPLICIT_TEXT_WIDTH = 0;
     /// The text is never narrower, so that its lines hold enough of its characters to break where a reader would.
     double _leastTextWidth = 0;
+    /// A lesson's bubble may speak of any seat's cards, and keeps off those beside the user's too; a tip does not.
+    bool _keepsOffTheSideSeats = true;
 
 private:
     void drawArrow();
