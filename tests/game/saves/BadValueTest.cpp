@@ -192,6 +192,7 @@ const Case CASES[] = {
     {"NextRowIdZero", running("UPDATE sqlite_sequence SET seq = 0 WHERE name = 'accounts'"), std::nullopt},
     // Counts of writes are whole numbers that a double holds exactly.
     {"CountPastTheLargestExact", running("UPDATE application SET saveid = '9007199254740992'"), NOTHING_MET},
+    {"CountAtTheLargestExact", running("UPDATE application SET saveid = '9007199254740991'"), std::nullopt},
     {"NextRowIdBeyond", running("UPDATE sqlite_sequence SET seq = 2147483647 WHERE name = 'accounts'"), NOTHING_MET},
     // Notice rows that a start of the game did not write
     {"NoticeOfNoFile", forgedNotice("4", "/nowhere/save.damaged-1"), std::nullopt},

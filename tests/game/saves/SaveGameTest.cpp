@@ -162,7 +162,9 @@ TEST_F(SaveGameTest, TheSecondStartValidatesEachAccountOnce) {
     const auto raisesOfAStart = [this] {
         const int before = storedSaveCount();
         start();
-        return storedSaveCount() - before;
+        const int raises = storedSaveCount() - before;
+        EXPECT_EQ(game().countOf(CLOUD_AUTO_BACKUP), raises);
+        return raises;
     };
     const int withValidation = raisesOfAStart();
     EXPECT_EQ(stored("version"), "1.1.6");
