@@ -193,6 +193,7 @@ const Case CASES[] = {
     // Counts of writes are whole numbers that a double holds exactly.
     {"CountPastTheLargestExact", running("UPDATE application SET saveid = '9007199254740992'"), NOTHING_MET},
     {"CountAtTheLargestExact", running("UPDATE application SET saveid = '9007199254740991'"), std::nullopt},
+    {"CountWithTrailingText", running("UPDATE application SET saveid = '12 writes'"), NOTHING_MET},
     {"NextRowIdBeyond", running("UPDATE sqlite_sequence SET seq = 2147483647 WHERE name = 'accounts'"), NOTHING_MET},
     // Notice rows that a start of the game did not write
     {"NoticeOfNoFile", forgedNotice("4", "/nowhere/save.damaged-1"), std::nullopt},
@@ -246,6 +247,8 @@ TEST_P(BadValueTest, CostsOnlyItselfAndIsToldTruly) {
     } else {
         EXPECT_FALSE(game().hasLogged("The save file is damaged"));
     }
+    // Told or not worth telling, nothing is owed any more.
+    EXPECT_TRUE(sql("SELECT name FROM sqlite_master WHERE name = 'untoldDamage'").rows.empty());
 
     // Kept, or given what a new player has.
     EXPECT_EQ(account().id, bad.id);
