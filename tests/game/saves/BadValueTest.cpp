@@ -148,6 +148,7 @@ const std::vector<std::string> NAME = {"desktop_saveDamagedName"};
 const std::vector<std::string> DIFFICULTY = {"desktop_saveDamagedDifficulty"};
 const std::vector<std::string> PROGRESS = {"desktop_saveDamagedProgress"};
 const std::vector<std::string> SETTINGS = {"desktop_saveDamagedSettings"};
+const std::vector<std::string> NAME_AND_SETTINGS = {"desktop_saveDamagedName", "desktop_saveDamagedSettings"};
 const Lessons CUT_LESSONS = {"basics", "tactics"};
 
 const Case CASES[] = {
@@ -194,6 +195,9 @@ const Case CASES[] = {
     {"CountPastTheLargestExact", running("UPDATE application SET saveid = '9007199254740992'"), NOTHING_MET},
     {"CountAtTheLargestExact", running("UPDATE application SET saveid = '9007199254740991'"), std::nullopt},
     {"CountWithTrailingText", running("UPDATE application SET saveid = '12 writes'"), NOTHING_MET},
+    {"CountNegative", running("UPDATE application SET saveid = '-5'"), NOTHING_MET},
+    {"CountEmpty", running("UPDATE application SET saveid = ''"), std::nullopt},
+    {"FirstOpenDateAText", running("UPDATE application SET firstOpenDate = 'soon'"), NOTHING_MET},
     {"NextRowIdBeyond", running("UPDATE sqlite_sequence SET seq = 2147483647 WHERE name = 'accounts'"), NOTHING_MET},
     // Notice rows that a start of the game did not write
     {"NoticeOfNoFile", forgedNotice("4", "/nowhere/save.damaged-1"), std::nullopt},
@@ -208,6 +212,14 @@ const Case CASES[] = {
          return test.file().parent_path() / (std::string(test.file().filename().string().size(), 'a') + ".damaged-1");
      }),
      std::nullopt},
+    {"NoticeOfACopyWithoutItsNumber", noticeOfAFileAt([](BadValue& test) { return test.file(".damaged-"); }),
+     std::nullopt},
+    {"NoticeOfACopyThatIsNoText",
+     [](BadValue& test) {
+         forgedNotice("4", "")(test);
+         test.sql("UPDATE untoldDamage SET copy = X'00'");
+     },
+     std::nullopt},
     {"NoticeOfAnUnnumberedCopy", noticeOfAFileAt([](BadValue& test) { return test.file(".damaged-old"); }),
      std::nullopt},
     {"NoticeOfAnEmptyThatIsNoFile", forgedNotice("32", ""), std::nullopt},
@@ -219,6 +231,13 @@ const Case CASES[] = {
     {"NoticeOfAnEmptyFileWithACopy", [](BadValue& test) { forgedNotice("33", test.makeCopy(1).string())(test); },
      std::nullopt},
     {"NoticeAsTheGameWritesIt", [](BadValue& test) { forgedNotice("4", test.makeCopy(1).string())(test); }, SETTINGS},
+    // The copy named is the file as the earlier start found it.
+    {"NoticeOwedAndANameLost",
+     [](BadValue& test) {
+         forgedNotice("4", test.makeCopy(1).string())(test);
+         inAccount("name", number(5))(test);
+     },
+     NAME_AND_SETTINGS, "cowboy"},
 };
 
 class BadValueTest : public BadValue, public ::testing::WithParamInterface<Case> {};

@@ -2,6 +2,7 @@
 #include "game/db/StoredRecord.hpp"
 #include "game/saves/SavesFixture.hpp"
 #include "game/score/ScoreProxy.hpp"
+#include "game/system/ApplicationDataVO.hpp"
 #include "game/tutorial/TutorialId.hpp"
 #include "game/tutorial/TutorialProxy.hpp"
 #include "lang/LanguageManager.hpp"
@@ -111,6 +112,7 @@ TEST_F(KillTest, AKillDuringAnyWriteOfADamagedStartLeavesTheDamageOrTheMendedFil
     createAccount({.name = "Ann", .proDifficulty = true});
     database().disconnect();
     sql("UPDATE accounts SET account = 'Ann'");
+    sql("UPDATE application SET applicationData = 'x'");
     copy_file(file(), file(".broken"));
 
     int kills = 0;
@@ -145,6 +147,11 @@ TEST_F(KillTest, AKillDuringAnyWriteOfADamagedStartLeavesTheDamageOrTheMendedFil
             const auto areas =
                 std::get<std::int64_t>(check.execute("SELECT areas FROM untoldDamage").rows.at(0).at("areas"));
             EXPECT_TRUE(areas & SaveDamage::PROFILE);
+            EXPECT_TRUE(areas & SaveDamage::SETTINGS);
+            const SqlValue installRecord =
+                check.execute("SELECT applicationData FROM application").rows.at(0).at("applicationData");
+            const auto* const installBlob = std::get_if<Bytes>(&installRecord);
+            EXPECT_NE(StoredRecord<ApplicationDataVO>::fromBlob(installBlob ? *installBlob : Bytes()).record, nullptr);
         }
         EXPECT_TRUE(wasKilled || owesNotice);
     }
