@@ -148,6 +148,7 @@ const std::vector<std::string> NAME = {"desktop_saveDamagedName"};
 const std::vector<std::string> DIFFICULTY = {"desktop_saveDamagedDifficulty"};
 const std::vector<std::string> PROGRESS = {"desktop_saveDamagedProgress"};
 const std::vector<std::string> SETTINGS = {"desktop_saveDamagedSettings"};
+const std::vector<std::string> SETTINGS_AND_PROGRESS = {"desktop_saveDamagedSettings", "desktop_saveDamagedProgress"};
 const std::vector<std::string> NAME_AND_SETTINGS = {"desktop_saveDamagedName", "desktop_saveDamagedSettings"};
 const Lessons CUT_LESSONS = {"basics", "tactics"};
 
@@ -161,8 +162,10 @@ const Case CASES[] = {
     // Of the wrong type
     {"NameANumber", inAccount("name", number(5)), NAME, "cowboy"},
     {"DifficultyAText", inAccount("difficulty", text("yes")), DIFFICULTY},
+    {"PokerGameAText", inState("pokerSaveData", text("all in")), NOTHING_MET},
     {"LessonsAText", inState("tutorialProxyData.completedTutorials", text("basics")), PROGRESS, "Ann", {}},
     {"MusicAText", inInstall("optionsData.music", text("loud")), SETTINGS, "Ann", LESSONS, 0.5},
+    {"LanguageANumber", inInstall("languageData.currentLanguageName", number(5)), SETTINGS},
     {"FlagANumber", inAccount("emailSent", number(1)), NOTHING_MET},
     // Null
     {"NullName", inAccount("name", null), NAME, "cowboy"},
@@ -231,6 +234,13 @@ const Case CASES[] = {
     {"NoticeOfAnEmptyFileWithACopy", [](BadValue& test) { forgedNotice("33", test.makeCopy(1).string())(test); },
      std::nullopt},
     {"NoticeAsTheGameWritesIt", [](BadValue& test) { forgedNotice("4", test.makeCopy(1).string())(test); }, SETTINGS},
+    // Each row is a notice owed; the copy named is the one first made.
+    {"TwoNoticesOwed",
+     [](BadValue& test) {
+         forgedNotice("4", test.makeCopy(1).string())(test);
+         test.sql("INSERT INTO untoldDamage VALUES (8, @copy)", {{"@copy", test.makeCopy(2).string()}});
+     },
+     SETTINGS_AND_PROGRESS},
     // The copy named is the file as the earlier start found it.
     {"NoticeOwedAndANameLost",
      [](BadValue& test) {

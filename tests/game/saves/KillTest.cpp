@@ -112,7 +112,7 @@ TEST_F(KillTest, AKillDuringAnyWriteOfADamagedStartLeavesTheDamageOrTheMendedFil
     createAccount({.name = "Ann", .proDifficulty = true});
     database().disconnect();
     sql("UPDATE accounts SET account = 'Ann'");
-    sql("UPDATE application SET applicationData = 'x'");
+    sql("UPDATE application SET applicationData = 'x', firstOpenDate = 'soon'");
     copy_file(file(), file(".broken"));
 
     int kills = 0;
@@ -152,6 +152,8 @@ TEST_F(KillTest, AKillDuringAnyWriteOfADamagedStartLeavesTheDamageOrTheMendedFil
                 check.execute("SELECT applicationData FROM application").rows.at(0).at("applicationData");
             const auto* const installBlob = std::get_if<Bytes>(&installRecord);
             EXPECT_NE(StoredRecord<ApplicationDataVO>::fromBlob(installBlob ? *installBlob : Bytes()).record, nullptr);
+            EXPECT_NE(check.execute("SELECT firstOpenDate FROM application").rows.at(0).at("firstOpenDate"),
+                      SqlValue("soon"));
         }
         EXPECT_TRUE(wasKilled || owesNotice);
     }

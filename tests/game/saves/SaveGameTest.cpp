@@ -358,6 +358,7 @@ TEST_F(SaveGameTest, ASaveOfALaterVersionIsLeftAsItIsAndOneOfThisOrAnEarlierIsPl
         // No version of the game writes these: they are played as an earlier one's, and so mended.
         {"1.1.7.", false},
         {"1..7", false},
+        {"1.1.7a", false},
         {"", false},
         {"two", false},
     };
