@@ -202,6 +202,8 @@ const Case CASES[] = {
     {"CountEmpty", running("UPDATE application SET saveid = ''"), std::nullopt},
     {"FirstOpenDateAText", running("UPDATE application SET firstOpenDate = 'soon'"), NOTHING_MET},
     {"NextRowIdBeyond", running("UPDATE sqlite_sequence SET seq = 2147483647 WHERE name = 'accounts'"), NOTHING_MET},
+    // The database's own statistics, as a tool that looked into the file leaves them
+    {"AnalysedByAnotherTool", running("ANALYZE"), std::nullopt},
     // Notice rows that a start of the game did not write
     {"NoticeOfNoFile", forgedNotice("4", "/nowhere/save.damaged-1"), std::nullopt},
     {"NoticeOfAMissingCopy", [](BadValue& test) { forgedNotice("4", test.file(".damaged-3").string())(test); },

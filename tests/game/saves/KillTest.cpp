@@ -160,6 +160,32 @@ TEST_F(KillTest, AKillDuringAnyWriteOfADamagedStartLeavesTheDamageOrTheMendedFil
     EXPECT_GE(kills, 3);
 }
 
+TEST_F(KillTest, AKillDuringTheFirstOpenLeavesNoSaveOrAWholeOne) {
+    database().disconnect();
+    int kills = 0;
+    for (bool wasKilled = true; wasKilled && !HasFailure(); kills += wasKilled) {
+        SCOPED_TRACE("write " + std::to_string(kills + 1));
+        for (const char* const suffix : {"", "-journal", ".fresh", ".fresh-journal"})
+            remove(file(suffix));
+        const pid_t child = forkWithTheWindowOpen();
+        if (child == 0) {
+            writesToLive = kills + 1;
+            sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
+            files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(fatalWrite));
+            [&]() noexcept { database().init(); }();
+            _exit(0);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        wasKilled = status != 0;
+        // Never an empty or table-less file of the game's own making, which the next start would tell as damage.
+        if (exists(file())) {
+            EXPECT_TRUE(SqlConnection(file(), SqlConnection::Mode::CREATE).hasColumn("application", "saveid"));
+        }
+    }
+    EXPECT_GE(kills, 1);
+}
+
 /// A moment at which the process dies, and the lesson whose tick must outlive it.
 struct Kill {
     const char* name;
