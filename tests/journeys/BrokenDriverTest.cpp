@@ -212,6 +212,33 @@ TEST(LostDisplay, IsToldInTheGamesSentenceAndEndsTheGame) {
                 HasSubstr(Descriptor::read().name + " cannot go on: the connection to the display was lost."));
 }
 
+// The save cannot be used and the driver cannot draw: the save's failure is told, as the start met it first and it is
+// the one the player can see to here.
+TEST(BrokenDriverAndSave, TellsWhyTheSaveCannotBeUsed) {
+    Desktop desktop;
+    TemporaryDirectory dataHome;
+    fs::create_directories(dataHome.path() / Descriptor::read().id / GameConfig::DATABASE_NAME);
+    const std::string title = failureWindowText("english", "desktop_cannotStartTitle", "").title;
+    const auto& texts = LanguageProxy::textsOf("english");
+    Process game({"env", "-i", "DISPLAY=" + desktop.name(), "XDG_DATA_HOME=" + dataHome.path().string(),
+                  "LANG=en_US.UTF-8", "SDL_AUDIODRIVER=none", "LIBGL_DRIVERS_PATH=/nonexistent",
+                  shippedProgram().string()});
+    const auto begun = Clock::now();
+    bool isAnswered = false;
+    while (!game.hasEnded() && Clock::now() - begun < LONGEST_START) {
+        if (const auto window = isAnswered ? 0 : desktop.findWindow(title)) {
+            desktop.close(window);
+            isAnswered = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(game.hasEnded()) << "it hangs: " << game.output();
+    EXPECT_EQ(game.exitCode(), EXIT_FAILURE) << game.output();
+    EXPECT_TRUE(isAnswered) << "no window said why: " << game.output();
+    EXPECT_THAT(game.output(), HasSubstr(texts.text("desktop_cannotStartInTheWay")));
+    EXPECT_THAT(game.output(), Not(HasSubstr(texts.text("desktop_cannotStartGraphics"))));
+}
+
 INSTANTIATE_TEST_SUITE_P(, BrokenDriver, ValuesIn(DRIVERS), [](const auto& row) { return row.param.name; });
 INSTANTIATE_TEST_SUITE_P(, BrokenDriverOnASave, Combine(ValuesIn(FOUND), ValuesIn(DRIVERS)), [](const auto& row) {
     return std::string(std::get<Found>(row.param).name) + "With" + std::get<Driver>(row.param).name;

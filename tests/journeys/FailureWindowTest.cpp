@@ -79,6 +79,14 @@ std::vector<std::string> readOnlyFile(const fs::path& folder) {
     return asPlainUser(folder.parent_path());
 }
 
+/// Letting the file alone be written would not do: its journal goes beside it.
+std::vector<std::string> readOnlyFileAndFolder(const fs::path& folder) {
+    { GameDriver game({.storageDirectory = folder}); }
+    fs::permissions(folder / GameConfig::DATABASE_NAME, READ_ONLY);
+    fs::permissions(folder, READ_ONLY);
+    return asPlainUser(folder.parent_path());
+}
+
 std::vector<std::string> fileInThePath(const fs::path& folder) {
     fs::create_directories(folder.parent_path());
     std::ofstream(folder) << "notes";
@@ -164,6 +172,7 @@ const Obstacle OBSTACLES[] = {
     {"ReadOnlyFolder", readOnlyFolder, "desktop_cannotStartNoPermission", itself, Answer::ENTER},
     {"ReadOnlyHome", readOnlyHome, "desktop_cannotStartNoFolderPermission", &fs::path::parent_path, Answer::OK_BUTTON},
     {"ReadOnlyFile", readOnlyFile, "desktop_cannotStartReadOnlyFile", saveFile, Answer::ENTER},
+    {"ReadOnlyFileAndFolder", readOnlyFileAndFolder, "desktop_cannotStartNoPermission", itself, Answer::ENTER},
     {"FileInThePath", fileInThePath, "desktop_cannotStartFileInTheWay", itself, Answer::OK_BUTTON},
     {"FullDisk", fullDisk, "desktop_cannotStartDiskFull", itself, Answer::CLOSE_BUTTON, true},
     {"FullDiskUnderAGoodSave", fullDiskUnderAGoodSave, "desktop_cannotStartDiskFull", itself, Answer::ENTER, true},

@@ -367,17 +367,22 @@ void DBConnectorProxy::transaction(const std::function<void()>& writes) {
     if (_dbClosed)
         return writes();
     const std::int64_t countBefore = _saveId;
+    const int raisesBefore = _uncommittedRaises;
     const bool isNested = std::exchange(_isInTransaction, true);
     try {
         connection().transaction(writes);
     } catch (...) {
         _saveId = countBefore;
+        _uncommittedRaises = raisesBefore;
         _isInTransaction = isNested;
         throw;
     }
     _isInTransaction = isNested;
-    // A backup can only take what has been committed.
-    for (std::int64_t raises = isNested ? 0 : _saveId - countBefore; raises > 0; --raises)
+    if (isNested)
+        return;
+    // A backup can only take what has been committed. The raises are counted, not worked out from the counter, which
+    // the open reads from the file.
+    for (int raises = std::exchange(_uncommittedRaises, 0); raises > 0; --raises)
         sendNotification(NotificationList::CLOUD_AUTO_BACKUP);
 }
 
@@ -414,7 +419,10 @@ void DBConnectorProxy::updateSaveID(std::string_view /*caller*/) {
         return;
     transaction([this] {
         addMissingInstallColumn("saveid", INSERT_SAVEID);
-        connection().execute(UPDATE_SAVEID, {{"@saveid", std::to_string(++_saveId)}});
+        // Past this the count would no longer read back as written; it starts over, as nothing reads it in play.
+        _saveId = _saveId < LARGEST_COUNT ? _saveId + 1 : 1;
+        ++_uncommittedRaises;
+        connection().execute(UPDATE_SAVEID, {{"@saveid", std::to_string(_saveId)}});
     });
 }
 

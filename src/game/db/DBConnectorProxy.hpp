@@ -128,6 +128,8 @@ private:
     void updateRow(std::string_view statement, const SqlParameters& parameters);
     /// The value in a column of the install row; none without the row.
     std::optional<SqlValue> readInstallValue(std::string_view statement);
+    /// The counter was first a double: every count up to this one reads back as it was written.
+    static constexpr std::int64_t LARGEST_COUNT = (std::int64_t{1} << 53) - 1;
     /// 0 for an empty value, and for one that is no count.
     std::int64_t readCount(const SqlValue& value);
     bool hasInstallColumn(std::string_view column);
@@ -151,6 +153,7 @@ private:
     std::optional<StartChanges> _startChanges;
     std::unique_ptr<FolderLock> _folderLock;
     std::int64_t _saveId = 0;
+    int _uncommittedRaises = 0;
     bool _isInTransaction = false;
     bool _initedCustomClass = false;
     bool _dbClosed = false;

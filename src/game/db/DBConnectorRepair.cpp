@@ -156,13 +156,12 @@ void DBConnectorProxy::reportDamage(unsigned areas, const std::string& what) {
 }
 
 std::int64_t DBConnectorProxy::readCount(const SqlValue& value) {
-    constexpr double LARGEST_EXACT = 0x1p53;
     const std::string text = toText(value);
     if (text.empty())
         return 0;
     double count = -1;
     const auto parsed = std::from_chars(text.data(), text.data() + text.size(), count);
-    if (parsed.ptr == text.data() + text.size() && count >= 0 && count < LARGEST_EXACT)
+    if (parsed.ptr == text.data() + text.size() && count >= 0 && count <= static_cast<double>(LARGEST_COUNT))
         return static_cast<std::int64_t>(count);
     reportDamage(SaveDamage::DETAIL, "a number cannot be read");
     return 0;

@@ -148,6 +148,8 @@ const std::vector<std::string> NAME = {"desktop_saveDamagedName"};
 const std::vector<std::string> DIFFICULTY = {"desktop_saveDamagedDifficulty"};
 const std::vector<std::string> PROGRESS = {"desktop_saveDamagedProgress"};
 const std::vector<std::string> SETTINGS = {"desktop_saveDamagedSettings"};
+const std::vector<std::string> SETTINGS_AND_PROGRESS = {"desktop_saveDamagedSettings", "desktop_saveDamagedProgress"};
+const std::vector<std::string> NAME_AND_SETTINGS = {"desktop_saveDamagedName", "desktop_saveDamagedSettings"};
 const Lessons CUT_LESSONS = {"basics", "tactics"};
 
 const Case CASES[] = {
@@ -160,8 +162,10 @@ const Case CASES[] = {
     // Of the wrong type
     {"NameANumber", inAccount("name", number(5)), NAME, "cowboy"},
     {"DifficultyAText", inAccount("difficulty", text("yes")), DIFFICULTY},
+    {"PokerGameAText", inState("pokerSaveData", text("all in")), NOTHING_MET},
     {"LessonsAText", inState("tutorialProxyData.completedTutorials", text("basics")), PROGRESS, "Ann", {}},
     {"MusicAText", inInstall("optionsData.music", text("loud")), SETTINGS, "Ann", LESSONS, 0.5},
+    {"LanguageANumber", inInstall("languageData.currentLanguageName", number(5)), SETTINGS},
     {"FlagANumber", inAccount("emailSent", number(1)), NOTHING_MET},
     // Null
     {"NullName", inAccount("name", null), NAME, "cowboy"},
@@ -192,7 +196,14 @@ const Case CASES[] = {
     {"NextRowIdZero", running("UPDATE sqlite_sequence SET seq = 0 WHERE name = 'accounts'"), std::nullopt},
     // Counts of writes are whole numbers that a double holds exactly.
     {"CountPastTheLargestExact", running("UPDATE application SET saveid = '9007199254740992'"), NOTHING_MET},
+    {"CountAtTheLargestExact", running("UPDATE application SET saveid = '9007199254740991'"), std::nullopt},
+    {"CountWithTrailingText", running("UPDATE application SET saveid = '12 writes'"), NOTHING_MET},
+    {"CountNegative", running("UPDATE application SET saveid = '-5'"), NOTHING_MET},
+    {"CountEmpty", running("UPDATE application SET saveid = ''"), std::nullopt},
+    {"FirstOpenDateAText", running("UPDATE application SET firstOpenDate = 'soon'"), NOTHING_MET},
     {"NextRowIdBeyond", running("UPDATE sqlite_sequence SET seq = 2147483647 WHERE name = 'accounts'"), NOTHING_MET},
+    // The database's own statistics, as a tool that looked into the file leaves them
+    {"AnalysedByAnotherTool", running("ANALYZE"), std::nullopt},
     // Notice rows that a start of the game did not write
     {"NoticeOfNoFile", forgedNotice("4", "/nowhere/save.damaged-1"), std::nullopt},
     {"NoticeOfAMissingCopy", [](BadValue& test) { forgedNotice("4", test.file(".damaged-3").string())(test); },
@@ -206,6 +217,14 @@ const Case CASES[] = {
          return test.file().parent_path() / (std::string(test.file().filename().string().size(), 'a') + ".damaged-1");
      }),
      std::nullopt},
+    {"NoticeOfACopyWithoutItsNumber", noticeOfAFileAt([](BadValue& test) { return test.file(".damaged-"); }),
+     std::nullopt},
+    {"NoticeOfACopyThatIsNoText",
+     [](BadValue& test) {
+         forgedNotice("4", "")(test);
+         test.sql("UPDATE untoldDamage SET copy = X'00'");
+     },
+     std::nullopt},
     {"NoticeOfAnUnnumberedCopy", noticeOfAFileAt([](BadValue& test) { return test.file(".damaged-old"); }),
      std::nullopt},
     {"NoticeOfAnEmptyThatIsNoFile", forgedNotice("32", ""), std::nullopt},
@@ -217,6 +236,20 @@ const Case CASES[] = {
     {"NoticeOfAnEmptyFileWithACopy", [](BadValue& test) { forgedNotice("33", test.makeCopy(1).string())(test); },
      std::nullopt},
     {"NoticeAsTheGameWritesIt", [](BadValue& test) { forgedNotice("4", test.makeCopy(1).string())(test); }, SETTINGS},
+    // Each row is a notice owed; the copy named is the one first made.
+    {"TwoNoticesOwed",
+     [](BadValue& test) {
+         forgedNotice("4", test.makeCopy(1).string())(test);
+         test.sql("INSERT INTO untoldDamage VALUES (8, @copy)", {{"@copy", test.makeCopy(2).string()}});
+     },
+     SETTINGS_AND_PROGRESS},
+    // The copy named is the file as the earlier start found it.
+    {"NoticeOwedAndANameLost",
+     [](BadValue& test) {
+         forgedNotice("4", test.makeCopy(1).string())(test);
+         inAccount("name", number(5))(test);
+     },
+     NAME_AND_SETTINGS, "cowboy"},
 };
 
 class BadValueTest : public BadValue, public ::testing::WithParamInterface<Case> {};
@@ -245,6 +278,8 @@ TEST_P(BadValueTest, CostsOnlyItselfAndIsToldTruly) {
     } else {
         EXPECT_FALSE(game().hasLogged("The save file is damaged"));
     }
+    // Told or not worth telling, nothing is owed any more.
+    EXPECT_TRUE(sql("SELECT name FROM sqlite_master WHERE name = 'untoldDamage'").rows.empty());
 
     // Kept, or given what a new player has.
     EXPECT_EQ(account().id, bad.id);

@@ -2,6 +2,7 @@
 #include "game/db/StoredRecord.hpp"
 #include "game/saves/SavesFixture.hpp"
 #include "game/score/ScoreProxy.hpp"
+#include "game/system/ApplicationDataVO.hpp"
 #include "game/tutorial/TutorialId.hpp"
 #include "game/tutorial/TutorialProxy.hpp"
 #include "lang/LanguageManager.hpp"
@@ -111,6 +112,7 @@ TEST_F(KillTest, AKillDuringAnyWriteOfADamagedStartLeavesTheDamageOrTheMendedFil
     createAccount({.name = "Ann", .proDifficulty = true});
     database().disconnect();
     sql("UPDATE accounts SET account = 'Ann'");
+    sql("UPDATE application SET applicationData = 'x', firstOpenDate = 'soon'");
     copy_file(file(), file(".broken"));
 
     int kills = 0;
@@ -145,10 +147,43 @@ TEST_F(KillTest, AKillDuringAnyWriteOfADamagedStartLeavesTheDamageOrTheMendedFil
             const auto areas =
                 std::get<std::int64_t>(check.execute("SELECT areas FROM untoldDamage").rows.at(0).at("areas"));
             EXPECT_TRUE(areas & SaveDamage::PROFILE);
+            EXPECT_TRUE(areas & SaveDamage::SETTINGS);
+            const SqlValue installRecord =
+                check.execute("SELECT applicationData FROM application").rows.at(0).at("applicationData");
+            const auto* const installBlob = std::get_if<Bytes>(&installRecord);
+            EXPECT_NE(StoredRecord<ApplicationDataVO>::fromBlob(installBlob ? *installBlob : Bytes()).record, nullptr);
+            EXPECT_NE(check.execute("SELECT firstOpenDate FROM application").rows.at(0).at("firstOpenDate"),
+                      SqlValue("soon"));
         }
         EXPECT_TRUE(wasKilled || owesNotice);
     }
     EXPECT_GE(kills, 3);
+}
+
+TEST_F(KillTest, AKillDuringTheFirstOpenLeavesNoSaveOrAWholeOne) {
+    database().disconnect();
+    int kills = 0;
+    for (bool wasKilled = true; wasKilled && !HasFailure(); kills += wasKilled) {
+        SCOPED_TRACE("write " + std::to_string(kills + 1));
+        for (const char* const suffix : {"", "-journal", ".fresh", ".fresh-journal"})
+            remove(file(suffix));
+        const pid_t child = forkWithTheWindowOpen();
+        if (child == 0) {
+            writesToLive = kills + 1;
+            sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
+            files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(fatalWrite));
+            [&]() noexcept { database().init(); }();
+            _exit(0);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        wasKilled = status != 0;
+        // Never an empty or table-less file of the game's own making, which the next start would tell as damage.
+        if (exists(file())) {
+            EXPECT_TRUE(SqlConnection(file(), SqlConnection::Mode::CREATE).hasColumn("application", "saveid"));
+        }
+    }
+    EXPECT_GE(kills, 1);
 }
 
 /// A moment at which the process dies, and the lesson whose tick must outlive it.

@@ -19,6 +19,7 @@
 #include "platform/storage/AmfDocument.hpp"
 #include "support/Arrange.hpp"
 
+#include <cerrno>
 #include <fstream>
 
 namespace boxcar::test {
@@ -142,14 +143,53 @@ TEST_F(SaveGameTest, TheSaveCounterCountsWrites) {
         {"the paid-per-action record", 0, [] { database().updatePPAEventData({.state = 0x80000001}); }},
         {"a removal", 1, [] { sendNotification(REMOVE_ACCOUNT_REQUEST, account()); }},
     };
+    std::vector<int> countsAtBackups;
+    game().onNotification = [&](const Notification& sent) {
+        if (sent.name == CLOUD_AUTO_BACKUP)
+            countsAtBackups.push_back(storedSaveCount());
+    };
     for (const auto& [name, raises, step] : steps) {
         const int before = storedSaveCount();
         game().clearNotifications();
+        countsAtBackups.clear();
         step();
         EXPECT_EQ(storedSaveCount() - before, raises) << name;
         EXPECT_EQ(game().countOf(CLOUD_AUTO_BACKUP), raises) << name;
+        // A backup can take only what is committed: each finds its own raise in the file.
+        for (std::size_t backup = 0; backup < countsAtBackups.size(); ++backup)
+            EXPECT_GE(countsAtBackups[backup], before + static_cast<int>(backup) + 1) << name;
     }
+    game().onNotification = nullptr;
     EXPECT_EQ(database().getPPAEventData()->state, 0x80000001);
+}
+
+TEST_F(SaveGameTest, TheSaveCounterStartsOverWhereItWouldNoLongerReadBackAsWritten) {
+    database().disconnect();
+    sql("UPDATE application SET saveid = '9007199254740990'");
+    database().init();
+    database().updateSaveID("first");
+    EXPECT_EQ(stored("saveid"), "9007199254740991");
+    database().updateSaveID("second");
+    EXPECT_EQ(stored("saveid"), "1");
+    EXPECT_FALSE(game().hasLogged("damaged"));
+}
+
+TEST_F(SaveGameTest, AFailureOfTheSurroundingsIsToldByItsCause) {
+    // Causes that no disk of a test can be made to give; the others are met on real disks by the failure window's
+    // tests.
+    using enum SaveFolderError::Cause;
+    const std::pair<int, SaveFolderError::Cause> causes[] = {
+        {EROFS, NO_PERMISSION}, {EPERM, NO_PERMISSION}, {EACCES, NO_PERMISSION},    {ENOSPC, DISK_FULL},
+        {EFBIG, DISK_FULL},     {EDQUOT, DISK_FULL},    {ENOTDIR, FILE_IN_THE_WAY}, {ENAMETOOLONG, PATH_TOO_LONG},
+        {EIO, OTHER},
+    };
+    for (const auto& [systemError, cause] : causes) {
+        const auto told = DBConnectorProxy::asFolderError(file(), SqlError(SqlError::Cause::ACCESS, "x", systemError));
+        ASSERT_TRUE(told) << systemError;
+        EXPECT_EQ(told->cause(), cause) << systemError;
+        EXPECT_EQ(told->named(), file().parent_path()) << systemError;
+    }
+    EXPECT_FALSE(DBConnectorProxy::asFolderError(file(), SqlError(SqlError::Cause::CORRUPT, "x", ENOSPC)));
 }
 
 TEST_F(SaveGameTest, TheSecondStartValidatesEachAccountOnce) {
@@ -162,7 +202,9 @@ TEST_F(SaveGameTest, TheSecondStartValidatesEachAccountOnce) {
     const auto raisesOfAStart = [this] {
         const int before = storedSaveCount();
         start();
-        return storedSaveCount() - before;
+        const int raises = storedSaveCount() - before;
+        EXPECT_EQ(game().countOf(CLOUD_AUTO_BACKUP), raises);
+        return raises;
     };
     const int withValidation = raisesOfAStart();
     EXPECT_EQ(stored("version"), "1.1.6");
@@ -226,8 +268,10 @@ TEST_F(SaveGameTest, AFailedWriteStoresNothingAndPassesOnItsRealCause) {
     EXPECT_EQ(database().getAllAccounts()->size(), 1u);
 
     sql("DROP TRIGGER full");
+    game().clearNotifications();
     sendNotification(SAVE_GAME);
     EXPECT_EQ(storedSaveCount(), before + 1);
+    EXPECT_EQ(game().countOf(CLOUD_AUTO_BACKUP), 1) << "a backup of a write that failed";
 }
 
 TEST_F(SaveGameTest, AWriteThatFindsNoRowIsAnError) {
@@ -314,6 +358,7 @@ TEST_F(SaveGameTest, ASaveOfALaterVersionIsLeftAsItIsAndOneOfThisOrAnEarlierIsPl
         // No version of the game writes these: they are played as an earlier one's, and so mended.
         {"1.1.7.", false},
         {"1..7", false},
+        {"1.1.7a", false},
         {"", false},
         {"two", false},
     };

@@ -189,6 +189,7 @@ TEST_F(AmfTest, AFieldThatDoesNotFitKeepsItsDefaultAndIsNamed) {
         {"blinds", "09 07 01 04 01 04 02 04 03"},
         {"moods[0]", "0A 0B 01 03 'x' 06 01 01"},
         {"moods[0]", "0A 0B 01 03 '4' 01 01"}, // a text is never null
+        {"moods[0]", "0A 0B 01 05 '4x' 06 07 'red' 01"},
     };
     for (const auto& [field, value] : cases) {
         const std::string name = field.substr(0, field.find('['));
@@ -199,6 +200,11 @@ TEST_F(AmfTest, AFieldThatDoesNotFitKeepsItsDefaultAndIsNamed) {
         EXPECT_THAT(unfitFields, ElementsAre(field)) << value;
         EXPECT_EQ(amf::encode(table), amf::encode(Table())) << value;
     }
+
+    // Only an object is a record, named or not.
+    const auto [tree, unfitFields] = amf::decode<Tree>(bytes("0A 0B 01 09 'kids' 09 03 01 09 01 01 01"));
+    EXPECT_THAT(unfitFields, ElementsAre("kids[0]"));
+    EXPECT_TRUE(tree.kids.empty());
 }
 
 TEST_F(AmfTest, AnElementThatDoesNotFitCostsOnlyItself) {
@@ -265,6 +271,7 @@ TEST_F(AmfTest, RefusesMalformedInput) {
     const std::string cases[] = {
         "",
         "12",    // no such marker
+        "12 01", // nor with what would follow one
         "01 01", // two values
         "06 00", // references into empty tables
         "0A 00",
@@ -279,6 +286,12 @@ TEST_F(AmfTest, RefusesMalformedInput) {
     };
     for (const std::string& words : cases)
         EXPECT_THROW(Document::parse(bytes(words)), amf::Error) << words.substr(0, 30);
+}
+
+TEST_F(AmfTest, ValuesNestAsDeepAsARecordMayAndNoDeeper) {
+    const auto nested = [](int depth) { return bytes(repeated("09 03 01", depth) + "01"); };
+    EXPECT_NO_THROW(Document::parse(nested(amf::MAX_DEPTH)));
+    EXPECT_THROW(Document::parse(nested(amf::MAX_DEPTH + 1)), amf::Error);
 }
 
 TEST_F(AmfTest, ReferencesCannotUnfoldWithoutEnd) {
