@@ -160,12 +160,15 @@ void DBConnectorProxy::keepStart() {
         throw;
     }
     _startChanges.reset();
+    sendBackupNotices();
 }
 
 void DBConnectorProxy::undoStart() {
     if (!_startChanges)
         return;
     const StartChanges changes = *std::exchange(_startChanges, std::nullopt);
+    // Nothing of the start reaches the file, so there is nothing to back up.
+    _uncommittedRaises = 0;
     if (_data.connection)
         connection().rollBack();
     _data.connection = nullptr;
@@ -378,8 +381,12 @@ void DBConnectorProxy::transaction(const std::function<void()>& writes) {
         throw;
     }
     _isInTransaction = isNested;
-    if (isNested)
-        return;
+    // A held start is committed only once its window stands: its raises wait for that.
+    if (!isNested && !_startChanges)
+        sendBackupNotices();
+}
+
+void DBConnectorProxy::sendBackupNotices() {
     // A backup can only take what has been committed. The raises are counted, not worked out from the counter, which
     // the open reads from the file.
     for (int raises = std::exchange(_uncommittedRaises, 0); raises > 0; --raises)

@@ -120,6 +120,7 @@ private:
     /// Holds the start's writes back until its window stands, should it run beside the opening window.
     void holdStart(const std::filesystem::path& folder);
     void keepStart();
+    void sendBackupNotices();
     /// Leaves the save folder as the start found it.
     void undoStart();
     /// A whole copy of the save file beside it, under a name that no earlier copy has. Throws when none can be made.
