@@ -36,6 +36,21 @@ const Driver DRIVERS[] = {
 constexpr std::chrono::seconds LONGEST_START{15};
 constexpr int STARTS = 20;
 
+/// Waits for the game to end, handing its window to `answer` once, when it shows; tells whether it showed.
+bool answerItsWindow(Process& game, const Desktop& desktop, const std::string& title,
+                     const std::function<void(Desktop::WindowId)>& answer) {
+    const auto begun = Clock::now();
+    bool isAnswered = false;
+    while (!game.hasEnded() && Clock::now() - begun < LONGEST_START) {
+        if (const auto window = isAnswered ? 0 : desktop.findWindow(title)) {
+            answer(window);
+            isAnswered = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return isAnswered;
+}
+
 class BrokenDriver : public TestWithParam<Driver> {
 protected:
     Desktop desktop;
@@ -59,25 +74,18 @@ TEST_P(BrokenDriver, EveryStartSaysWhyInTheGamesWordsAndEndsOnceAnswered) {
                                          "SDL_AUDIODRIVER=none"};
         command.insert(command.end(), GetParam().environment.begin(), GetParam().environment.end());
         command.push_back(shippedProgram().string());
-        const auto begun = Clock::now();
         Process game(command);
-        bool isAnswered = false;
         // The last start is not answered but asked to stop, which ends it at once.
         const bool isStopped = start == STARTS - 1;
-        while (!game.hasEnded() && Clock::now() - begun < LONGEST_START) {
-            if (const auto window = isAnswered ? 0 : desktop.findWindow(title)) {
-                if (const char* const directory = std::getenv("BOXCAR_SCREENSHOTS"); directory && start == 0)
-                    if (const auto picture = desktop.picture(window))
-                        picture->savePng(fs::path(directory) /
-                                         (std::string("broken-driver-") + GetParam().name + ".png"));
-                if (isStopped)
-                    game.send(SIGTERM);
-                else
-                    desktop.close(window);
-                isAnswered = true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        const bool isAnswered = answerItsWindow(game, desktop, title, [&](Desktop::WindowId window) {
+            if (const char* const directory = std::getenv("BOXCAR_SCREENSHOTS"); directory && start == 0)
+                if (const auto picture = desktop.picture(window))
+                    picture->savePng(fs::path(directory) / (std::string("broken-driver-") + GetParam().name + ".png"));
+            if (isStopped)
+                game.send(SIGTERM);
+            else
+                desktop.close(window);
+        });
         ASSERT_TRUE(game.hasEnded()) << "it hangs: " << game.output();
         EXPECT_EQ(game.exitCode(), isStopped ? -1 : EXIT_FAILURE) << game.output();
         EXPECT_TRUE(isAnswered) << "no window said why: " << game.output();
@@ -155,22 +163,16 @@ TEST_P(BrokenDriverOnASave, LeavesTheSaveFolderByteForByteAsItWas) {
     command.insert(command.end(), driver.environment.begin(), driver.environment.end());
     command.push_back(shippedProgram().string());
     const std::string title = failureWindowText("english", "desktop_cannotStartTitle", "").title;
-    const auto begun = Clock::now();
     Process game(command);
-    bool isAnswered = false;
-    while (!game.hasEnded() && Clock::now() - begun < LONGEST_START) {
-        if (const auto window = isAnswered ? 0 : desktop.findWindow(title)) {
-            // While the window waits for its answer, too.
-            if (hadFolder) {
-                EXPECT_EQ(contentsOf(folder), before);
-            } else {
-                EXPECT_FALSE(fs::exists(folder));
-            }
-            desktop.close(window);
-            isAnswered = true;
+    const bool isAnswered = answerItsWindow(game, desktop, title, [&](Desktop::WindowId window) {
+        // While the window waits for its answer, too.
+        if (hadFolder) {
+            EXPECT_EQ(contentsOf(folder), before);
+        } else {
+            EXPECT_FALSE(fs::exists(folder));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+        desktop.close(window);
+    });
     ASSERT_TRUE(game.hasEnded()) << "it hangs: " << game.output();
     EXPECT_EQ(game.exitCode(), EXIT_FAILURE) << game.output();
     EXPECT_TRUE(isAnswered) << "no window said why: " << game.output();
@@ -223,15 +225,8 @@ TEST(BrokenDriverAndSave, TellsWhyTheSaveCannotBeUsed) {
     Process game({"env", "-i", "DISPLAY=" + desktop.name(), "XDG_DATA_HOME=" + dataHome.path().string(),
                   "LANG=en_US.UTF-8", "SDL_AUDIODRIVER=none", "LIBGL_DRIVERS_PATH=/nonexistent",
                   shippedProgram().string()});
-    const auto begun = Clock::now();
-    bool isAnswered = false;
-    while (!game.hasEnded() && Clock::now() - begun < LONGEST_START) {
-        if (const auto window = isAnswered ? 0 : desktop.findWindow(title)) {
-            desktop.close(window);
-            isAnswered = true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    const bool isAnswered =
+        answerItsWindow(game, desktop, title, [&](Desktop::WindowId window) { desktop.close(window); });
     ASSERT_TRUE(game.hasEnded()) << "it hangs: " << game.output();
     EXPECT_EQ(game.exitCode(), EXIT_FAILURE) << game.output();
     EXPECT_TRUE(isAnswered) << "no window said why: " << game.output();

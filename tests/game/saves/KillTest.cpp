@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 namespace boxcar::test {
 namespace {
@@ -55,18 +56,24 @@ protected:
         return fork();
     }
 
-    /// Plays in a copy of this process, and tells whether it was killed before it was done.
-    static bool playUntilKilledAt(int write) {
+    /// Runs the work in a copy of this process that is killed at that write, and gives the copy's exit status.
+    static int statusOfKilledAt(int write, const std::function<void()>& work) {
         const pid_t child = forkWithTheWindowOpen();
         if (child == 0) {
             writesToLive = write;
             sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
             files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(fatalWrite));
-            [&]() noexcept { createAccountAndSave(); }();
+            [&]() noexcept { work(); }();
             _exit(0);
         }
         int status = -1;
         waitpid(child, &status, 0);
+        return status;
+    }
+
+    /// Plays in a copy of this process, and tells whether it was killed before it was done.
+    static bool playUntilKilledAt(int write) {
+        const int status = statusOfKilledAt(write, createAccountAndSave);
         EXPECT_TRUE(status == 0 || WTERMSIG(status) == SIGKILL) << status;
         return status != 0;
     }
@@ -121,17 +128,7 @@ TEST_F(KillTest, AKillDuringAnyWriteOfADamagedStartLeavesTheDamageOrTheMendedFil
         copy_file(file(".broken"), file(), std::filesystem::copy_options::overwrite_existing);
         remove(file("-journal"));
         remove(file(".damaged-1"));
-        const pid_t child = forkWithTheWindowOpen();
-        if (child == 0) {
-            writesToLive = kills + 1;
-            sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
-            files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(fatalWrite));
-            [&]() noexcept { database().init(); }();
-            _exit(0);
-        }
-        int status = -1;
-        waitpid(child, &status, 0);
-        wasKilled = status != 0;
+        wasKilled = statusOfKilledAt(kills + 1, [] { database().init(); }) != 0;
 
         // A connection that may write, so that what the killed one left half done is rolled back.
         SqlConnection check(file(), SqlConnection::Mode::CREATE);
@@ -167,17 +164,7 @@ TEST_F(KillTest, AKillDuringTheFirstOpenLeavesNoSaveOrAWholeOne) {
         SCOPED_TRACE("write " + std::to_string(kills + 1));
         for (const char* const suffix : {"", "-journal", ".fresh", ".fresh-journal"})
             remove(file(suffix));
-        const pid_t child = forkWithTheWindowOpen();
-        if (child == 0) {
-            writesToLive = kills + 1;
-            sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
-            files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(fatalWrite));
-            [&]() noexcept { database().init(); }();
-            _exit(0);
-        }
-        int status = -1;
-        waitpid(child, &status, 0);
-        wasKilled = status != 0;
+        wasKilled = statusOfKilledAt(kills + 1, [] { database().init(); }) != 0;
         // Never an empty or table-less file of the game's own making, which the next start would tell as damage.
         if (exists(file())) {
             EXPECT_TRUE(SqlConnection(file(), SqlConnection::Mode::CREATE).hasColumn("application", "saveid"));
