@@ -1,8 +1,11 @@
 #include "platform/audio/Limiter.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <numeric>
 
@@ -55,18 +58,26 @@ bool isQuiet(const AudioFrame& frame) {
     return std::abs(frame.left) <= QUIET && std::abs(frame.right) <= QUIET;
 }
 
+/// A sample's bits without its sign. As a whole number they are above those of `QUIET` exactly where the sample is not
+/// quiet, not a number included, and whole numbers are what the processor compares many at a time.
+std::int32_t sizeBits(std::int32_t sample) {
+    return sample & std::numeric_limits<std::int32_t>::max();
+}
+
 /// How many frames at the start of `frames` are quiet. It looks at a few at a time, all of them, which the processor
 /// can do at once.
 int quietCount(std::span<const AudioFrame> frames) {
     constexpr int STRIDE = 16;
+    const std::int32_t quietBits = sizeBits(std::bit_cast<std::int32_t>(QUIET));
     const int size = static_cast<int>(frames.size());
     int count = 0;
     for (; count + STRIDE <= size; count += STRIDE) {
-        int loud = 0;
-        for (int index = count; index < count + STRIDE; ++index)
-            loud +=
-                static_cast<int>(!(std::abs(frames[index].left) <= QUIET) | !(std::abs(frames[index].right) <= QUIET));
-        if (loud > 0)
+        std::array<std::int32_t, 2 * STRIDE> samples;
+        std::memcpy(samples.data(), &frames[count], sizeof samples);
+        std::int32_t loud = 0;
+        for (const std::int32_t sample : samples)
+            loud |= static_cast<std::int32_t>(sizeBits(sample) > quietBits);
+        if (loud != 0)
             break;
     }
     while (count < size && isQuiet(frames[count]))

@@ -87,9 +87,19 @@ void Mixer::mix(std::span<AudioFrame> output) {
 
 void Mixer::finish(std::span<AudioFrame> output) {
     _limiter.process(output);
-    // A last guard: the limiter already holds every sum that is a number under full scale.
-    for (AudioFrame& frame : output)
-        frame = {std::clamp(frame.left, -1.0f, 1.0f), std::clamp(frame.right, -1.0f, 1.0f)};
+    // A last guard: the limiter already holds every sum that is a number under full scale. A few frames at a time, a
+    // count the compiler can see, so that it does them side by side.
+    constexpr std::size_t STRIDE = 16;
+    AudioFrame* const frames = output.data();
+    const auto guard = [&](std::size_t index) {
+        frames[index] = {std::clamp(frames[index].left, -1.0f, 1.0f), std::clamp(frames[index].right, -1.0f, 1.0f)};
+    };
+    std::size_t index = 0;
+    for (; index + STRIDE <= output.size(); index += STRIDE)
+        for (std::size_t offset = index; offset < index + STRIDE; ++offset)
+            guard(offset);
+    for (; index < output.size(); ++index)
+        guard(index);
 }
 
 } // namespace boxcar
