@@ -85,6 +85,11 @@ int quietCount(std::span<const AudioFrame> frames) {
     return count;
 }
 
+/// Under full scale: a last guard for a sum that is no finite number, which no gain can bring down.
+AudioFrame guarded(const AudioFrame& frame) {
+    return {std::clamp(frame.left, -1.0f, 1.0f), std::clamp(frame.right, -1.0f, 1.0f)};
+}
+
 /// What a peak of `peak` may keep: all of it up to the threshold, then a curve that bends toward the ceiling.
 double allowedGain(float peak) {
     if (!(peak > Limiter::THRESHOLD) || !std::isfinite(peak))
@@ -127,8 +132,9 @@ std::size_t Limiter::passQuietRun(std::span<AudioFrame> frames) {
     std::copy_n(frames.begin() + (count - keptCount), keptCount, kept.begin());
     if (count > DELAY_FRAMES)
         std::copy_backward(frames.begin(), frames.begin() + (count - DELAY_FRAMES), frames.begin() + count);
+    // The run itself is under full scale; what comes before it may be anything that went through at a gain of 1.
     for (int index = 0; index < std::min(count, DELAY_FRAMES); ++index)
-        frames[index] = _input[(_newest - (DELAY_FRAMES - 1) + index) & (HISTORY - 1)];
+        frames[index] = guarded(_input[(_newest - (DELAY_FRAMES - 1) + index) & (HISTORY - 1)]);
     for (int index = 0; index < keptCount; ++index)
         _input[(_newest + 1 + count - keptCount + index) & (HISTORY - 1)] = kept[index];
     _newest = (_newest + count) & (HISTORY - 1);
@@ -159,7 +165,7 @@ float Limiter::process(AudioFrame& frame) {
         _allowed[_slot] = 1;
         _held[_slot] = 1;
         _slot = (_slot + 1) % (GLIDE + 1);
-        frame = input(DELAY_FRAMES);
+        frame = guarded(input(DELAY_FRAMES));
         return 1;
     }
 
@@ -175,11 +181,11 @@ float Limiter::process(AudioFrame& frame) {
 
     const AudioFrame delayed = input(DELAY_FRAMES);
     if (gain >= 1) {
-        frame = delayed;
+        frame = guarded(delayed);
         return 1;
     }
     const auto factor = static_cast<float>(gain);
-    frame = {delayed.left * factor, delayed.right * factor};
+    frame = guarded({delayed.left * factor, delayed.right * factor});
     return factor;
 }
 

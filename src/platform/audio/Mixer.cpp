@@ -69,7 +69,7 @@ void Mixer::advanceWithoutDevice(double seconds) {
         std::vector<AudioFrame> output(frameCount);
         for (const auto& channel : _channels)
             channel->_playhead->mixInto(std::span(output).subspan(framesBefore(*channel)));
-        finish(output);
+        _limiter.process(output);
         _listener(output);
     } else {
         for (const auto& channel : _channels)
@@ -82,24 +82,7 @@ void Mixer::mix(std::span<AudioFrame> output) {
     const std::scoped_lock lock(_playheadsMutex);
     for (const auto& playhead : _playheads)
         playhead->mixInto(output);
-    finish(output);
-}
-
-void Mixer::finish(std::span<AudioFrame> output) {
     _limiter.process(output);
-    // A last guard: the limiter already holds every sum that is a number under full scale. A few frames at a time, a
-    // count the compiler can see, so that it does them side by side.
-    constexpr std::size_t STRIDE = 16;
-    AudioFrame* const frames = output.data();
-    const auto guard = [&](std::size_t index) {
-        frames[index] = {std::clamp(frames[index].left, -1.0f, 1.0f), std::clamp(frames[index].right, -1.0f, 1.0f)};
-    };
-    std::size_t index = 0;
-    for (; index + STRIDE <= output.size(); index += STRIDE)
-        for (std::size_t offset = index; offset < index + STRIDE; ++offset)
-            guard(offset);
-    for (; index < output.size(); ++index)
-        guard(index);
 }
 
 } // namespace boxcar
