@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioFormat.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -18,11 +19,12 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
 
-    bool isOpen() const { return _isOpen; }
+    bool isOpen() const { return _device != 0; }
 
 private:
     Source _source;
-    bool _isOpen;
+    /// SDL's number for it; 0 without one.
+    std::uint32_t _device;
 };
 
 } // namespace boxcar
