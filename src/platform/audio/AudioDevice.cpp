@@ -1,6 +1,8 @@
 #include "platform/audio/AudioDevice.hpp"
 
-#include <SDL.h>
+#include "platform/runtime/LoadedLibrary.hpp"
+
+#include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
 
 namespace boxcar {
@@ -21,39 +23,53 @@ void fillBuffer(void* source, Uint8* buffer, int byteCount) {
 
 void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
-/// The device, or 0 when there is none. Our mixer fills each buffer whole, straight from SDL's thread: nothing clears
-/// it before, or mixes into it after.
-SDL_AudioDeviceID openOutput(AudioDevice::Source& source) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return 0;
-    SDL_AudioSpec wanted{};
-    wanted.freq = SAMPLE_RATE;
-    wanted.format = AUDIO_F32SYS;
-    wanted.channels = STEREO;
-    wanted.samples = BUFFER_FRAMES;
-    wanted.callback = fillBuffer;
-    wanted.userdata = &source;
+/// The sound library and what is used of it. It brings dozens of libraries of its own, whose loading would hold up
+/// the window; the first sound can wait for them.
+struct SoundLibrary {
+    LoadedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    decltype(&Mix_OpenAudioDevice) openAudioDevice =
+        library.function<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
+    decltype(&Mix_HookMusic) hookMusic = library.function<decltype(Mix_HookMusic)>("Mix_HookMusic");
+    decltype(&Mix_CloseAudio) closeAudio = library.function<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
+};
+
+/// Null when the library is missing: then there is no sound, as without a sound card.
+const SoundLibrary* soundLibrary() {
+    static const std::unique_ptr<const SoundLibrary> library = []() -> std::unique_ptr<const SoundLibrary> {
+        try {
+            return std::make_unique<const SoundLibrary>();
+        } catch (const std::runtime_error&) {
+            return nullptr;
+        }
+    }();
+    return library.get();
+}
+
+bool openOutput() {
+    const SoundLibrary* const sound = soundLibrary();
+    if (!sound)
+        return false;
     // Without a sound card, ALSA would fill the log with the details of its search for one.
     snd_lib_error_set_handler(ignoreAlsaMessage);
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, NO_FORMAT_CHANGES);
+    const int result =
+        sound->openAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_FRAMES, nullptr, NO_FORMAT_CHANGES);
     snd_lib_error_set_handler(nullptr);
-    if (device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return 0;
-    }
-    SDL_PauseAudioDevice(device, 0);
-    return device;
+    return result == 0;
 }
 
 } // namespace
 
-AudioDevice::AudioDevice(Source source) : _source(std::move(source)), _device(openOutput(_source)) {}
+AudioDevice::AudioDevice(Source source) : _source(std::move(source)), _isOpen(openOutput()) {
+    // SDL_mixer's own channels need whole files decoded and cannot loop from an offset, so ours come in by its hook.
+    if (_isOpen)
+        soundLibrary()->hookMusic(fillBuffer, &_source);
+}
 
 AudioDevice::~AudioDevice() {
-    if (!isOpen())
+    if (!_isOpen)
         return;
-    SDL_CloseAudioDevice(_device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    soundLibrary()->hookMusic(nullptr, nullptr);
+    soundLibrary()->closeAudio();
 }
 
 } // namespace boxcar

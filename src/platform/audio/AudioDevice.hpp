@@ -2,7 +2,6 @@
 
 #include "platform/audio/AudioFormat.hpp"
 
-#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -19,12 +18,11 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
 
-    bool isOpen() const { return _device != 0; }
+    bool isOpen() const { return _isOpen; }
 
 private:
     Source _source;
-    /// SDL's number for it; 0 without one.
-    std::uint32_t _device;
+    bool _isOpen;
 };
 
 } // namespace boxcar
