@@ -1,8 +1,11 @@
 #include "platform/audio/Limiter.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <numeric>
 
@@ -55,23 +58,36 @@ bool isQuiet(const AudioFrame& frame) {
     return std::abs(frame.left) <= QUIET && std::abs(frame.right) <= QUIET;
 }
 
+/// A sample's bits without its sign. As a whole number they are above those of `QUIET` exactly where the sample is not
+/// quiet, not a number included, and whole numbers are what the processor compares many at a time.
+std::int32_t sizeBits(std::int32_t sample) {
+    return sample & std::numeric_limits<std::int32_t>::max();
+}
+
 /// How many frames at the start of `frames` are quiet. It looks at a few at a time, all of them, which the processor
 /// can do at once.
 int quietCount(std::span<const AudioFrame> frames) {
     constexpr int STRIDE = 16;
+    const std::int32_t quietBits = sizeBits(std::bit_cast<std::int32_t>(QUIET));
     const int size = static_cast<int>(frames.size());
     int count = 0;
     for (; count + STRIDE <= size; count += STRIDE) {
-        int loud = 0;
-        for (int index = count; index < count + STRIDE; ++index)
-            loud +=
-                static_cast<int>(!(std::abs(frames[index].left) <= QUIET) | !(std::abs(frames[index].right) <= QUIET));
-        if (loud > 0)
+        std::array<std::int32_t, 2 * STRIDE> samples;
+        std::memcpy(samples.data(), &frames[count], sizeof samples);
+        std::int32_t loud = 0;
+        for (const std::int32_t sample : samples)
+            loud |= static_cast<std::int32_t>(sizeBits(sample) > quietBits);
+        if (loud != 0)
             break;
     }
     while (count < size && isQuiet(frames[count]))
         ++count;
     return count;
+}
+
+/// Under full scale: a last guard for a sum that is no finite number, which no gain can bring down.
+AudioFrame guarded(const AudioFrame& frame) {
+    return {std::clamp(frame.left, -1.0f, 1.0f), std::clamp(frame.right, -1.0f, 1.0f)};
 }
 
 /// What a peak of `peak` may keep: all of it up to the threshold, then a curve that bends toward the ceiling.
@@ -116,8 +132,9 @@ std::size_t Limiter::passQuietRun(std::span<AudioFrame> frames) {
     std::copy_n(frames.begin() + (count - keptCount), keptCount, kept.begin());
     if (count > DELAY_FRAMES)
         std::copy_backward(frames.begin(), frames.begin() + (count - DELAY_FRAMES), frames.begin() + count);
+    // The run itself is under full scale; what comes before it may be anything that went through at a gain of 1.
     for (int index = 0; index < std::min(count, DELAY_FRAMES); ++index)
-        frames[index] = _input[(_newest - (DELAY_FRAMES - 1) + index) & (HISTORY - 1)];
+        frames[index] = guarded(_input[(_newest - (DELAY_FRAMES - 1) + index) & (HISTORY - 1)]);
     for (int index = 0; index < keptCount; ++index)
         _input[(_newest + 1 + count - keptCount + index) & (HISTORY - 1)] = kept[index];
     _newest = (_newest + count) & (HISTORY - 1);
@@ -148,7 +165,7 @@ float Limiter::process(AudioFrame& frame) {
         _allowed[_slot] = 1;
         _held[_slot] = 1;
         _slot = (_slot + 1) % (GLIDE + 1);
-        frame = input(DELAY_FRAMES);
+        frame = guarded(input(DELAY_FRAMES));
         return 1;
     }
 
@@ -164,11 +181,11 @@ float Limiter::process(AudioFrame& frame) {
 
     const AudioFrame delayed = input(DELAY_FRAMES);
     if (gain >= 1) {
-        frame = delayed;
+        frame = guarded(delayed);
         return 1;
     }
     const auto factor = static_cast<float>(gain);
-    frame = {delayed.left * factor, delayed.right * factor};
+    frame = guarded({delayed.left * factor, delayed.right * factor});
     return factor;
 }
 

@@ -12,6 +12,7 @@ namespace boxcar {
 /// the sound as a converter will draw it, four points to a sample. Below `THRESHOLD` it passes every sample as it
 /// is; above, it lowers both sides alike and bends the peak softly toward `CEILING`, which it does not pass. It holds
 /// the sound back by `DELAY_FRAMES`, over which the gain glides down before a peak, and gives it back slowly after.
+/// An infinite sum, which no gain brings down, comes out at full scale.
 class Limiter {
 public:
     /// -2.5 dBTP: above the loudest peak of the game at its default volumes.

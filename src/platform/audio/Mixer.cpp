@@ -69,7 +69,7 @@ void Mixer::advanceWithoutDevice(double seconds) {
         std::vector<AudioFrame> output(frameCount);
         for (const auto& channel : _channels)
             channel->_playhead->mixInto(std::span(output).subspan(framesBefore(*channel)));
-        finish(output);
+        _limiter.process(output);
         _listener(output);
     } else {
         for (const auto& channel : _channels)
@@ -82,14 +82,7 @@ void Mixer::mix(std::span<AudioFrame> output) {
     const std::scoped_lock lock(_playheadsMutex);
     for (const auto& playhead : _playheads)
         playhead->mixInto(output);
-    finish(output);
-}
-
-void Mixer::finish(std::span<AudioFrame> output) {
     _limiter.process(output);
-    // A last guard: the limiter already holds every sum that is a number under full scale.
-    for (AudioFrame& frame : output)
-        frame = {std::clamp(frame.left, -1.0f, 1.0f), std::clamp(frame.right, -1.0f, 1.0f)};
 }
 
 } // namespace boxcar

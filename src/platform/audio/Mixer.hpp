@@ -38,7 +38,6 @@ private:
     void publishPlayheads();
     void advanceWithoutDevice(double seconds);
     void mix(std::span<AudioFrame> output);
-    void finish(std::span<AudioFrame> output);
 
     std::vector<Ptr<SoundChannel>> _channels;
     std::function<void(std::span<const AudioFrame>)> _listener;

@@ -70,10 +70,20 @@ void Playhead::addSteadily(std::span<const AudioFrame> decoded, std::span<AudioF
     // The gain that a step toward the target would reach, the target itself, to the bit.
     _gain = gain;
     _ducking = ducking;
-    for (std::size_t index = 0; index < output.size(); ++index) {
-        output[index].left += decoded[index].left * gain.left * ducking;
-        output[index].right += decoded[index].right * gain.right * ducking;
-    }
+    // A few frames at a time, a count the compiler can see, so that it does them side by side.
+    constexpr std::size_t STRIDE = 16;
+    const AudioFrame* __restrict const in = decoded.data();
+    AudioFrame* __restrict const out = output.data();
+    const auto add = [&](std::size_t index) {
+        out[index].left += in[index].left * gain.left * ducking;
+        out[index].right += in[index].right * gain.right * ducking;
+    };
+    std::size_t index = 0;
+    for (; index + STRIDE <= output.size(); index += STRIDE)
+        for (std::size_t offset = index; offset < index + STRIDE; ++offset)
+            add(offset);
+    for (; index < output.size(); ++index)
+        add(index);
 }
 
 std::int64_t Playhead::framesLeft() const {

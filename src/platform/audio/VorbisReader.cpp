@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,49 +19,96 @@ namespace {
 constexpr std::size_t FIRST_AHEAD_FRAMES = 8192;
 constexpr std::size_t MOST_AHEAD_FRAMES = 32768;
 
+/// The file in memory, read by the decoder as it would read a file, without the locks and buffer of a stream of the C
+/// library on the way.
+struct MemoryInput {
+    static std::size_t read(void* into, std::size_t size, std::size_t count, void* source) {
+        auto& input = *static_cast<MemoryInput*>(source);
+        const std::size_t items = size == 0 ? 0 : std::min(count, (input.bytes.size() - input.at) / size);
+        std::memcpy(into, input.bytes.data() + input.at, items * size);
+        input.at += items * size;
+        return items;
+    }
+
+    static int seek(void* source, ogg_int64_t offset, int whence) {
+        auto& input = *static_cast<MemoryInput*>(source);
+        const ogg_int64_t base = whence == SEEK_CUR   ? static_cast<ogg_int64_t>(input.at)
+                                 : whence == SEEK_END ? std::ssize(input.bytes)
+                                                      : 0;
+        if (offset < -base || base + offset > std::ssize(input.bytes))
+            return -1;
+        input.at = static_cast<std::size_t>(base + offset);
+        return 0;
+    }
+
+    static long tell(void* source) { return static_cast<long>(static_cast<MemoryInput*>(source)->at); }
+
+    static constexpr ov_callbacks CALLBACKS{read, seek, nullptr, tell};
+
+    std::string_view bytes;
+    std::size_t at = 0;
+};
+
+/// A few frames at a time, a count the compiler can see, so that it does them side by side.
+void interleave(const float* __restrict left, const float* __restrict right, std::span<AudioFrame> frames) {
+    constexpr std::size_t STRIDE = 16;
+    AudioFrame* __restrict const out = frames.data();
+    std::size_t index = 0;
+    for (; index + STRIDE <= frames.size(); index += STRIDE)
+        for (std::size_t offset = index; offset < index + STRIDE; ++offset)
+            out[offset] = {left[offset], right[offset]};
+    for (; index < frames.size(); ++index)
+        out[index] = {left[index], right[index]};
+}
+
 } // namespace
 
 struct VorbisReader::Stream {
-    explicit Stream(std::string_view bytes) : input(fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "r")) {
-        if (input && ov_open(input, &file, nullptr, 0) == 0)
-            return;
-        if (input)
-            std::fclose(input);
-        throw std::runtime_error("not an Ogg Vorbis file");
+    explicit Stream(std::string_view bytes) : input{bytes} {
+        if (ov_open_callbacks(&input, &file, nullptr, 0, MemoryInput::CALLBACKS) != 0)
+            throw std::runtime_error("not an Ogg Vorbis file");
     }
 
-    /// Closes `input` too.
     ~Stream() { ov_clear(&file); }
 
     /// At least one frame, and silence where there is no sound.
     std::span<const AudioFrame> decodedFrom(std::int64_t first) {
-        if (first < aheadStart || first >= aheadStart + std::ssize(ahead)) {
-            const bool goesOn = !ahead.empty() && first == aheadStart + std::ssize(ahead);
+        if (first < aheadStart || first >= aheadStart + std::ssize(aheadFrames())) {
+            const bool goesOn = aheadCount > 0 && first == aheadStart + std::ssize(aheadFrames());
             aheadStart = first;
-            ahead.assign(goesOn ? std::min(ahead.size() * 2, MOST_AHEAD_FRAMES) : FIRST_AHEAD_FRAMES, {});
-            decode(first, ahead);
+            aheadCount = goesOn ? std::min(aheadCount * 2, MOST_AHEAD_FRAMES) : FIRST_AHEAD_FRAMES;
+            // The buffer only grows, so that what is decoded over is not cleared first.
+            if (ahead.size() < aheadCount)
+                ahead.resize(aheadCount);
+            const auto frames = aheadFrames();
+            std::fill(frames.begin() + decode(first, frames), frames.end(), AudioFrame{});
         }
-        return std::span(ahead).subspan(first - aheadStart);
+        return aheadFrames().subspan(first - aheadStart);
     }
 
-    void decode(std::int64_t first, std::span<AudioFrame> frames) {
+    std::span<AudioFrame> aheadFrames() { return std::span(ahead).first(aheadCount); }
+
+    /// How many frames came out.
+    std::size_t decode(std::int64_t first, std::span<AudioFrame> frames) {
         if (ov_pcm_tell(&file) != first && ov_pcm_seek(&file, first) != 0)
-            return;
+            return 0;
         const int rightChannel = ov_info(&file, 0)->channels - 1;
-        while (!frames.empty()) {
+        std::size_t decoded = 0;
+        while (decoded < frames.size()) {
             float** channels = nullptr;
-            const long count = ov_read_float(&file, &channels, static_cast<int>(frames.size()), nullptr);
+            const long count = ov_read_float(&file, &channels, static_cast<int>(frames.size() - decoded), nullptr);
             if (count <= 0)
-                return;
-            for (long index = 0; index < count; ++index)
-                frames[index] = {channels[0][index], channels[rightChannel][index]};
-            frames = frames.subspan(count);
+                break;
+            interleave(channels[0], channels[rightChannel], frames.subspan(decoded, count));
+            decoded += count;
         }
+        return decoded;
     }
 
-    std::FILE* input;
+    MemoryInput input;
     OggVorbis_File file{};
     std::vector<AudioFrame> ahead;
+    std::size_t aheadCount = 0;
     std::int64_t aheadStart = 0;
 };
 

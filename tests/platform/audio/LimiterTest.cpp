@@ -218,6 +218,37 @@ TEST(LimiterTest, HearsTheSameHoweverTheSoundIsCutIntoBuffers) {
     }
 }
 
+TEST(LimiterTest, HoldsAnInfiniteSumAtFullScaleAndLeavesTheRestAsItIs) {
+    // Each way out: one that it looks at closely, one that leaves with the quiet stretch after it, one while it lowers
+    // a loud stretch and one while the gain comes back.
+    constexpr int QUIET_UNTIL = 3000;
+    std::mt19937 random(5);
+    Frames sound = noise(QUIET_UNTIL, 0.05f, random);
+    for (const Frames& part : {noise(1500, 0.6f, random), noise(9000, 0.05f, random)})
+        std::ranges::copy(part, std::back_inserter(sound));
+    const std::vector<std::pair<int, float AudioFrame::*>> infinite{{1000, &AudioFrame::left},
+                                                                    {1000 + 2 * Limiter::REACH + 4, &AudioFrame::right},
+                                                                    {3700, &AudioFrame::left},
+                                                                    {6500, &AudioFrame::right}};
+    for (const auto& [at, side] : infinite)
+        sound[at].*side = at % 2 == 0 ? INFINITY : -INFINITY;
+
+    Limiter limiter;
+    const Frames heard = limited(sound, limiter);
+    for (const auto& [at, side] : infinite)
+        EXPECT_EQ(heard[at + Limiter::DELAY_FRAMES].*side, at % 2 == 0 ? 1 : -1) << at;
+    for (std::size_t at = 0; at < heard.size(); ++at) {
+        const auto& expected = at < Limiter::DELAY_FRAMES ? AudioFrame{} : sound[at - Limiter::DELAY_FRAMES];
+        if (std::isinf(expected.left) || std::isinf(expected.right))
+            continue;
+        ASSERT_LE(std::max(std::abs(heard[at].left), std::abs(heard[at].right)), 1) << at;
+        if (at < QUIET_UNTIL) {
+            ASSERT_EQ(heard[at].left, expected.left) << at;
+            ASSERT_EQ(heard[at].right, expected.right) << at;
+        }
+    }
+}
+
 /// The gain can be read on a steady quiet side while the other side is loud: it lowers both alike.
 class LimiterGainTest : public testing::Test {
 protected:

@@ -108,6 +108,19 @@ TEST_F(SoundTest, RepeatsFromItsOffsetWithoutLosingASample) {
     EXPECT_TRUE(channel->isPlaying());
 }
 
+TEST_F(SoundTest, PlaysEveryFrameUpToTheEndOfAFileOfAnyLength) {
+    // The knock's last frames are fewer than the mixer takes at a time. At half level, once it has swelled in, each
+    // frame is heard exactly halved.
+    const Frames knock = heardSound(KNOCK);
+    ASSERT_NE(knock.size() % 64, 0U);
+    load(KNOCK)->play()->setLevel(0.5);
+    const Frames heard = record(static_cast<int>(framesToMilliseconds(std::ssize(knock))) + 50);
+    constexpr std::size_t SWELLED = SAMPLE_RATE / 200;
+    const auto played = std::span(heard).first(knock.size()).subspan(SWELLED);
+    EXPECT_EQ(deviation(played, std::span(knock).subspan(SWELLED), 0.5), 0);
+    EXPECT_EQ(deviation(std::span(heard).subspan(knock.size())), 0);
+}
+
 TEST_F(SoundTest, TakesItsTimeAndReportsEveryPassWhenNobodyListens) {
     const auto knock = load(KNOCK);
     const auto channel = knock->play(0, 2);
