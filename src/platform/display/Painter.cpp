@@ -169,7 +169,7 @@ void Painter::submitWithin(TexturePage* target, const std::vector<Rect>& areas) 
         // What an opaque quad hides would only be painted over, and comes out the same without it.
         const auto hiding = lastHiding(area);
         if (hiding) {
-            drawBatches(blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA), area, *hiding, true);
+            drawBatches(blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA), area, *hiding);
             continue;
         }
         // As `submit` clears the window: opaque black.
@@ -269,18 +269,10 @@ bool Painter::hides(const Batch& batch, const Vertex* corners, const Rect& area)
     if (!batch.page)
         return true;
     const auto texels = texelsWithin(corners, area, *batch.page);
-    return texels && batch.page->alpha().isOpaque(texels->left, texels->top, texels->right, texels->bottom);
+    return texels && batch.page->opaque().isOpaque(texels->left, texels->top, texels->right, texels->bottom);
 }
 
-bool Painter::isClearWithin(const Batch& batch, const Vertex* corners, const Rect& area) {
-    // Premultiplied, a clear pixel adds nothing and keeps all of what lies beneath, whatever its tint.
-    if (!batch.page)
-        return false;
-    const auto texels = texelsWithin(corners, area, *batch.page);
-    return texels && batch.page->alpha().isClear(texels->left, texels->top, texels->right, texels->bottom);
-}
-
-void Painter::drawBatches(int blendMode, const std::optional<Rect>& area, Place from, bool isFromOpaque) const {
+void Painter::drawBatches(int blendMode, const std::optional<Rect>& area, Place from) const {
     auto* const context = renderer();
     SDL_SetRenderDrawBlendMode(context, static_cast<SDL_BlendMode>(blendMode));
 
@@ -312,7 +304,7 @@ void Painter::drawBatches(int blendMode, const std::optional<Rect>& area, Place 
         if (area) {
             within.clear();
             for (const Vertex* quad = first; quad < first + count; quad += CORNER_COUNT)
-                if (!reachOf(quad).intersected(*area).isEmpty() && !isClearWithin(batch, quad, *area))
+                if (!reachOf(quad).intersected(*area).isEmpty())
                     within.insert(within.end(), quad, quad + CORNER_COUNT);
             if (within.empty())
                 continue;
@@ -320,26 +312,9 @@ void Painter::drawBatches(int blendMode, const std::optional<Rect>& area, Place 
             count = static_cast<int>(within.size());
         }
         SDL_RenderSetClipRect(context, isClipped ? &clip : nullptr);
-        const auto drawn = [&](const Vertex* quads, int vertexCount) {
-            SDL_RenderGeometryRaw(context, texture, &quads->x, sizeof(Vertex),
-                                  reinterpret_cast<const SDL_Color*>(quads->color), sizeof(Vertex), &quads->u,
-                                  sizeof(Vertex), vertexCount, nullptr, 0, 0);
-        };
-        if (isFromOpaque && index == from.batch) {
-            // Opaque over all of the area, it comes out the same unblended, and costs less.
-            const auto opaque = static_cast<int>(SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawBlendMode(context, static_cast<SDL_BlendMode>(opaque));
-            if (texture)
-                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-            drawn(first, CORNER_COUNT);
-            SDL_SetRenderDrawBlendMode(context, static_cast<SDL_BlendMode>(blendMode));
-            if (texture)
-                SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendMode));
-            first += CORNER_COUNT;
-            count -= CORNER_COUNT;
-        }
-        if (count > 0)
-            drawn(first, count);
+        SDL_RenderGeometryRaw(context, texture, &first->x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(first->color), sizeof(Vertex), &first->u,
+                              sizeof(Vertex), count, nullptr, 0, 0);
     }
     SDL_RenderSetClipRect(context, nullptr);
 }

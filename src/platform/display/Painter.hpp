@@ -83,13 +83,10 @@ private:
     };
 
     /// Only within `area`, where there is one, and only from `from` on.
-    void drawBatches(int blendMode, const std::optional<Rect>& area = std::nullopt, Place from = {0, 0},
-                     bool isFromOpaque = false) const;
+    void drawBatches(int blendMode, const std::optional<Rect>& area = std::nullopt, Place from = {0, 0}) const;
     /// The last quad that hides all of the area, on whole pixels, whatever lies beneath it.
     std::optional<Place> lastHiding(const Rect& area) const;
     static bool hides(const Batch& batch, const Vertex* corners, const Rect& area);
-    /// Whether the quad leaves the area as it is.
-    static bool isClearWithin(const Batch& batch, const Vertex* corners, const Rect& area);
 
     /// Of a page, all included.
     struct Texels {
