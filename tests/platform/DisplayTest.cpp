@@ -298,6 +298,7 @@ TEST_F(DisplayTest, DrawingByPartsLeavesOutOnlyWhatAnOpaquePictureHides) {
         {"a whole picture", [&] { return Texture::fromBitmap(whole); }},
         {"a picture with a hole", [&] { return Texture::fromBitmap(holed(45)); }},
         {"a picture with a hole at the edge", [&] { return Texture::fromBitmap(holed(39)); }},
+        {"a picture with a hole at the far edge", [&] { return Texture::fromBitmap(holed(50)); }},
         {"an atlas page with a hole", [&] { return Texture::fromAtf(packed(holed(45))); }},
         {"a clear picture with one white pixel", [&] { return Texture::fromBitmap(dotted); }},
         {"a turned picture", [&] { return Texture::fromBitmap(whole); }, 0.2, 1, std::nullopt, {95, 22}},

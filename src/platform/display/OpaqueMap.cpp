@@ -9,7 +9,24 @@ namespace boxcar {
 
 OpaqueMap::OpaqueMap(int width, int height)
     : _width(width), _height(height), _columns((width + BLOCK - 1) / BLOCK), _rows((height + BLOCK - 1) / BLOCK),
-      _isOpen(std::size_t(_columns) * _rows) {}
+      _isOpen((std::size_t(_columns) * _rows + 63) / 64) {}
+
+namespace {
+
+/// Whether any bit from `first` to before `last` is set.
+bool anyIn(const std::vector<std::uint64_t>& words, std::size_t first, std::size_t last) {
+    for (std::size_t index = first; index < last;) {
+        const std::size_t end = std::min(last, (index / 64 + 1) * 64);
+        const std::uint64_t bits = words[index / 64] >> (index % 64);
+        const std::size_t count = end - index;
+        if ((count == 64 ? bits : bits & ((std::uint64_t{1} << count) - 1)) != 0)
+            return true;
+        index = end;
+    }
+    return false;
+}
+
+} // namespace
 
 void OpaqueMap::addRows(std::span<const std::uint8_t> pixels) {
     const std::size_t rowBytes = std::size_t{4} * _width;
@@ -42,35 +59,31 @@ void OpaqueMap::addRows(std::span<const std::uint8_t> pixels) {
                 rest &= pixel;
             }
         }
-        std::uint8_t* const open = _isOpen.data() + std::size_t((_rowsAdded + firstRow) / BLOCK) * _columns;
+        const std::size_t first = std::size_t((_rowsAdded + firstRow) / BLOCK) * _columns;
+        const auto markOpen = [&](int column, bool isOpen) {
+            if (isOpen)
+                _isOpen[(first + column) / 64] |= std::uint64_t{1} << ((first + column) % 64);
+        };
         for (int column = 0; column < wholeColumns; ++column) {
             const Four& block = all[column];
-            open[column] = ((block[0] & block[1] & block[2] & block[3]) & ALPHA) != ALPHA;
+            markOpen(column, ((block[0] & block[1] & block[2] & block[3]) & ALPHA) != ALPHA);
         }
         if (wholeColumns < _columns)
-            open[wholeColumns] = (rest & ALPHA) != ALPHA;
+            markOpen(wholeColumns, (rest & ALPHA) != ALPHA);
     }
     _rowsAdded += count;
-    if (_rowsAdded < _height || !_openBefore.empty())
-        return;
-    _openBefore.assign(std::size_t(_columns + 1) * (_rows + 1), 0);
-    const auto at = [&](int column, int row) -> int& {
-        return _openBefore[std::size_t(row) * (_columns + 1) + column];
-    };
-    for (int row = 0; row < _rows; ++row)
-        for (int column = 0; column < _columns; ++column)
-            at(column + 1, row + 1) = _isOpen[std::size_t(row) * _columns + column] + at(column, row + 1) +
-                                      at(column + 1, row) - at(column, row);
-    _isOpen = {};
 }
 
 bool OpaqueMap::isOpaque(int left, int top, int right, int bottom) const {
-    if (_openBefore.empty() || left < 0 || top < 0 || right >= _width || bottom >= _height || left > right ||
-        top > bottom)
+    // Until its last row has come, the map knows nothing.
+    if (_height == 0 || _rowsAdded < _height || left < 0 || top < 0 || right >= _width || bottom >= _height ||
+        left > right || top > bottom)
         return false;
-    const int first = left / BLOCK, last = right / BLOCK + 1, high = top / BLOCK, low = bottom / BLOCK + 1;
-    const auto at = [&](int column, int row) { return _openBefore[std::size_t(row) * (_columns + 1) + column]; };
-    return at(last, low) - at(first, low) - at(last, high) + at(first, high) == 0;
+    const std::size_t first = left / BLOCK, last = right / BLOCK + 1;
+    for (int row = top / BLOCK; row <= bottom / BLOCK; ++row)
+        if (anyIn(_isOpen, std::size_t(row) * _columns + first, std::size_t(row) * _columns + last))
+            return false;
+    return true;
 }
 
 } // namespace boxcar

@@ -30,11 +30,9 @@ private:
     int _columns = 0;
     int _rows = 0;
     int _rowsAdded = 0;
-    /// Per block, whether some pixel of it is not opaque.
-    std::vector<std::uint8_t> _isOpen;
-    /// Once the picture is complete, per block, how many blocks above and to the left of it, itself included, are not
-    /// wholly opaque: the count of any rectangle of blocks then takes four look-ups.
-    std::vector<int> _openBefore;
+    /// One bit for each block, row by row: whether some pixel of it is not opaque. Under half a megabyte for all the
+    /// game's pages.
+    std::vector<std::uint64_t> _isOpen;
 };
 
 } // namespace boxcar

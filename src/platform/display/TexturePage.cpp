@@ -129,11 +129,10 @@ bool TexturePage::hasWaitingPages() {
 }
 
 void TexturePage::unpackAtf(std::string_view bytes) {
-    if (const auto decoded = appScoped<AtlasDecoder>().take(bytes)) {
+    if (auto decoded = appScoped<AtlasDecoder>().take(bytes)) {
         allocate(decoded->width(), decoded->height(), SDL_TEXTUREACCESS_STATIC);
         SDL_UpdateTexture(_handle, nullptr, decoded->bytes().data(), _width * 4);
-        _opaque = OpaqueMap(_width, _height);
-        _opaque.addRows(decoded->bytes());
+        _opaque = std::move(decoded->opaque());
         markContentChanged();
         return;
     }
