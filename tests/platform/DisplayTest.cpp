@@ -30,6 +30,14 @@ Ptr<Texture> framedSquare() {
     });
 }
 
+/// As an atlas page file holds it.
+std::string packed(const Bitmap& picture) {
+    std::string packed(ZSTD_compressBound(picture.pixels.size()), '\0');
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), picture.pixels.data(), picture.pixels.size(), 1));
+    const auto side = [](int value) { return std::string{static_cast<char>(value), 0, 0, 0}; };
+    return "BXTX" + side(picture.width) + side(picture.height) + packed;
+}
+
 class DisplayTest : public testing::Test {
 protected:
     /// The colours at points of the stage, which has two pixels to the unit.
@@ -263,13 +271,66 @@ TEST_F(DisplayTest, WhatHasNotChangedIsDrawnAgainFromItsRecordingOnlyWhileItHold
     }
 }
 
-TEST_F(DisplayTest, PagesUnpackedAheadAreHandedOutWholeAndOnlyInTheirOrder) {
-    const auto pack = [](const Bitmap& picture) {
-        std::string packed(ZSTD_compressBound(picture.pixels.size()), '\0');
-        packed.resize(ZSTD_compress(packed.data(), packed.size(), picture.pixels.data(), picture.pixels.size(), 1));
-        const auto side = [](int value) { return std::string{static_cast<char>(value), 0, 0, 0}; };
-        return "BXTX" + side(picture.width) + side(picture.height) + packed;
+TEST_F(DisplayTest, DrawingByPartsLeavesOutOnlyWhatAnOpaquePictureHides) {
+    // A red mote beneath a picture moves away; where it was, whatever the picture lets through must be drawn again,
+    // and whatever it shows.
+    const Bitmap whole = Bitmap::filled(100, 100, WHITE);
+    // One clear pixel, in the third band of rows that an atlas page is unpacked in: in the middle of where the mote
+    // was, or where the filter reads it only for the edge of the mote.
+    const auto holed = [&](int x) {
+        Bitmap picture = whole;
+        std::fill_n(picture.pixels.begin() + 4 * (47 * 100 + x), 4, 0);
+        return picture;
     };
+    Bitmap dotted = Bitmap::filled(100, 100, BLACK);
+    std::ranges::fill(dotted.pixels, 0);
+    std::fill_n(dotted.pixels.begin() + 4 * (47 * 100 + 45), 4, 255);
+    struct Case {
+        std::string_view name;
+        std::function<Ptr<Texture>()> picture;
+        double rotation = 0;
+        double alpha = 1;
+        std::optional<Rect> clip;
+        /// Where the mote starts, over what the picture does not hide.
+        Point mote{60, 60};
+    };
+    const Case cases[] = {
+        {"a whole picture", [&] { return Texture::fromBitmap(whole); }},
+        {"a picture with a hole", [&] { return Texture::fromBitmap(holed(45)); }},
+        {"a picture with a hole at the edge", [&] { return Texture::fromBitmap(holed(39)); }},
+        {"a picture with a hole at the far edge", [&] { return Texture::fromBitmap(holed(50)); }},
+        {"an atlas page with a hole", [&] { return Texture::fromAtf(packed(holed(45))); }},
+        {"a clear picture with one white pixel", [&] { return Texture::fromBitmap(dotted); }},
+        {"a turned picture", [&] { return Texture::fromBitmap(whole); }, 0.2, 1, std::nullopt, {95, 22}},
+        {"a faded picture", [&] { return Texture::fromBitmap(whole); }, 0, 0.9},
+        {"a clipped picture", [&] { return Texture::fromBitmap(whole); }, 0, 1, Rect{20, 20, 45, 100}},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.name);
+        const auto scene = root.add<Sprite>();
+        scene->add<Quad>(200, 150, GREEN);
+        const auto mote = scene->add<Quad>(10, 10, RED);
+        mote->setPosition(example.mote.x, example.mote.y);
+        const auto holder = scene->add<Sprite>();
+        holder->setClipRect(example.clip);
+        const auto cover = holder->add<Image>(example.picture());
+        cover->setPosition(20, 20);
+        cover->setRotation(example.rotation);
+        cover->setAlpha(example.alpha);
+        Repainter repainter;
+        repainter.draw(stage.paint());
+        mote->setPosition(170, 120);
+        const auto areas = repainter.draw(stage.paint());
+        repainter.present();
+        EXPECT_EQ(areas.size(), 2U);
+        const Bitmap shown = driver.runtime().window().readPixels();
+        EXPECT_TRUE(shown == driver.screenshot());
+        scene->removeFromParent();
+    }
+}
+
+TEST_F(DisplayTest, PagesUnpackedAheadAreHandedOutWholeAndOnlyInTheirOrder) {
+    const auto pack = packed;
     Bitmap first = Bitmap::filled(8, 37, BLACK);
     for (std::size_t index = 0; index < first.pixels.size(); ++index)
         first.pixels[index] = static_cast<std::uint8_t>(index * 7);

@@ -34,15 +34,21 @@ PagePixels::PagePixels(int width, int height) : _size(std::size_t{4} * width * h
 }
 
 PagePixels::PagePixels(PagePixels&& other) noexcept
-    : _data(std::exchange(other._data, nullptr)), _size(std::exchange(other._size, 0)), _width(other._width),
-      _height(other._height) {}
+    : _opaque(std::move(other._opaque)), _data(std::exchange(other._data, nullptr)),
+      _size(std::exchange(other._size, 0)), _width(other._width), _height(other._height) {}
 
 PagePixels& PagePixels::operator=(PagePixels&& other) noexcept {
+    std::swap(_opaque, other._opaque);
     std::swap(_data, other._data);
     std::swap(_size, other._size);
     std::swap(_width, other._width);
     std::swap(_height, other._height);
     return *this;
+}
+
+void PagePixels::mapOpaque() {
+    _opaque = OpaqueMap(_width, _height);
+    _opaque.addRows(bytes());
 }
 
 PagePixels::~PagePixels() {
@@ -118,6 +124,7 @@ void AtlasDecoder::work() {
             if (reader) {
                 pixels.emplace(reader->width(), reader->height());
                 reader->read(pixels->bytes());
+                pixels->mapOpaque();
             }
         } catch (const std::exception&) {
             pixels.reset(); // The main thread unpacks it again, and reports the fault as it would have.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/OpaqueMap.hpp"
+
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -26,8 +28,13 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     std::span<std::uint8_t> bytes() const { return {_data, _size}; }
+    /// Where the pixels are opaque, once `mapOpaque` has looked.
+    OpaqueMap& opaque() { return _opaque; }
+    /// Where the pixels are unpacked, off the main thread: a page takes a millisecond or more.
+    void mapOpaque();
 
 private:
+    OpaqueMap _opaque;
     std::uint8_t* _data;
     std::size_t _size;
     int _width;

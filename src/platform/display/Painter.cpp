@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace boxcar {
 
 namespace {
@@ -26,6 +28,10 @@ SDL_BlendMode blend(SDL_BlendFactor source, SDL_BlendFactor target) {
 SDL_Rect toPixels(const Rect& rect) {
     const auto round = [](double value) { return toInt(roundHalfUp(value)); };
     return {round(rect.x), round(rect.y), round(rect.right()) - round(rect.x), round(rect.bottom()) - round(rect.y)};
+}
+
+Rect onWholePixels(const Rect& rect) {
+    return Rect::between(std::floor(rect.x), std::floor(rect.y), std::ceil(rect.right()), std::ceil(rect.bottom()));
 }
 
 long recordingEpoch = 0;
@@ -160,6 +166,12 @@ void Painter::submitWithin(TexturePage* target, const std::vector<Rect>& areas) 
     int height = 0;
     SDL_GetRendererOutputSize(context, &width, &height);
     for (const Rect& area : areas) {
+        // What an opaque quad hides would only be painted over, and comes out the same without it.
+        const auto hiding = lastHiding(area);
+        if (hiding) {
+            drawBatches(blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA), area, *hiding);
+            continue;
+        }
         // As `submit` clears the window: opaque black.
         const SDL_Rect pixels = toPixels(area);
         SDL_SetRenderDrawColor(context, 0, 0, 0, 255);
@@ -182,14 +194,97 @@ void Painter::submitAsMask(TexturePage& target) const {
     target.markContentChanged();
 }
 
-void Painter::drawBatches(int blendMode, const std::optional<Rect>& area) const {
+std::optional<Painter::Place> Painter::lastHiding(const Rect& area) const {
+    const Vertex* end = _vertices.data() + _vertices.size();
+    for (std::size_t batch = _batches.size(); batch-- > 0;) {
+        const Vertex* const first = end - _batches[batch].vertexCount;
+        for (int vertex = _batches[batch].vertexCount - CORNER_COUNT; vertex >= 0; vertex -= CORNER_COUNT)
+            if (hides(_batches[batch], first + vertex, area))
+                return Place{batch, vertex};
+        end = first;
+    }
+    return std::nullopt;
+}
+
+bool Painter::isUpright(const Vertex* corners) {
+    const auto isSame = [](const Vertex& one, const Vertex& other) {
+        return std::memcmp(&one, &other, sizeof one) == 0;
+    };
+    const Vertex& topLeft = corners[0];
+    const Vertex& topRight = corners[1];
+    const Vertex& bottomLeft = corners[2];
+    const Vertex& bottomRight = corners[4];
+    return isSame(corners[3], topRight) && isSame(corners[5], bottomLeft) && topLeft.y == topRight.y &&
+           bottomLeft.y == bottomRight.y && topLeft.x == bottomLeft.x && topRight.x == bottomRight.x &&
+           topLeft.v == topRight.v && bottomLeft.v == bottomRight.v && topLeft.u == bottomLeft.u &&
+           topRight.u == bottomRight.u;
+}
+
+Rect Painter::boxOf(const Vertex* corners) {
+    return Rect::between(std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[2].y),
+                         std::max(corners[0].x, corners[1].x), std::max(corners[0].y, corners[2].y));
+}
+
+std::optional<Painter::Texels> Painter::texelsWithin(const Vertex* corners, const Rect& area, const TexturePage& page) {
+    const Vertex& topLeft = corners[0];
+    const Vertex& topRight = corners[1];
+    const Vertex& bottomLeft = corners[2];
+    if (!isUpright(corners))
+        return std::nullopt;
+    const Rect covered = onWholePixels(boxOf(corners).intersected(area));
+    if (covered.isEmpty())
+        return std::nullopt;
+    // What filtering reads for the centres of those pixels, with one more texel on each side for rounding.
+    const auto texels = [](double size, double from, double to, float fromUv, float toUv, double first, double last) {
+        const auto at = [&](double pixel) {
+            return (fromUv + (pixel - from) / (to - from) * (toUv - fromUv)) * size - 0.5;
+        };
+        const double one = at(first + 0.5), other = at(last - 0.5);
+        const double low = std::min(one, other), high = std::max(one, other);
+        const auto clamped = [&](double texel) {
+            return std::clamp(static_cast<int>(std::floor(texel)), 0, int(size) - 1);
+        };
+        return std::pair{clamped(low - 1), clamped(high + 2)};
+    };
+    const auto [left, right] =
+        texels(page.width(), topLeft.x, topRight.x, topLeft.u, topRight.u, covered.x, covered.right());
+    const auto [top, bottom] =
+        texels(page.height(), topLeft.y, bottomLeft.y, topLeft.v, bottomLeft.v, covered.y, covered.bottom());
+    return Texels{left, top, right, bottom};
+}
+
+bool Painter::hides(const Batch& batch, const Vertex* corners, const Rect& area) {
+    // Blended with premultiplied alpha, an opaque pixel replaces what lies beneath it exactly.
+    for (int corner = 0; corner < CORNER_COUNT; ++corner)
+        if (corners[corner].color[3] != 255)
+            return false;
+    // Turned or sheared, its edges would cross the area.
+    if (!isUpright(corners) || !boxOf(corners).contains(area))
+        return false;
+    if (batch.clip) {
+        const SDL_Rect clip = toPixels(*batch.clip);
+        if (!Rect{1.0 * clip.x, 1.0 * clip.y, 1.0 * clip.w, 1.0 * clip.h}.contains(area))
+            return false;
+    }
+    if (!batch.page)
+        return true;
+    const auto texels = texelsWithin(corners, area, *batch.page);
+    return texels && batch.page->opaque().isOpaque(texels->left, texels->top, texels->right, texels->bottom);
+}
+
+void Painter::drawBatches(int blendMode, const std::optional<Rect>& area, Place from) const {
     auto* const context = renderer();
     SDL_SetRenderDrawBlendMode(context, static_cast<SDL_BlendMode>(blendMode));
 
     std::vector<Vertex> within;
     const Vertex* next = _vertices.data();
-    for (const auto& batch : _batches) {
+    for (std::size_t index = 0; index < _batches.size(); ++index) {
+        const Batch& batch = _batches[index];
         const Vertex* first = std::exchange(next, next + batch.vertexCount);
+        if (index < from.batch)
+            continue;
+        const int skipped = index == from.batch ? from.vertex : 0;
+        first += skipped;
         SDL_Texture* const texture = batch.page ? batch.page->handle() : nullptr;
         SDL_Rect clip = toPixels(batch.clip.value_or(Rect{}));
         const bool isClipped = batch.clip || area;
@@ -205,10 +300,10 @@ void Painter::drawBatches(int blendMode, const std::optional<Rect>& area) const 
         if (texture)
             SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendMode));
         // Quads that miss the area would only cost the time to set them up.
-        int count = batch.vertexCount;
+        int count = batch.vertexCount - skipped;
         if (area) {
             within.clear();
-            for (const Vertex* quad = first; quad < first + batch.vertexCount; quad += CORNER_COUNT)
+            for (const Vertex* quad = first; quad < first + count; quad += CORNER_COUNT)
                 if (!reachOf(quad).intersected(*area).isEmpty())
                     within.insert(within.end(), quad, quad + CORNER_COUNT);
             if (within.empty())

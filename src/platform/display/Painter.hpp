@@ -76,8 +76,30 @@ private:
         int vertexCount = 0;
     };
 
-    /// Only within `area`, where there is one.
-    void drawBatches(int blendMode, const std::optional<Rect>& area = std::nullopt) const;
+    /// A quad in the list: its batch, and its first corner within that batch's.
+    struct Place {
+        std::size_t batch;
+        int vertex;
+    };
+
+    /// Only within `area`, where there is one, and only from `from` on.
+    void drawBatches(int blendMode, const std::optional<Rect>& area = std::nullopt, Place from = {0, 0}) const;
+    /// The last quad that hides all of the area, on whole pixels, whatever lies beneath it.
+    std::optional<Place> lastHiding(const Rect& area) const;
+    static bool hides(const Batch& batch, const Vertex* corners, const Rect& area);
+
+    /// Of a page, all included.
+    struct Texels {
+        int left, top, right, bottom;
+    };
+
+    /// Whether the quad lies along the rows and columns, and its picture too.
+    static bool isUpright(const Vertex* corners);
+    /// Where an upright quad lies.
+    static Rect boxOf(const Vertex* corners);
+    /// What the filter reads of the page to draw the part of the area that the quad covers; null where it is not
+    /// upright, or misses the area.
+    static std::optional<Texels> texelsWithin(const Vertex* corners, const Rect& area, const TexturePage& page);
 
     /// Adds the object's part as it was recorded, if that still holds.
     bool replay(const DisplayObject& object);

@@ -15,6 +15,7 @@ namespace {
 
 /// Few enough to stay in the processor's cache between unpacking and uploading.
 constexpr int ROWS_PER_UPLOAD = 16;
+static_assert(ROWS_PER_UPLOAD % OpaqueMap::BLOCK == 0);
 
 struct AllPages {
     Ptr<std::vector<TexturePage*>> pages = std::make_shared<std::vector<TexturePage*>>();
@@ -52,6 +53,7 @@ void TexturePage::release() {
         SDL_DestroyTexture(_handle);
     _context.reset();
     _halved.reset();
+    _opaque = {};
     markContentChanged();
 }
 
@@ -71,6 +73,8 @@ void TexturePage::allocate(int width, int height, int access) {
 void TexturePage::upload(const Bitmap& bitmap) {
     allocate(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
     SDL_UpdateTexture(_handle, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    _opaque = OpaqueMap(bitmap.width, bitmap.height);
+    _opaque.addRows(bitmap.pixels);
     markContentChanged();
 }
 
@@ -125,21 +129,25 @@ bool TexturePage::hasWaitingPages() {
 }
 
 void TexturePage::unpackAtf(std::string_view bytes) {
-    if (const auto decoded = appScoped<AtlasDecoder>().take(bytes)) {
+    if (auto decoded = appScoped<AtlasDecoder>().take(bytes)) {
         allocate(decoded->width(), decoded->height(), SDL_TEXTUREACCESS_STATIC);
         SDL_UpdateTexture(_handle, nullptr, decoded->bytes().data(), _width * 4);
+        _opaque = std::move(decoded->opaque());
         markContentChanged();
         return;
     }
     AtfReader reader(bytes);
     allocate(reader.width(), reader.height(), SDL_TEXTUREACCESS_STATIC);
     std::vector<std::uint8_t> pixels;
+    OpaqueMap opaque(_width, _height);
     for (int top = 0; top < _height; top += ROWS_PER_UPLOAD) {
         const SDL_Rect band{0, top, _width, std::min(ROWS_PER_UPLOAD, _height - top)};
         pixels.resize(std::size_t{4} * band.w * band.h);
         reader.read(pixels);
         SDL_UpdateTexture(_handle, &band, pixels.data(), _width * 4);
+        opaque.addRows(pixels);
     }
+    _opaque = std::move(opaque);
     markContentChanged();
 }
 

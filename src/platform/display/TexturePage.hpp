@@ -2,6 +2,7 @@
 
 #include "base/Object.hpp"
 #include "platform/display/Bitmap.hpp"
+#include "platform/display/OpaqueMap.hpp"
 
 #include <functional>
 
@@ -13,6 +14,8 @@ namespace boxcar {
 /// One image on the GPU, of which textures show parts. It is empty after a lost context until it is uploaded again.
 class TexturePage final : public Object {
 public:
+    static inline const OpaqueMap NOTHING_OPAQUE;
+
     TexturePage();
     ~TexturePage() override;
 
@@ -39,6 +42,9 @@ public:
     long contentStamp() const { return _contentStamp; }
     /// For whoever draws into the page.
     void markContentChanged();
+    /// Where its pixels are known to be opaque: only for pixels that came from memory, never for those drawn on the
+    /// GPU, nor while the page waits for its upload or is lost.
+    const OpaqueMap& opaque() const { return isLost() || _waitingAtf ? NOTHING_OPAQUE : _opaque; }
 
     /// The page at half the size, made on first use: drawn far smaller than it is, a picture would shimmer.
     const Ptr<TexturePage>& halved();
@@ -68,6 +74,7 @@ private:
     int _width = 0;
     int _height = 0;
     long _contentStamp = 0;
+    OpaqueMap _opaque;
     Ptr<TexturePage> _halved;
     std::function<void()> _restore;
     Ptr<const std::string> _waitingAtf;
