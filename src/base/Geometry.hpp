@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include <algorithm>
 
 namespace boxcar {
@@ -44,6 +46,10 @@ struct Rect {
     }
 
     Rect inflated(double dx, double dy) const { return {x - dx, y - dy, width + 2 * dx, height + 2 * dy}; }
+    /// The whole pixels that it touches.
+    Rect onWholePixels() const {
+        return between(std::floor(x), std::floor(y), std::ceil(right()), std::ceil(bottom()));
+    }
     Rect united(const Rect& other) const {
         return between(std::min(x, other.x), std::min(y, other.y), std::max(right(), other.right()),
                        std::max(bottom(), other.bottom()));

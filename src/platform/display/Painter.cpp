@@ -30,10 +30,6 @@ SDL_Rect toPixels(const Rect& rect) {
     return {round(rect.x), round(rect.y), round(rect.right()) - round(rect.x), round(rect.bottom()) - round(rect.y)};
 }
 
-Rect onWholePixels(const Rect& rect) {
-    return Rect::between(std::floor(rect.x), std::floor(rect.y), std::ceil(rect.right()), std::ceil(rect.bottom()));
-}
-
 long recordingEpoch = 0;
 
 bool operator==(const Matrix& one, const Matrix& other) {
@@ -231,7 +227,7 @@ std::optional<Painter::Texels> Painter::texelsWithin(const Vertex* corners, cons
     const Vertex& bottomLeft = corners[2];
     if (!isUpright(corners))
         return std::nullopt;
-    const Rect covered = onWholePixels(boxOf(corners).intersected(area));
+    const Rect covered = boxOf(corners).intersected(area).onWholePixels();
     if (covered.isEmpty())
         return std::nullopt;
     // What filtering reads for the centres of those pixels, with one more texel on each side for rounding.

@@ -29,10 +29,6 @@ Size outputSize() {
     return Runtime::instance().window().outputSize();
 }
 
-Rect onWholePixels(const Rect& rect) {
-    return Rect::between(std::floor(rect.x), std::floor(rect.y), std::ceil(rect.right()), std::ceil(rect.bottom()));
-}
-
 double areaOf(const std::vector<Rect>& areas) {
     double sum = 0;
     for (const Rect& area : areas)
@@ -99,8 +95,8 @@ bool Repainter::Quad::operator==(const Quad& other) const {
 
 Rect Repainter::Quad::pixels() const {
     const Rect reach = Painter::reachOf(corners.data());
-    return onWholePixels(clip ? reach.intersected(clip->inflated(Painter::REACH_MARGIN, Painter::REACH_MARGIN))
-                              : reach);
+    return (clip ? reach.intersected(clip->inflated(Painter::REACH_MARGIN, Painter::REACH_MARGIN)) : reach)
+        .onWholePixels();
 }
 
 std::vector<Repainter::Quad> Repainter::quadsOf(const Painter& painter) {
