@@ -2,6 +2,7 @@
 #include <pugixml.hpp>
 #include <zstd.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -72,7 +73,9 @@ protected:
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)" << body << "</svg>";
     }
 
-    bool pack() const { return std::system(("cd '" + _folder + "' && '" PACKER "' 2 a.atf a.xml .").c_str()) == 0; }
+    bool pack(const std::string& density = "2") const {
+        return std::system(("cd '" + _folder + "' && '" PACKER "' " + density + " a.atf a.xml .").c_str()) == 0;
+    }
 
 private:
     std::string _folder = fs::temp_directory_path() / "atlas-XXXXXX";
@@ -102,7 +105,26 @@ TEST_F(AtlasPacker, TrimsSharesAndPadsPremultipliedPictures) {
     EXPECT_EQ(page.at(filled["x"] + 40, filled["y"] + 20), (Rgba{0, 0, 255, 255}));
 }
 
-TEST_F(AtlasPacker, FailsOnABrokenPicture) {
+TEST_F(AtlasPacker, KeepsTheSizeOfAPictureThatEndsWithinAPixel) {
+    std::ofstream(file("odd.svg")) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="21" height="11">)"
+                                   << R"(<rect width="21" height="11" fill="#0f0"/></svg>)";
+    ASSERT_TRUE(pack("1.5"));
+    const Page page(file("a.atf"));
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(file("a.xml").c_str()));
+    EXPECT_EQ(document.child("atlas").attribute("density").as_double(), 1.5);
+    const pugi::xml_node odd = document.child("atlas").child("region");
+    EXPECT_EQ(odd.attribute("fullWidth").as_double(), 31.5);
+    EXPECT_EQ(odd.attribute("fullHeight").as_double(), 16.5);
+    // The last column and row hold the half of a pixel that the picture covers.
+    EXPECT_EQ(odd.attribute("width").as_int(), 32);
+    EXPECT_EQ(page.at(odd.attribute("x").as_int() + 31, odd.attribute("y").as_int()), (Rgba{0, 128, 0, 128}));
+}
+
+TEST_F(AtlasPacker, FailsOnABrokenPictureOrDensity) {
+    draw("fine", R"(<rect width="20" height="10" fill="#00f"/>)");
+    for (const char* density : {"0", "-2", "1,5", "two", ""})
+        EXPECT_FALSE(pack(density)) << density;
     draw("broken", "<rect");
     EXPECT_FALSE(pack());
 }
@@ -113,6 +135,73 @@ TEST(Atlases, FitTheMemoryBudget) {
         bytes += Page(file).pixels.size();
     EXPECT_EQ(atlasFiles(".atf").size(), 16u);
     EXPECT_LE(bytes, 128u << 20);
+}
+
+TEST(Atlases, LighterCopiesHoldTheSamePicturesAtTheSameSizeAndColour) {
+    std::size_t copies = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(APP_DIR) / LIGHTER_FOLDER)) {
+        if (entry.path().extension() != ".xml")
+            continue;
+        ++copies;
+        const fs::path lighterXml = entry.path();
+        const fs::path fullXml = fs::path(APP_DIR) / fs::relative(lighterXml, fs::path(APP_DIR) / LIGHTER_FOLDER);
+        SCOPED_TRACE(fullXml);
+        pugi::xml_document lighter, full;
+        ASSERT_TRUE(lighter.load_file(lighterXml.c_str()));
+        ASSERT_TRUE(full.load_file(fullXml.c_str()));
+        const double density = lighter.child("atlas").attribute("density").as_double();
+        const double fullDensity = full.child("atlas").attribute("density").as_double();
+        EXPECT_LT(density, fullDensity);
+        const Page lighterPage(fs::path(lighterXml).replace_extension(".atf"));
+        const Page fullPage(fs::path(fullXml).replace_extension(".atf"));
+        EXPECT_LT(lighterPage.pixels.size(), fullPage.pixels.size() * 3 / 4);
+
+        std::map<std::string, pugi::xml_node> fullRegions;
+        for (const pugi::xml_node node : full.child("atlas").children("region"))
+            fullRegions[node.attribute("name").value()] = node;
+        std::size_t regions = 0;
+        for (const pugi::xml_node node : lighter.child("atlas").children("region")) {
+            ++regions;
+            const std::string name = node.attribute("name").value();
+            ASSERT_TRUE(fullRegions.contains(name)) << name;
+            const pugi::xml_node other = fullRegions[name];
+            const auto units = [](pugi::xml_node region, const char* attribute, double density) {
+                return region.attribute(attribute).as_double() / density;
+            };
+            // Views lay themselves out from these sizes.
+            EXPECT_DOUBLE_EQ(units(node, "fullWidth", density), units(other, "fullWidth", fullDensity)) << name;
+            EXPECT_DOUBLE_EQ(units(node, "fullHeight", density), units(other, "fullHeight", fullDensity)) << name;
+            // The trimmed rectangle may grow or shrink by a pixel of either page at each edge.
+            const double slack = 1 / density + 1 / fullDensity;
+            for (const auto& [start, length] : {std::pair{"offsetX", "width"}, std::pair{"offsetY", "height"}}) {
+                EXPECT_NEAR(units(node, start, density), units(other, start, fullDensity), slack) << name;
+                EXPECT_NEAR(units(node, start, density) + units(node, length, density),
+                            units(other, start, fullDensity) + units(other, length, fullDensity), slack)
+                    << name;
+            }
+            // The same picture: its mean colour over the trimmed rectangle, weighed by area in units.
+            const auto meanColour = [](const Page& page, pugi::xml_node region) {
+                std::array<double, 4> sum{};
+                const int left = region.attribute("x").as_int(), top = region.attribute("y").as_int();
+                const int width = region.attribute("width").as_int(), height = region.attribute("height").as_int();
+                for (int y = top; y < top + height; ++y)
+                    for (int x = left; x < left + width; ++x)
+                        for (int channel = 0; channel < 4; ++channel)
+                            sum[channel] += page.at(x, y)[channel];
+                const double area =
+                    region.attribute("fullWidth").as_double() * region.attribute("fullHeight").as_double();
+                for (double& channel : sum)
+                    channel /= area;
+                return sum;
+            };
+            const auto lighterColour = meanColour(lighterPage, node);
+            const auto fullColour = meanColour(fullPage, other);
+            for (int channel = 0; channel < 4; ++channel)
+                EXPECT_NEAR(lighterColour[channel], fullColour[channel], 2) << name << " channel " << channel;
+        }
+        EXPECT_EQ(regions, fullRegions.size());
+    }
+    EXPECT_GT(copies, 0u);
 }
 
 TEST(Atlases, GiveEverySleeveAHandAndKeepArmsInsideTheirFrames) {

@@ -1,3 +1,4 @@
+#include "game/asset/AssetProxy.hpp"
 #include "game/tutorial/TutorialId.hpp"
 #include "game/tutorial/TutorialProxy.hpp"
 #include "game/view/ui/screen/BasePopupMenu.hpp"
@@ -5,6 +6,7 @@
 #include "journeys/support/ShippedGame.hpp"
 #include "platform/mvc/Facade.hpp"
 #include "platform/storage/SqlConnection.hpp"
+#include "support/GameDriver.hpp"
 #include "support/LessonPlayer.hpp"
 
 #include <csignal>
@@ -60,6 +62,21 @@ TEST_F(RealWindow, ALessonFinishedBeforeClosingTheWindowIsTickedAtTheNextStart) 
     game.pressEscape();
     game.guide().tap(BasePopupMenu::YES_BUTTON_NAME);
     expectACleanExit(game);
+}
+
+TEST_F(RealWindow, PicturesAreAsDenseAsTheLargestTheWindowCanGrowToOnThisDesktopNeeds) {
+    // The desktop is 1280x1024, and the window keeps its proportions as it grows.
+    const struct {
+        Size start;
+        Size largest;
+        bool isLighter;
+    } cases[] = {{{1120, 630}, {1280, 720}, true}, {{1000, 750}, {1280, 960}, false}};
+    for (const auto& [start, largest, isLighter] : cases) {
+        GameDriver game({.screen = start, .desktop = desktop.name()});
+        game.toMainMenu();
+        EXPECT_EQ(game.runtime().largestScreenSize(), largest) << start.width;
+        EXPECT_EQ(game.runtime().appOverlay() == AssetProxy::LIGHTER_PICTURES, isLighter) << start.width;
+    }
 }
 
 TEST_F(RealWindow, AResizedWindowHasBlackBarsAndTakesTapsAndASignalEndsItAfterSaving) {

@@ -42,7 +42,7 @@ void writeTexture(const std::filesystem::path& file, const Picture& page) {
         throw std::runtime_error("cannot write " + file.string());
 }
 
-void writeRegions(const std::filesystem::path& file, const std::vector<Region>& regions, int density) {
+void writeRegions(const std::filesystem::path& file, const std::vector<Region>& regions, double density) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("atlas");
     root.append_attribute("density") = density;
@@ -55,8 +55,8 @@ void writeRegions(const std::filesystem::path& file, const std::vector<Region>& 
         node.append_attribute("height") = region.size.height;
         node.append_attribute("offsetX") = region.offset.x;
         node.append_attribute("offsetY") = region.offset.y;
-        node.append_attribute("fullWidth") = region.fullSize.width;
-        node.append_attribute("fullHeight") = region.fullSize.height;
+        node.append_attribute("fullWidth") = region.fullWidth;
+        node.append_attribute("fullHeight") = region.fullHeight;
     }
     if (!document.save_file(file.c_str(), "  "))
         throw std::runtime_error("cannot write " + file.string());

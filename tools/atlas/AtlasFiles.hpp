@@ -12,14 +12,15 @@ struct Region {
     /// The trimmed rectangle on the page.
     Point position;
     Size size;
-    /// Where that rectangle lies in the untrimmed picture of `fullSize`.
+    /// Where that rectangle lies in the untrimmed picture, which is `fullWidth` by `fullHeight`.
     Point offset;
-    Size fullSize;
+    double fullWidth = 0;
+    double fullHeight = 0;
 };
 
 /// Writes "BXTX", the width and height as little-endian uint32, and one zstd frame of premultiplied RGBA.
 void writeTexture(const std::filesystem::path& file, const Picture& page);
 
-void writeRegions(const std::filesystem::path& file, const std::vector<Region>& regions, int density);
+void writeRegions(const std::filesystem::path& file, const std::vector<Region>& regions, double density);
 
 } // namespace boxcar::atlas

@@ -25,7 +25,7 @@ auto own(T* object, Release release) {
 
 } // namespace
 
-Picture Picture::render(const std::filesystem::path& file, int density) {
+Drawing Picture::render(const std::filesystem::path& file, double density) {
     GError* error = nullptr;
     const auto svg = own(rsvg_handle_new_from_file(file.c_str(), &error), g_object_unref);
     if (!svg)
@@ -48,7 +48,7 @@ Picture Picture::render(const std::filesystem::path& file, int density) {
     if (!rsvg_handle_render_document(svg.get(), context.get(), &viewport, &error))
         fail(file, error->message);
     cairo_surface_finish(surface.get());
-    return picture;
+    return {std::move(picture), width * density, height * density};
 }
 
 Point Picture::trim() {

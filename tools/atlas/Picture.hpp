@@ -20,6 +20,8 @@ struct Size {
     auto operator<=>(const Size&) const = default;
 };
 
+struct Drawing;
+
 /// Premultiplied 0xAARRGGBB pixels, top row first.
 class Picture {
 public:
@@ -27,7 +29,7 @@ public:
     explicit Picture(Size size) : _size(size), _pixels(size.area()) {}
 
     /// Draws an SVG file with `density` pixels for each unit of its width and height.
-    static Picture render(const std::filesystem::path& file, int density);
+    static Drawing render(const std::filesystem::path& file, double density);
 
     Size size() const { return _size; }
     const std::vector<std::uint32_t>& pixels() const { return _pixels; }
@@ -46,6 +48,14 @@ private:
 
     Size _size;
     std::vector<std::uint32_t> _pixels;
+};
+
+/// A picture of whole pixels, and the size in pixels that the file's width and height come to, which at a density of
+/// 1.5 may end half way through the last pixel.
+struct Drawing {
+    Picture picture;
+    double width = 0;
+    double height = 0;
 };
 
 } // namespace boxcar::atlas

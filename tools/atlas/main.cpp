@@ -3,6 +3,7 @@
 #include "AtlasFiles.hpp"
 #include "Layout.hpp"
 
+#include <charconv>
 #include <iostream>
 #include <map>
 #include <span>
@@ -33,12 +34,12 @@ void addSource(Sources& sources, const fs::path& path) {
     }
 }
 
-Atlas pack(const Sources& sources, int density) {
+Atlas pack(const Sources& sources, double density) {
     // Equal pictures, such as the held frames of an animation, share their pixels.
     std::map<Picture, std::vector<Region>> pictures;
     for (const auto& [name, file] : sources) {
-        Picture picture = Picture::render(file, density);
-        Region region{.name = name, .fullSize = picture.size()};
+        auto [picture, fullWidth, fullHeight] = Picture::render(file, density);
+        Region region{.name = name, .fullWidth = fullWidth, .fullHeight = fullHeight};
         region.offset = picture.trim();
         region.size = picture.size();
         pictures[std::move(picture)].push_back(region);
@@ -66,7 +67,12 @@ Atlas pack(const Sources& sources, int density) {
 void run(std::span<char*> arguments) {
     if (arguments.size() < 3)
         throw std::runtime_error("usage: atlas-packer DENSITY TEXTURE REGIONS [SVG file or folder]...");
-    const int density = std::stoi(arguments[0]);
+    const std::string_view given = arguments[0];
+    double density = 0;
+    const char* const last = given.data() + given.size();
+    if (const auto [end, error] = std::from_chars(given.data(), last, density);
+        error != std::errc{} || end != last || !(density > 0))
+        throw std::runtime_error("not a density: " + std::string(given));
     Sources sources;
     for (const char* path : arguments.subspan(3))
         addSource(sources, path);

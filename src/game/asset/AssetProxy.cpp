@@ -10,6 +10,7 @@
 #include "game/screen/ScreenNames.hpp"
 #include "log/Logger.hpp"
 #include "platform/display/AtlasDecoder.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/runtime/Files.hpp"
 #include "platform/runtime/Runtime.hpp"
 
@@ -71,6 +72,13 @@ void AssetProxy::loadPermanentAssets() {
     [[maybe_unused]] const DependedEmbedAssetsIOS platformAssets;
     if (std::exchange(_permanentAssetsAreLoading, true))
         return;
+
+    // Where no size of the window shows a design unit at more pixels than the lighter atlases have, they look the
+    // same to the player from about half the memory.
+    Runtime& runtime = Runtime::instance();
+    const double shown =
+        scaling().pixelsPerUnit(runtime.largestScreenSize().width, Stage::current().stageRect().size());
+    runtime.setAppOverlay(shown <= LIGHTER_DENSITY ? std::filesystem::path(LIGHTER_PICTURES) : std::filesystem::path());
 
     // The pixels are unpacked ahead on other threads; the files still load, and report, one at a time in this order.
     std::vector<std::filesystem::path> pages;

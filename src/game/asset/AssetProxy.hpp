@@ -27,6 +27,11 @@ public:
     static double BACKGROUND_WIDTH() { return scaling().backgroundWidth; }
     static ScreenScaling& scaling();
 
+    /// The folder of the application directory with the atlases that no view shows beyond their design size, drawn at
+    /// `LIGHTER_DENSITY` pixels a design unit instead of 2 (see art/CMakeLists.txt).
+    static constexpr std::string_view LIGHTER_PICTURES = "1.5x";
+    static constexpr double LIGHTER_DENSITY = 1.5;
+
     AssetProxy();
 
     /// Loads the atlases that stay for the whole run, then asks for the splash screen. Only the first call counts.

@@ -2,6 +2,7 @@
 
 #include "base/AppScope.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace boxcar {
@@ -32,6 +33,10 @@ ScreenScaling ScreenScaling::fit(Size screen, Size stage) {
         scaling.backgroundWidth *= widening;
     }
     return scaling;
+}
+
+double ScreenScaling::pixelsPerUnit(double shown, Size stage) const {
+    return std::max(contentScaling, backgroundScaling) * shown / stage.width;
 }
 
 ScreenScaling& ScreenScaling::current() {

@@ -17,6 +17,9 @@ struct ScreenScaling {
     /// The run's scaling, set when the stage has its root.
     static ScreenScaling& current();
 
+    /// How many pixels a design unit takes at most, content or background, with the stage shown `shown` pixels wide.
+    double pixelsPerUnit(double shown, Size stage) const;
+
     /// The share of the frame's height that is shown: 1 on tall screens, 0.9 on wide ones.
     double screenScaling = UNSET;
     /// Stage units per design unit.

@@ -17,7 +17,12 @@ std::optional<std::filesystem::path> resolveAppUrl(std::string_view url) {
     const auto path = std::filesystem::path(url.substr(SCHEME.size())).relative_path().lexically_normal();
     if (path.empty() || *path.begin() == "..")
         return std::nullopt;
-    return Runtime::instance().applicationDirectory() / path;
+    const Runtime& runtime = Runtime::instance();
+    if (!runtime.appOverlay().empty())
+        if (auto overlaid = runtime.applicationDirectory() / runtime.appOverlay() / path;
+            std::filesystem::exists(overlaid))
+            return overlaid;
+    return runtime.applicationDirectory() / path;
 }
 
 LoadedFile readFile(const std::filesystem::path& path) {

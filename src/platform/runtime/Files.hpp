@@ -16,8 +16,8 @@ struct LoadedFile {
     std::string error;
 };
 
-/// The file that "app:/some/path" names in the application directory. Nothing for any other kind of URL, or for a
-/// path that leads out of that directory.
+/// The file that "app:/some/path" names in the application directory, or in its overlay where that has one
+/// (`Runtime::setAppOverlay`). Nothing for any other kind of URL, or for a path that leads out of that directory.
 std::optional<std::filesystem::path> resolveAppUrl(std::string_view url);
 
 LoadedFile readFile(const std::filesystem::path& path);

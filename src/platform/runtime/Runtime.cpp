@@ -313,6 +313,10 @@ Size Runtime::screenSize() const {
     return _window->screenSize();
 }
 
+Size Runtime::largestScreenSize() const {
+    return _window->largestScreenSize();
+}
+
 double Runtime::now() const {
     if (_options.startTime)
         return std::floor(*_options.startTime + _uptime * 1000);

@@ -138,6 +138,8 @@ public:
     Window& window() const;
     /// The size in pixels of the screen that the window stood for at the start; it never changes.
     Size screenSize() const;
+    /// The largest size in pixels that the window may show that screen at (`Window::largestScreenSize`).
+    Size largestScreenSize() const;
 
     Random& random() { return _random; }
     /// The wall clock, in milliseconds since the epoch.
@@ -147,6 +149,10 @@ public:
 
     const Descriptor& descriptor() const { return _descriptor; }
     const std::filesystem::path& applicationDirectory() const { return *_options.applicationDirectory; }
+    /// A folder of the application directory whose files stand in for those of the same path outside it, such as the
+    /// lighter pictures for a small screen; none at first. Set it before reading what it holds.
+    void setAppOverlay(std::filesystem::path folder) { _appOverlay = std::move(folder); }
+    const std::filesystem::path& appOverlay() const { return _appOverlay; }
     /// Need not exist yet.
     const std::filesystem::path& storageDirectory() const { return *_options.storageDirectory; }
     /// Best first, like "de-DE"; never empty.
@@ -191,6 +197,7 @@ private:
     std::vector<PostedCall> _postedCalls;
     std::vector<HeldStart> _heldStart;
     std::vector<std::string> _openedLinks;
+    std::filesystem::path _appOverlay;
     std::optional<int> _exitCode;
     double _uptime = 0;
     double _expectedChange = 0;

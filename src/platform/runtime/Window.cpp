@@ -90,6 +90,15 @@ Window::Window(const Descriptor& app, const RuntimeOptions& options)
     _flags = flags;
     // The stage is laid out for this size while the window opens; on X11 it is the drawable's size too.
     _screenSize = {1.0 * size.w, 1.0 * size.h};
+    _largestScreenSize = _screenSize;
+    const bool canGrow = !(flags & SDL_WINDOW_FULLSCREEN_DESKTOP) && driver != "offscreen" && driver != "dummy";
+    for (int display = 0; canGrow && display < SDL_GetNumVideoDisplays(); ++display) {
+        if (SDL_DisplayMode mode{}; SDL_GetDesktopDisplayMode(display, &mode) == 0) {
+            const double scale = std::min(mode.w / _screenSize.width, mode.h / _screenSize.height);
+            if (_screenSize.width * scale > _largestScreenSize.width)
+                _largestScreenSize = {_screenSize.width * scale, _screenSize.height * scale};
+        }
+    }
 }
 
 void Window::open() {

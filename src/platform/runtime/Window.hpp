@@ -40,6 +40,9 @@ public:
 
     /// The size in pixels at the start.
     Size screenSize() const { return _screenSize; }
+    /// The largest the screen can be shown at on this desktop, its proportions kept: a player may make the window as
+    /// large as the largest display. The start size where the window cannot grow.
+    Size largestScreenSize() const { return _largestScreenSize; }
     /// Whether the size asked for was larger than the screen, so that the window was made as large as fits.
     bool isShrunkToFit() const { return _isShrunkToFit; }
     /// Where the screen lies in the window as it is now, in pixels.
@@ -91,6 +94,7 @@ private:
     Ptr<SDL_Renderer> _context;
     std::unique_ptr<Presenter> _presenter;
     Size _screenSize;
+    Size _largestScreenSize;
     Color _background;
     long _frameCount = 0;
     bool _isHeadless;

@@ -29,8 +29,10 @@ using testing::ElementsAre;
 class ArtCopy : public TemporaryDirectory {
 public:
     ArtCopy() {
-        for (const auto* folder : {"atlasses", "pokerrooms"})
-            std::filesystem::copy(System::executableDirectory().parent_path() / "app" / folder, path() / folder);
+        for (const std::string_view folder :
+             {std::string_view("atlasses"), std::string_view("pokerrooms"), AssetProxy::LIGHTER_PICTURES})
+            std::filesystem::copy(System::executableDirectory().parent_path() / "app" / folder, path() / folder,
+                                  std::filesystem::copy_options::recursive);
     }
 
     void write(const std::string& name, std::string_view content) const { std::ofstream(path() / name) << content; }
@@ -86,8 +88,8 @@ TEST(StartUpTest, AFirstStartPassesItsCheckpointsInOrderAndEndsOnTheSplashScreen
 }
 
 TEST(StartUpTest, UnpackingTheArtAheadChangesNothingThatTheGameSees) {
-    const auto start = [](int workers) {
-        CoreDriver game;
+    const auto start = [](int workers, Size screen = {1280, 720}) {
+        CoreDriver game({.screen = screen});
         appScoped<AtlasDecoder>().setWorkerCount(workers);
         game.launch();
         game.step();
@@ -103,8 +105,10 @@ TEST(StartUpTest, UnpackingTheArtAheadChangesNothingThatTheGameSees) {
     const auto [inTurn, noneAhead] = start(0);
     const auto [ahead, unpackedAhead] = start(3);
     EXPECT_THAT(noneAhead, ElementsAre(0, 0));
-    // Only the pages that the first frame shows are unpacked ahead; the rest go straight into their textures.
-    EXPECT_THAT(unpackedAhead, ElementsAre(0, 5));
+    // At full density only the pages that the first frame shows fit the memory for pages unpacked ahead; the lighter
+    // ones of a small screen leave room for more. The rest go straight into their textures.
+    EXPECT_THAT(unpackedAhead, ElementsAre(0, testing::AllOf(testing::Gt(5), testing::Lt(16))));
+    EXPECT_THAT(start(3, {1920, 1080}).second, ElementsAre(0, 5));
     EXPECT_EQ(ahead, inTurn);
 }
 
@@ -173,6 +177,22 @@ TEST(StartUpTest, AnUnreadableAtlasEndsTheGameAndIsNamed) {
         game.step();
         EXPECT_EQ(game.runtime().exitCode(), 1) << file;
         EXPECT_TRUE(game.hasLogged("cannot go on without " + file));
+    }
+}
+
+TEST(StartUpTest, TheLighterAtlasesAreReadWhereNoSizeOfTheWindowShowsMoreThanTheyHold) {
+    // A spoilt lighter copy ends the game exactly where it is read.
+    const std::pair<Size, bool> screens[] = {{{1280, 720}, true},  {{800, 480}, true},   {{1024, 768}, true},
+                                             {{1366, 768}, true},  {{1600, 900}, false}, {{1920, 1080}, false},
+                                             {{2560, 1080}, false}};
+    for (const auto& [screen, readsLighter] : screens) {
+        const ArtCopy art;
+        art.write(std::string(AssetProxy::LIGHTER_PICTURES) + "/atlasses/mainmenuelem.xml", "<atlas");
+        CoreDriver game({.screen = screen, .applicationDirectory = art.path()});
+        game.launch();
+        game.step();
+        EXPECT_EQ(game.runtime().exitCode() == 1, readsLighter) << screen.width;
+        EXPECT_EQ(game.hasLogged("cannot go on without atlasses/mainmenuelem.xml"), readsLighter) << screen.width;
     }
 }
 

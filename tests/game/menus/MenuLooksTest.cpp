@@ -1,7 +1,9 @@
 #include "game/NotificationList.hpp"
+#include "game/asset/AssetProxy.hpp"
 #include "game/lang/LanguageProxy.hpp"
 #include "game/system/ApplicationDataProxy.hpp"
 #include "game/tip/TipProxy.hpp"
+#include "game/tutorial/TutorialId.hpp"
 #include "game/view/med/popup/AgeLockMed.hpp"
 #include "game/view/ui/AgeLockTextInput.hpp"
 #include "game/view/ui/Instructions.hpp"
@@ -16,8 +18,11 @@
 #include "platform/animation/Juggler.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TexturePage.hpp"
+#include "platform/runtime/System.hpp"
 #include "support/GameDriver.hpp"
+#include "support/LessonPlayer.hpp"
 #include "support/Looks.hpp"
+#include "support/TemporaryDirectory.hpp"
 
 #include <gmock/gmock.h>
 
@@ -101,6 +106,66 @@ TEST(MenuLooks, EverythingFitsEveryScreen) {
         EXPECT_TRUE(game.find("upsell_back")->stageBounds().inflated(0.5, 0.5).contains(Stage::current().stageRect()));
         game.toIdleMainMenu();
         visitEverything(game, look);
+    }
+}
+
+/// The application directory without its lighter atlases, so that every picture comes at full density.
+class FullDensityArt : public TemporaryDirectory {
+public:
+    FullDensityArt() {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(System::executableDirectory().parent_path() / "app"))
+            if (entry.path().filename() != AssetProxy::LIGHTER_PICTURES)
+                std::filesystem::create_symlink(entry.path(), path() / entry.path().filename());
+    }
+};
+
+/// The largest difference, over the cells of 16 by 16 pixels, of the mean of any colour channel.
+int largestCellDifference(const Bitmap& one, const Bitmap& other) {
+    constexpr int CELL = 16;
+    int largest = 0;
+    for (int top = 0; top + CELL <= one.height; top += CELL)
+        for (int left = 0; left + CELL <= one.width; left += CELL)
+            for (int channel = 0; channel < 3; ++channel) {
+                int sum = 0;
+                for (int y = top; y < top + CELL; ++y)
+                    for (int x = left; x < left + CELL; ++x) {
+                        const std::size_t at = (static_cast<std::size_t>(y) * one.width + x) * 4 + channel;
+                        sum += one.pixels.at(at) - other.pixels.at(at);
+                    }
+                largest = std::max(largest, std::abs(sum) / (CELL * CELL));
+            }
+    return largest;
+}
+
+TEST(MenuLooks, TheLighterAtlasesOfASmallScreenLookLikeTheFullOnes) {
+    const FullDensityArt full;
+    std::vector<Bitmap> shown;
+    for (const auto& art : {std::optional<std::filesystem::path>(), std::optional(full.path())}) {
+        GameDriver game({.applicationDirectory = art});
+        const auto look = [&](const std::string& name) {
+            game.step(0);
+            shown.push_back(game.screenshot());
+            game.saveScreenshot((art ? "full-" : "lighter-") + name);
+        };
+        look("splash");
+        game.toIdleMainMenu();
+        game.tap(MainMenuScreen::OPEN_UPSELL);
+        look("upsell");
+        game.tap(UpsellScene::BACK_BUTTON);
+        game.declineSignIn();
+        look("menu");
+        LessonPlayer student(game);
+        student.enterTable();
+        student.choose(TutorialId::BASICS);
+        game.wait(3);
+        look("table");
+    }
+    const std::size_t looks = shown.size() / 2;
+    for (std::size_t index = 0; index < looks; ++index) {
+        SCOPED_TRACE(index);
+        ASSERT_NE(shown[index], shown[looks + index]) << "the same pages were read for both";
+        EXPECT_LE(largestCellDifference(shown[index], shown[looks + index]), 8);
     }
 }
 
