@@ -16,15 +16,20 @@
 #include "game/view/ui/screen/splash/UpsellScreen.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/animation/Juggler.hpp"
+#include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/TextureAtlas.hpp"
 #include "platform/display/TexturePage.hpp"
+#include "platform/runtime/Files.hpp"
 #include "platform/runtime/System.hpp"
 #include "support/GameDriver.hpp"
 #include "support/LessonPlayer.hpp"
 #include "support/Looks.hpp"
 #include "support/TemporaryDirectory.hpp"
 
+#include <cmath>
 #include <gmock/gmock.h>
+#include <set>
 
 namespace boxcar::test {
 namespace {
@@ -86,12 +91,39 @@ void visitEverything(GameDriver& game, const Look& look) {
     visitAgeGate(game, look);
 }
 
+/// Where the lighter atlases are read, none of their pictures is shown larger than its pixels, give or take a tenth,
+/// along both of its sides; one stretched out of its proportions is drawn to be stretched.
+void expectNoLighterPictureEnlarged(GameDriver& game) {
+    const auto folder = game.runtime().applicationDirectory() / game.runtime().appOverlay();
+    if (game.runtime().appOverlay().empty() || !std::filesystem::exists(folder))
+        return;
+    std::set<std::string> lighter;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().extension() == ".xml")
+            for (const auto& region : TextureAtlas::Description::parse(readFile(entry).bytes.value()).regions)
+                lighter.insert(region.name);
+    const double pixelsPerStageUnit = game.runtime().screenSize().width / Stage::current().stageWidth();
+    for (const auto& image : game.findAll<Image>()) {
+        const Ptr<Texture>& texture = image->texture();
+        if (!texture || !lighter.contains(texture->name()))
+            continue;
+        const Matrix toStage = image->stageTransform();
+        const Rect own = image->localBounds();
+        const double across = own.width / texture->width() * std::hypot(toStage.a, toStage.b);
+        const double down = own.height / texture->height() * std::hypot(toStage.c, toStage.d);
+        if (std::abs(across / down - 1) > 0.1)
+            continue;
+        EXPECT_LE(std::min(across, down) * pixelsPerStageUnit / AssetProxy::LIGHTER_DENSITY, 1.1) << texture->name();
+    }
+}
+
 void inspect(GameDriver& game, const std::string& name, const Sprite& view) {
     SCOPED_TRACE(name);
     game.step(0);
     game.saveScreenshot(name);
     expectReadable(game, view);
     expectButtonsInReach(game, view);
+    expectNoLighterPictureEnlarged(game);
 }
 
 Look inspector(GameDriver& game, const std::string& prefix) {
@@ -144,7 +176,9 @@ TEST(MenuLooks, TheLighterAtlasesOfASmallScreenLookLikeTheFullOnes) {
     for (const auto& art : {std::optional<std::filesystem::path>(), std::optional(full.path())}) {
         GameDriver game({.applicationDirectory = art});
         const auto look = [&](const std::string& name) {
+            SCOPED_TRACE(name);
             game.step(0);
+            expectNoLighterPictureEnlarged(game);
             shown.push_back(game.screenshot());
             game.saveScreenshot((art ? "full-" : "lighter-") + name);
         };
