@@ -8,8 +8,8 @@
 namespace boxcar {
 
 OpaqueMap::OpaqueMap(int width, int height)
-    : _width(width), _height(height), _columns((width + BLOCK - 1) / BLOCK), _rows((height + BLOCK - 1) / BLOCK),
-      _isOpen((std::size_t(_columns) * _rows + 63) / 64) {}
+    : _width(width), _height(height), _columns((width + BLOCK - 1) / BLOCK),
+      _isOpen((std::size_t(_columns) * ((height + BLOCK - 1) / BLOCK) + 63) / 64) {}
 
 namespace {
 

@@ -28,7 +28,6 @@ private:
     int _width = 0;
     int _height = 0;
     int _columns = 0;
-    int _rows = 0;
     int _rowsAdded = 0;
     /// One bit for each block, row by row: whether some pixel of it is not opaque. Under half a megabyte for all the
     /// game's pages.
