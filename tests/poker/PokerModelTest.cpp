@@ -407,21 +407,6 @@ TEST_F(HandEnd, AShowdownReportsSidePotsPlacesAndStacks) {
     EXPECT_THAT(engine->lastPlayedHand()->results, ElementsAre(row(0, 1, 88), row(3, 2, 20), row(1, 3, 0)));
 }
 
-TEST_F(HandEnd, TheLastBettorShowsFirstAndShortAllInsLast) {
-    start(makeGame({20, 200, 30, 200}));
-    act(0, ALL_IN, 20);
-    act(2, ALL_IN, 22);
-    act(3, CALL, 30);
-    act(1, CALL, 26);
-    for (int street = 0; street < 3; ++street)
-        engine->nextState();
-    act(3, BET, 50);
-    act(1, CALL, 50);
-    closeStreets();
-    EXPECT_THAT(view->result.showCards,
-                ElementsAre(ShowCardEntry{3}, ShowCardEntry{1}, ShowCardEntry{2}, ShowCardEntry{0}));
-}
-
 TEST_F(HandEnd, AStakedHouseChangesOwner) {
     auto game = makeGame({200, 200});
     const auto house = std::make_shared<PokerPlayerHouseDataVO>(PokerPlayerHouseDataVO{100});

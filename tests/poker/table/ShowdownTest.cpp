@@ -43,20 +43,44 @@ TEST(Showdown, MarksWhereTheWinningHandPulledAhead) {
 
 using ShowOrder = TableFixture;
 
-/// A seat that has put in as much in the hand as the last street's bet turns its cards in its turn, even if it went
-/// all-in short of that bet.
-TEST_F(ShowOrder, TakesAShortAllInThatReachesTheBetInItsTurn) {
-    start(makeGame({200, 200, 100}));
-    act(0, CALL, 8);
-    act(1, CALL, 4);
-    act(2, CHECK);
-    for (int street = 0; street < 3; ++street)
-        engine->nextState();
-    act(1, BET, 100);
-    act(2, ALL_IN, 92);
-    act(0, CALL, 100);
-    closeStreets();
-    EXPECT_THAT(view->result.showCards, ElementsAre(ShowCardEntry{1}, ShowCardEntry{2}, ShowCardEntry{0}));
+/// Whoever bet last on the river shows first, and the others follow in turn from there; a seat that went all-in
+/// shows in its turn if it put in the river's whole bet, and otherwise after everyone who did.
+TEST_F(ShowOrder, FollowsTheLastBetThenTheShortAllIns) {
+    struct Act {
+        int seat;
+        DecisionType action;
+        Chips chips = 0;
+    };
+    const struct {
+        const char* name;
+        std::vector<Chips> stacks;
+        std::vector<Act> beforeTheFlop;
+        std::vector<Act> onTheRiver;
+        std::vector<ShowCardEntry> shown;
+    } cases[] = {
+        {"the last bettor first, short all-ins last",
+         {20, 200, 30, 200},
+         {{0, ALL_IN, 20}, {2, ALL_IN, 22}, {3, CALL, 30}, {1, CALL, 26}},
+         {{3, BET, 50}, {1, CALL, 50}},
+         {{3}, {1}, {2}, {0}}},
+        {"an all-in that reaches the bet in its turn",
+         {200, 200, 100},
+         {{0, CALL, 8}, {1, CALL, 4}, {2, CHECK}},
+         {{1, BET, 100}, {2, ALL_IN, 92}, {0, CALL, 100}},
+         {{1}, {2}, {0}}},
+    };
+    for (const auto& [name, stacks, beforeTheFlop, onTheRiver, shown] : cases) {
+        SCOPED_TRACE(name);
+        start(makeGame(stacks));
+        for (const auto& each : beforeTheFlop)
+            act(each.seat, each.action, each.chips);
+        for (int street = 0; street < 3; ++street)
+            engine->nextState();
+        for (const auto& each : onTheRiver)
+            act(each.seat, each.action, each.chips);
+        closeStreets();
+        EXPECT_EQ(view->result.showCards, shown);
+    }
 }
 
 } // namespace
