@@ -122,10 +122,11 @@ const LanguageDataVO* LanguageProxy::getCurrentLanguage() const {
     return entry == _data->languageDic.end() ? nullptr : &entry->second;
 }
 
-std::vector<std::string> LanguageProxy::getLanguages() const {
+std::vector<std::string> LanguageProxy::getLanguages() {
     std::vector<std::string> names;
-    for (const auto& [name, language] : _data->languageDic)
-        names.push_back(name);
+    for (const auto& [name, table] : LANGUAGES)
+        names.emplace_back(name);
+    std::ranges::sort(names);
     return names;
 }
 

@@ -35,7 +35,8 @@ public:
     const std::string& getCurrentLanguageName() const { return _data->currentLanguageName; }
     /// Null before `init`.
     const LanguageDataVO* getCurrentLanguage() const;
-    std::vector<std::string> getLanguages() const;
+    /// By name.
+    static std::vector<std::string> getLanguages();
 
     /// Puts every character that the texts use on the clipboard, for checking a font against them.
     void traceAllCharacters() const;

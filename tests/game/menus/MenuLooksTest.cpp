@@ -22,6 +22,7 @@
 #include "platform/display/TexturePage.hpp"
 #include "platform/runtime/Files.hpp"
 #include "platform/runtime/System.hpp"
+#include "support/Everywhere.hpp"
 #include "support/GameDriver.hpp"
 #include "support/LessonPlayer.hpp"
 #include "support/Looks.hpp"
@@ -131,7 +132,7 @@ Look inspector(GameDriver& game, const std::string& prefix) {
 }
 
 TEST(MenuLooks, EverythingFitsEveryScreen) {
-    for (const Size screen : {Size{1280, 720}, Size{1024, 768}, Size{800, 480}, Size{1920, 1080}, Size{2560, 1080}}) {
+    for (const Size screen : EVERY_SCREEN) {
         GameDriver game({.screen = screen});
         const Look look = inspector(game, numberToText(screen.width));
         look("splash", require(game.find<SplashScene>()));
@@ -206,7 +207,7 @@ TEST(MenuLooks, TheLighterAtlasesOfASmallScreenLookLikeTheFullOnes) {
 TEST(MenuLooks, EverythingFitsInEveryLanguage) {
     GameDriver game({.screen = {960, 540}});
     game.toIdleMainMenu();
-    for (const auto& language : proxy<LanguageProxy>().getLanguages()) {
+    for (const auto& language : everyLanguage()) {
         proxy<LanguageProxy>().changeCurrentLanguage(language);
         visitEverything(game, inspector(game, language));
     }

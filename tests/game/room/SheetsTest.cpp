@@ -10,6 +10,7 @@
 #include "game/view/ui/screen/roompoker/popup/Overview.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/Arrange.hpp"
+#include "support/Everywhere.hpp"
 #include "support/Looks.hpp"
 
 namespace boxcar::test {
@@ -221,8 +222,11 @@ void expectLegible(Driver& driver, const Sprite& part, const std::string& screen
     expectReadable(driver, part);
 }
 
-void expectAllLegible(const ControlBarSetUp& setUp, const std::string& name) {
+void expectAllLegible(const ControlBarSetUp& setUp, const std::string& name,
+                      std::string_view language = LanguageList::ENGLISH) {
+    SCOPED_TRACE(name);
     ControlBarDriver driver(setUp);
+    ASSERT_EQ(proxy<LanguageProxy>().getCurrentLanguageName(), language) << "as the game reads " << setUp.language;
     driver.deal();
     driver.dealNextStreet();
     driver.ask(12);
@@ -247,13 +251,13 @@ void expectAllLegible(const ControlBarSetUp& setUp, const std::string& name) {
 }
 
 TEST(Sheets, AndControlsFitEveryScreenShape) {
-    for (const Size screen : {Size{1280, 720}, {1024, 768}, {800, 480}})
+    for (const Size screen : EVERY_SCREEN)
         expectAllLegible({.screen = screen}, numberToText(screen.width));
 }
 
 TEST(Sheets, AndControlsFitEveryLanguage) {
-    for (const std::string language : {"de", "es", "fr", "id", "it", "ja", "ms", "nl", "pt", "ru", "th", "tr", "zh"})
-        expectAllLegible({.language = language}, language);
+    for (const auto& language : everyLanguage())
+        expectAllLegible({.language = localeOf(language)}, language, language);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "game/view/ui/screen/roompoker/element/PokerCard.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerGameBetField.hpp"
 #include "platform/display/Stage.hpp"
+#include "support/Everywhere.hpp"
 
 namespace boxcar::test {
 namespace {
@@ -28,7 +29,7 @@ void expectOnStage(const Driver& driver, std::size_t count) {
 }
 
 TEST(TableLookTest, CardsBetsAndBoxesFitEveryShapeOfScreen) {
-    for (const Size screen : {Size{1280, 720}, Size{1920, 1080}, Size{1024, 768}, Size{800, 480}, Size{2560, 1080}}) {
+    for (const Size screen : EVERY_SCREEN) {
         TableGame table({.screen = screen});
         table.sitDown({HOLE_CARDS, BOARD});
         table.opponent(3, RAISE, 24);

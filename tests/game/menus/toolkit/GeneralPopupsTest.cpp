@@ -14,6 +14,7 @@
 #include "lang/LanguageManager.hpp"
 #include "platform/display/TexturePage.hpp"
 #include "platform/mvc/Command.hpp"
+#include "support/Everywhere.hpp"
 #include "support/Looks.hpp"
 #include "support/ToolkitDriver.hpp"
 #include <gmock/gmock.h>
@@ -102,7 +103,7 @@ void lookAtEveryPopup(ToolkitDriver& driver, const std::string& variant) {
 }
 
 TEST(GeneralPopupLooks, TextsStayApartOnEveryScreen) {
-    for (const Size screen : {Size{1280, 720}, Size{1024, 768}, Size{800, 480}}) {
+    for (const Size screen : EVERY_SCREEN) {
         ToolkitDriver driver({.screen = screen});
         driver.root().add<Quad>(800, 600, 0x2F6B45);
         lookAtEveryPopup(driver, numberToText(screen.width));
@@ -112,7 +113,7 @@ TEST(GeneralPopupLooks, TextsStayApartOnEveryScreen) {
 TEST(GeneralPopupLooks, TextsStayApartInEveryLanguage) {
     ToolkitDriver driver({.screen = {800, 450}});
     driver.root().add<Quad>(800, 600, 0x2F6B45);
-    for (const auto& language : proxy<LanguageProxy>().getLanguages()) {
+    for (const auto& language : everyLanguage()) {
         proxy<LanguageProxy>().changeCurrentLanguage(language);
         lookAtEveryPopup(driver, language);
     }
