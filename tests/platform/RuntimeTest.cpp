@@ -37,7 +37,7 @@ TEST(RuntimeTest, FocusAndExitAreEachReportedOnceAndNoInputArrivesInTheBackgroun
 
 TEST(RuntimeTest, AWishToKeepTheScreenAwakeMadeWhileTheWindowOpensHoldsOnceItIsOpen) {
     for (const bool keepsAwake : {true, false, true}) {
-        // The window opens on a thread of its own from here; asking for it waits until it has.
+        // Asked before the window has opened, which the first call for it does.
         Driver driver;
         driver.runtime().setKeepAwake(keepsAwake);
         driver.runtime().window();

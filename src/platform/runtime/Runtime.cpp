@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -82,14 +83,17 @@ bool Runtime::isAskedToStop() {
 void Runtime::openWindowWhile(const std::function<void()>& start) {
     std::exception_ptr startFailure;
     std::promise<void> hasStarted;
+    const auto startThread = std::make_shared<std::atomic<std::thread::id>>();
     // A display lost meanwhile ends the process only once the start, and any save in it, is over, and what it wrote
-    // is undone: the game was never played.
-    DisplayErrors::setBeforeLeaving([this, started = hasStarted.get_future().share()] {
-        started.wait();
-        undoHeldStart();
+    // is undone: the game was never played. The start itself may be the one to meet it, and cannot wait for its end.
+    DisplayErrors::setBeforeLeaving([this, startThread, started = hasStarted.get_future().share()] {
+        if (std::this_thread::get_id() != startThread->load())
+            started.wait();
+        undoHeldStart(std::exchange(_heldStart, {}));
     });
     _isStartingAside = true;
     std::thread starting([&] {
+        startThread->store(std::this_thread::get_id());
         // SDL keeps data for each thread that calls it, and frees it by itself only for threads of its own.
         struct ThreadData {
             ~ThreadData() { SDL_TLSCleanup(); }
@@ -108,32 +112,34 @@ void Runtime::openWindowWhile(const std::function<void()>& start) {
     }
     starting.join();
     DisplayErrors::setBeforeLeaving({});
-    settleStart(startFailure);
-    _isStartingAside = false;
+    settleStart(startFailure, std::exchange(_heldStart, {}));
 }
 
-void Runtime::settleStart(std::exception_ptr failure) {
+void Runtime::settleStart(std::exception_ptr failure, const std::vector<HeldStart>& held) {
     // The save's own failure comes first: the start would have met it before it asked for a window.
     if (!failure) {
         try {
             window();
-            for (const auto& held : _heldStart)
-                if (const auto keptAlive = held.owner.retain(); held.owner.isAlive())
-                    held.keep();
+            // What the start wished of the window while it opened.
+            keepScreenAwake();
+            // The start stands: from here on, what is asked of the runtime is done at once, within a keep too.
+            _isStartingAside = false;
+            for (const auto& each : held)
+                if (const auto keptAlive = each.owner.retain(); each.owner.isAlive())
+                    each.keep();
         } catch (...) {
             failure = std::current_exception();
         }
     }
-    if (!failure) {
-        _heldStart.clear();
+    if (!failure)
         return;
-    }
-    undoHeldStart();
+    // A failed start never stands, and what still waits for it, such as what it tracked, is dropped with it.
+    _isStartingAside = true;
+    undoHeldStart(held);
     std::rethrow_exception(failure);
 }
 
-void Runtime::undoHeldStart() {
-    const auto held = std::exchange(_heldStart, {});
+void Runtime::undoHeldStart(const std::vector<HeldStart>& held) {
     for (auto each = held.rbegin(); each != held.rend(); ++each) {
         if (const auto keptAlive = each->owner.retain(); each->owner.isAlive()) {
             try {
@@ -159,7 +165,9 @@ Window& Runtime::window() const {
     if (!std::exchange(_isWindowOpen, true)) {
         try {
             _window->open();
-            keepScreenAwake();
+            // A start beside the window may change its wish until it is over; settling the start applies it.
+            if (!_isStartingAside)
+                keepScreenAwake();
         } catch (const std::exception&) {
             _openingFailure = std::current_exception();
         }
@@ -325,8 +333,8 @@ double Runtime::now() const {
 
 void Runtime::setKeepAwake(bool keepsAwake) {
     _keepsAwake = keepsAwake;
-    // A window yet to open takes the wish over once it is open.
-    if (std::this_thread::get_id() == _windowThread && _isWindowOpen && !_openingFailure)
+    // A window yet to open takes the wish over once it is open, and a start beside it hands it over once joined.
+    if (std::this_thread::get_id() == _windowThread && _isWindowOpen && !_openingFailure && !_isStartingAside)
         keepScreenAwake();
 }
 

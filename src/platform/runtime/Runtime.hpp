@@ -110,7 +110,8 @@ public:
     /// Raises `EXITING`, once per run, and exits.
     void raiseExiting();
     /// Whether the start is still running beside the opening window. Until it is over, what may wait should not be left
-    /// on the disk, in case the start fails.
+    /// on the disk, in case the start fails. False again before what the start held is kept; true for good once the
+    /// start has failed.
     bool isStarting() const { return _isStartingAside; }
     /// Set once the app has been asked to exit.
     std::optional<int> exitCode() const { return _exitCode; }
@@ -126,12 +127,14 @@ public:
     bool isHeadless() const { return _options.isHeadless; }
     /// Makes the window and its context, which shows the app's background colour from the start, while `start` runs on
     /// a worker: loading the graphics driver is most of a window's cost, and the start need not wait for it. `start`
-    /// may use anything but the window. Throws what `start` threw, or else what opening threw, or else what keeping
-    /// the start's writes threw (`keepOnceStarted`).
+    /// may use anything but the window; what it asks of the window (`setKeepAwake`) is done on this thread once it
+    /// has been joined. Throws what `start` threw, or else what opening threw, or else what keeping the start's
+    /// writes threw (`keepOnceStarted`).
     void openWindowWhile(const std::function<void()>& start);
     /// For what the start writes beside the opening window, which is to stay only if the game can be played: `keep`
     /// runs on this thread once the start is over and the window stands, and may throw, which fails the start; `undo`
-    /// runs once the start, the window or a `keep` has failed. Outside such a start, `keep` runs at once.
+    /// runs once the start, the window or a `keep` has failed. Outside such a start, and so within a `keep`, `keep`
+    /// runs at once.
     void keepOnceStarted(Owner owner, std::function<void()> keep, std::function<void()> undo);
     /// Opens the window the first time, if `openWindowWhile` has not; throws if it could not. Only the thread that made
     /// the runtime may use it.
@@ -159,6 +162,7 @@ public:
     const std::vector<std::string>& preferredLanguages() const { return *_options.languages; }
     static DeviceInfo deviceInfo();
 
+    /// Whether the screen may dim. Asked beside the opening window, it is done once the start is over.
     void setKeepAwake(bool keepsAwake);
     bool keepsAwake() const { return _keepsAwake; }
     /// Opens a web link in the browser, and tells whether that worked. Headless, it is only noted.
@@ -181,8 +185,8 @@ private:
     void runPostedCalls();
     /// Keeps or undoes what the start held back; throws the first failure of the start, then of the window, then of
     /// keeping.
-    void settleStart(std::exception_ptr failure);
-    void undoHeldStart();
+    void settleStart(std::exception_ptr failure, const std::vector<HeldStart>& held);
+    static void undoHeldStart(const std::vector<HeldStart>& held);
     void keepScreenAwake() const;
     /// Returns whether a listener prevented the default.
     bool dispatchGuarded(std::string_view type, Payload data = {});
