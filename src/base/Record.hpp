@@ -29,6 +29,9 @@ struct FieldProbe {
 ///         }
 ///     };
 ///
+/// Every member is a field, once, unless the record names it in `void unstored(auto& member)` as one that lasts only
+/// while the game runs. A stored record is an aggregate, so that a test can count its members against the list.
+///
 /// A field is a bool, int, std::uint32_t, double, std::string, enum (see EnumText.hpp) or record, or a std::vector,
 /// std::array, std::map, std::optional or std::shared_ptr of these. The last two may be null.
 template <class T>

@@ -31,7 +31,7 @@ GameStateDataVO collectFromProxies() {
     GameStateDataVO state;
     state.currencyProxyData = copyOf(proxy<CurrencyProxy>().proxyData());
     state.hatProxyData = copyOf(proxy<HatProxy>().proxyData());
-    state.trophyProxyData = copyOf(proxy<TrophyProxy>().proxyData());
+    state.trophyProxyData = std::make_shared<TrophyProxyDataVO>(proxy<TrophyProxy>().proxyData()->storedCopy());
     state.screenProxyData = copyOf(proxy<ScreenProxy>().proxyData());
     state.pokerSaveData = proxy<PokerGameProxy>().getPokerGameSaveData();
     state.rewardProxyData = copyOf(proxy<RewardProxy>().proxyData());

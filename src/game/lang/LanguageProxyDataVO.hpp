@@ -19,6 +19,10 @@ struct LanguageDataVO {
     LanguageTable dataClass = LanguageTable::Eng;
 
     void fields(auto& field) { field("name", name); }
+    void unstored(auto& member) {
+        member(data);
+        member(dataClass);
+    }
 };
 
 /// The language record inside the install record. Only the current name is read back.

@@ -21,16 +21,15 @@ struct TrophyProxyDataVO {
     /// The trophies that rose in rank since the user last looked: each id once, in the order they rose.
     std::vector<int> unseenTrophyList;
 
-    TrophyProxyDataVO() = default;
-    /// A copy holds trophies of its own: the one that is saved stays as it was while the proxy counts on.
-    TrophyProxyDataVO(const TrophyProxyDataVO& other)
-        : isInited(other.isInited), onGoingAccountTrophies(other.onGoingAccountTrophies),
-          unseenTrophyList(other.unseenTrophyList) {
-        for (const auto& [id, item] : other.trophyItemDic)
-            trophyItemDic.emplace(id, item ? std::make_shared<TrophyItemDataVO>(*item) : nullptr);
+    /// A copy with trophies of its own, to store: it stays as it was while the proxy counts on.
+    TrophyProxyDataVO storedCopy() const {
+        TrophyProxyDataVO copy{.isInited = isInited,
+                               .onGoingAccountTrophies = onGoingAccountTrophies,
+                               .unseenTrophyList = unseenTrophyList};
+        for (const auto& [id, item] : trophyItemDic)
+            copy.trophyItemDic.emplace(id, item ? std::make_shared<TrophyItemDataVO>(*item) : nullptr);
+        return copy;
     }
-    TrophyProxyDataVO(TrophyProxyDataVO&&) = default;
-    TrophyProxyDataVO& operator=(TrophyProxyDataVO&&) = default;
 
     void fields(auto& field) {
         field("isInited", isInited);

@@ -53,6 +53,12 @@ struct PlayerModel {
         field("conf", conf);
         field("playerData", playerData);
     }
+    void unstored(auto& member) {
+        member(assessment);
+        member(lastRoundAsked);
+        member(lastStateAsked);
+        member(lucky);
+    }
 };
 
 } // namespace boxcar::poker
