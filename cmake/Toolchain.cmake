@@ -22,6 +22,15 @@ if(BOXCAR_SANITIZE)
     add_link_options(-rdynamic)
 endif()
 
+if(BOXCAR_THREAD_SANITIZE)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
+    add_link_options(-fsanitize=thread)
+    add_library(thread-sanitizer-settings OBJECT ${CMAKE_CURRENT_LIST_DIR}/ThreadSanitizerSettings.cpp)
+    target_compile_options(thread-sanitizer-settings PRIVATE -fno-sanitize=all)
+    link_libraries($<TARGET_OBJECTS:thread-sanitizer-settings>)
+    add_link_options(-rdynamic)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER

@@ -196,6 +196,9 @@ private:
     std::unique_ptr<Window> _window;
     std::thread::id _windowThread = std::this_thread::get_id();
     mutable bool _isWindowOpen = false;
+    /// Asked of the window, and applied only on its thread. It lies with the window's state, apart from the flags
+    /// that the start sets, so that a thread checker keeps track of every access to it.
+    bool _keepsAwake = false;
     mutable std::exception_ptr _openingFailure;
     SeededRandom _random;
     std::vector<PostedCall> _postedCalls;
@@ -206,7 +209,6 @@ private:
     double _uptime = 0;
     double _expectedChange = 0;
     bool _isActive = false;
-    bool _keepsAwake = false;
     bool _hasRaisedExiting = false;
     bool _hasBegun = false;
     bool _isStartingAside = false;

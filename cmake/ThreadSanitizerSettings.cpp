@@ -1,0 +1,17 @@
+// Linked into every program of the thread-sanitizer preset.
+
+/// Races that the checker sees inside the system's libraries, where they hand data between their own threads through
+/// locks of their own that it cannot see. Each names a library's function or file, never the game's code: a race that
+/// the game's own threads make is always told.
+extern "C" const char* __tsan_default_suppressions() {
+    return
+        // Pango matches fonts on a thread of its own and hands the patterns back through GLib's futex locks.
+        "race:FcValueSave\n"
+        // Mesa's software rasteriser hands work to its threads through futexes of its own.
+        "race:swrast_dri.so\n";
+}
+
+/// A report fails the program that made it, even where its tests passed.
+extern "C" const char* __tsan_default_options() {
+    return "exitcode=66:second_deadlock_stack=1";
+}
