@@ -92,14 +92,9 @@ std::filesystem::path resolvedSaveFile(const std::filesystem::path& file) {
                           leadsTo.lexically_normal());
 }
 
-/// The tables that this game's saves have held, with their columns.
-const std::map<std::string, std::set<std::string>, std::less<>>& ourTables() {
-    static const std::map<std::string, std::set<std::string>, std::less<>> tables{
-        {"application", {"id", "applicationData", "version", "firstOpenDate", "cloud", "ppaEvent", "saveid"}},
-        {"accounts", {"id", "account", "gamestate"}},
-        {"diamond", {"diamondStatus", "value"}},
-        {"untoldDamage", {"areas", "copy"}},
-    };
+/// The tables that this game's saves have held.
+const std::set<std::string, std::less<>>& ourTables() {
+    static const std::set<std::string, std::less<>> tables{"application", "accounts", "diamond", "untoldDamage"};
     return tables;
 }
 
@@ -278,19 +273,12 @@ void DBConnectorProxy::checkIsOurs() {
                                       " of the game made it, newer than " + ourNewest,
                                   _data.dbFile);
     }
-    // Another program's database, however sound, is no save of ours: it is set aside whole, as a damaged one is.
-    const auto& ours = ourTables();
+    // Another program's database, however sound, is no save of ours: it is set aside whole, as a damaged one is. A
+    // column that the game does not know costs nothing: it is left as it is.
     for (const SqlRow& table : connection().execute(GET_TABLES).rows) {
         const std::string name = toText(table.at("name"));
-        const auto known = ours.find(name);
-        if (name.starts_with("sqlite_"))
-            continue;
-        if (known == ours.end())
+        if (!name.starts_with("sqlite_") && !ourTables().contains(name))
             throw SqlError(SqlError::Cause::CORRUPT, "it is no save of this game: it holds a table " + name);
-        for (const SqlRow& column : connection().execute(GET_COLUMNS, {{"@table", name}}).rows)
-            if (!known->second.contains(toText(column.at("name"))))
-                throw SqlError(SqlError::Cause::CORRUPT, "it is no save of this game: its table " + name +
-                                                             " holds a column " + toText(column.at("name")));
     }
 }
 
@@ -328,6 +316,7 @@ void DBConnectorProxy::onConnectionReady() {
             connection().execute(statement);
         readUntoldDamage();
         restoreRecordColumns();
+        renumberInstallRow();
         renumberAccounts();
         _saveId = getSaveID();
         repairRecords();

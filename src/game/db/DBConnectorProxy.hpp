@@ -108,6 +108,7 @@ private:
     void onConnectionReady();
     void onConnectionClosed();
     void restoreRecordColumns();
+    void renumberInstallRow();
     /// Gives an account whose row id the game cannot hold one that it can, and keeps the next one in range.
     void renumberAccounts();
     /// Reads every record before the run's first write, so that a copy of a damaged file is the file as it was found,

@@ -118,7 +118,6 @@ const Damage DAMAGES[] = {
     {"GarbageInAPage", NOTHING, [](auto& test) { test.overwrite(4096, 100); }},
     {"ForeignColumn", NOTHING, running("ALTER TABLE accounts RENAME id TO other")},
     {"ForeignTable", NOTHING, running("CREATE TABLE friends (name TEXT)")},
-    {"ForeignColumnAdded", NOTHING, running("ALTER TABLE accounts ADD friend TEXT")},
     {"AccountsWithoutIds", NOTHING,
      [](auto& test) {
          test.sql("ALTER TABLE accounts RENAME TO old");
@@ -138,7 +137,6 @@ const Damage DAMAGES[] = {
     {"TextForAnAccount", LESSON | VOLUME, running("UPDATE accounts SET account = 'Ann'")},
 
     {"NoInstallRow", NAME | LESSON, running("DELETE FROM application"), false},
-    {"InstallRowUnderAnotherId", NAME | LESSON, running("UPDATE application SET id = 2"), false},
     {"NoAccountsTable", VOLUME, running("DROP TABLE accounts"), false},
     {"NoInstallRecordColumn", NAME | LESSON, running("ALTER TABLE application DROP applicationData")},
     {"NoAccountColumn", LESSON | VOLUME, running("ALTER TABLE accounts DROP account")},
