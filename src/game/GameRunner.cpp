@@ -7,6 +7,7 @@
 #include "game/GameFacade.hpp"
 #include "game/NotificationList.hpp"
 #include "game/account/AccountProxy.hpp"
+#include "game/db/DBConnectorProxy.hpp"
 #include "game/localnotifications/LocalNotificationProxy.hpp"
 #include "game/startup/StartUpProxy.hpp"
 #include "game/system/ApplicationDataProxy.hpp"
@@ -74,6 +75,9 @@ void GameRunner::handleGlobalErrors(const std::exception& error) {
     sendErrorPopup(error.what());
     Logger::logError(this, "GameRunner/handleGlobalErrors", error.what() + (" - " + className(typeid(error))));
     _isBroken = true;
+    // A write that no save of play guards, such as a new player's account: the player is told, and tries again.
+    if (dynamic_cast<const SqlError*>(&error) && proxy<StartUpProxy>().isGameStarted())
+        proxy<DBConnectorProxy>().tellFailure(SaveFailure::PROGRESS, "", error);
 
     // Play goes on after an error, but a start-up that has not reached its first screen never would.
     if (!proxy<StartUpProxy>().isGameStarted() && mediator<StageMed>().shownScreenName().empty())
@@ -116,14 +120,17 @@ void GameRunner::applicationActivateHandler() {
 }
 
 bool GameRunner::saveGame(std::string_view handler) const {
-    return trySave(handler, [&] { sendNotification(SAVE_GAME, {}, handler); });
+    return trySave(handler, [&] { sendNotification(SAVE_GAME, {}, handler); }) &&
+           !proxy<DBConnectorProxy>().isUnsaved(SaveFailure::PROGRESS);
 }
 
 bool GameRunner::saveSettings(std::string_view handler) const {
-    return trySave(handler, [&] {
-        sendNotification(SAVE_AGE_LOCK, {}, handler);
-        proxy<ApplicationDataProxy>().saveChangedOptions();
-    });
+    return trySave(handler,
+                   [&] {
+                       sendNotification(SAVE_AGE_LOCK, {}, handler);
+                       proxy<ApplicationDataProxy>().saveChangedOptions();
+                   }) &&
+           !proxy<DBConnectorProxy>().isUnsaved(SaveFailure::SETTINGS);
 }
 
 bool GameRunner::trySave(std::string_view handler, const std::function<void()>& save) const {

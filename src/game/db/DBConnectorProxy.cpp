@@ -43,6 +43,7 @@ SaveFolderError::Cause causeOf(int systemError) {
     case EDQUOT: return SaveFolderError::Cause::DISK_FULL;
     case ENOTDIR: return SaveFolderError::Cause::FILE_IN_THE_WAY;
     case ENAMETOOLONG: return SaveFolderError::Cause::PATH_TOO_LONG;
+    case ENOENT: return SaveFolderError::Cause::FOLDER_GONE;
     default: return SaveFolderError::Cause::OTHER;
     }
 }
@@ -373,6 +374,34 @@ void DBConnectorProxy::transaction(const std::function<void()>& writes) {
     // A held start is committed only once its window stands: its raises wait for that.
     if (!isNested && !_startChanges)
         sendBackupNotices();
+}
+
+bool DBConnectorProxy::saveDuringPlay(unsigned parts, std::string stake, const std::function<void()>& writes) {
+    // A start has its own way to fail: its window, and the folder left as it was.
+    if (_startChanges) {
+        transaction(writes);
+        return true;
+    }
+    try {
+        transaction(writes);
+    } catch (const std::exception& error) {
+        tellFailure(parts, std::move(stake), error);
+        return false;
+    }
+    if (const unsigned held = std::exchange(_unsaved, _unsaved & ~parts) & parts)
+        sendNotification(NotificationList::SAVE_HELD, held);
+    return true;
+}
+
+void DBConnectorProxy::tellFailure(unsigned parts, std::string stake, const std::exception& error) {
+    _unsaved |= parts;
+    Logger::logError(this, "saveDuringPlay", std::string("The game could not be saved: ") + error.what());
+    const auto folderError = asFolderError(_data.dbFile, error);
+    sendNotification(NotificationList::SAVE_FAILED,
+                     SaveFailure{.parts = parts,
+                                 .cause = folderError ? folderError->cause() : SaveFolderError::Cause::OTHER,
+                                 .folder = folderError ? folderError->named() : _data.dbFile.parent_path(),
+                                 .stake = std::move(stake)});
 }
 
 void DBConnectorProxy::sendBackupNotices() {
