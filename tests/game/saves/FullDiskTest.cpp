@@ -1,5 +1,6 @@
 #include "game/GameConfig.hpp"
 #include "game/NotificationList.hpp"
+#include "game/account/AccountProxy.hpp"
 #include "game/db/DBConnectorProxy.hpp"
 #include "game/db/SaveFolderError.hpp"
 #include "game/lang/LanguageList.hpp"
@@ -163,6 +164,8 @@ TEST_F(FullDisk, DuringTheRealDealTheLessonEndsAsItWouldAndTellsThatItsProgressW
             stored = contentOf(file());
         }
         if (const auto told = notice()) {
+            if (notices.empty())
+                game().saveScreenshot("save-failed-at-the-table");
             notices.push_back(*told);
             game().tap(translate("ok"));
         }
@@ -198,7 +201,8 @@ TEST_F(FullDisk, DuringTheRealDealTheLessonEndsAsItWouldAndTellsThatItsProgressW
 }
 
 TEST_F(FullDisk, AtTheMenuAnOptionsChangeIsToldAsNotSavedAndStoredOnceThereIsRoom) {
-    for (const std::string_view language : {LanguageList::ENGLISH, LanguageList::GERMAN}) {
+    for (const std::string_view language :
+         {LanguageList::ENGLISH, LanguageList::GERMAN, LanguageList::JAPANESE, LanguageList::THAI}) {
         SCOPED_TRACE(language);
         start();
         game().toIdleMainMenu();
@@ -230,6 +234,24 @@ TEST_F(FullDisk, AtTheMenuAnOptionsChangeIsToldAsNotSavedAndStoredOnceThereIsRoo
         EXPECT_EQ(proxy<OptionsProxy>().getMusicVolume(), 1);
         game().takeErrors();
     }
+}
+
+TEST_F(FullDisk, ANewPlayerWhoseAccountCannotBeStoredIsToldSoAtTheMenu) {
+    game().toIdleMainMenu();
+    disk().fill();
+    const std::string stored = contentOf(file());
+    game().tap(translate("Txt_HelpMenu_PokerLearn"));
+    game().waitUntil([&] { return notice().has_value(); }, "the notice of the account not saved");
+    expectToldOfAFullDisk(*notice(), "desktop_saveFailedProgress");
+    EXPECT_TRUE(contentOf(file()) == stored) << "a failed save changed the file";
+
+    // With room again, the same tap makes the player and opens the table.
+    game().tap(translate("ok"));
+    disk().empty(folder());
+    game().tap(translate("Txt_HelpMenu_PokerLearn"));
+    game().waitForScreen(ScreenNames::POKER_ROOM);
+    EXPECT_NE(proxy<AccountProxy>().getCurrentAccount(), nullptr);
+    game().takeErrors();
 }
 
 TEST(NoInodes, BesideAGoodSaveTheStartSaysTheDiskIsFull) {
