@@ -73,11 +73,12 @@ void GameRunner::sendErrorPopup(std::string_view errorText, bool) const {
 
 void GameRunner::handleGlobalErrors(const std::exception& error) {
     sendErrorPopup(error.what());
+    // A write that no save of play guards, such as a new player's account, is a failed save: the player is told, and
+    // the next try may hold.
+    if (dynamic_cast<const SqlError*>(&error) && proxy<StartUpProxy>().isGameStarted())
+        return proxy<DBConnectorProxy>().tellFailure(SaveFailure::PROGRESS, "", error);
     Logger::logError(this, "GameRunner/handleGlobalErrors", error.what() + (" - " + className(typeid(error))));
     _isBroken = true;
-    // A write that no save of play guards, such as a new player's account: the player is told, and tries again.
-    if (dynamic_cast<const SqlError*>(&error) && proxy<StartUpProxy>().isGameStarted())
-        proxy<DBConnectorProxy>().tellFailure(SaveFailure::PROGRESS, "", error);
 
     // Play goes on after an error, but a start-up that has not reached its first screen never would.
     if (!proxy<StartUpProxy>().isGameStarted() && mediator<StageMed>().shownScreenName().empty())

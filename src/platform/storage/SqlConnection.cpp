@@ -58,6 +58,9 @@ void check(sqlite3* database, int code) {
     int systemError = cause == SqlError::Cause::ACCESS && database ? sqlite3_system_errno(database) : 0;
     if ((code & 0xFF) == SQLITE_CANTOPEN && lastCreateError != 0)
         systemError = lastCreateError;
+    // The file was taken from its folder, or the folder with it, while it was open.
+    if (database && sqlite3_extended_errcode(database) == SQLITE_READONLY_DBMOVED)
+        systemError = ENOENT;
     if (code == SQLITE_FULL && systemError == 0)
         systemError = ENOSPC;
     throw SqlError(cause, sqlite3_errmsg(database), systemError);

@@ -111,15 +111,7 @@ public:
         return path;
     }
 
-    /// The text of the notice on show, or none.
-    std::optional<std::string> notice() {
-        if (!game().find<InteractiveInformation>())
-            return std::nullopt;
-        std::string text;
-        for (const auto& line : game().visibleTexts())
-            text += line + "\n";
-        return text;
-    }
+    std::optional<std::string> notice() { return noticeOn(game()); }
 };
 
 auto text(std::string value) {

@@ -71,16 +71,7 @@ protected:
         return {std::istreambuf_iterator<char>(stream), {}};
     }
 
-    /// The lines of the notice on show, or none.
-    std::optional<std::string> notice() {
-        const auto popup = game().find<InteractiveInformation>();
-        if (!popup)
-            return std::nullopt;
-        std::string text;
-        for (const auto& line : game().visibleTexts())
-            text += line + "\n";
-        return text;
-    }
+    std::optional<std::string> notice() { return noticeOn(game()); }
 
     static int kept() {
         const auto current = proxy<AccountProxy>().getCurrentAccount();

@@ -6,6 +6,7 @@
 #include "game/lang/LanguageList.hpp"
 #include "game/lang/LanguageProxy.hpp"
 #include "game/options/OptionsProxy.hpp"
+#include "game/saves/SavesFixture.hpp"
 #include "game/system/ApplicationDataProxy.hpp"
 #include "game/tutorial/TutorialId.hpp"
 #include "game/tutorial/TutorialProxy.hpp"
@@ -94,6 +95,19 @@ std::string contentOf(const fs::path& path) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+/// What a notice of a failed save must say: what was lost, why, where, and that the game tries again.
+void expectTold(const std::string& notice, std::string_view what, std::string_view cause, const fs::path& folder) {
+    EXPECT_THAT(notice, HasSubstr(translate(what)));
+    EXPECT_THAT(notice, HasSubstr(translate(cause)));
+    EXPECT_THAT(notice, HasSubstr(folder.string()));
+    EXPECT_THAT(notice, HasSubstr(translate("desktop_saveFailedRetry")));
+}
+
+/// A failed save is met, not left to the handler of errors that nothing met.
+void expectNothingUncaught(Driver& game) {
+    EXPECT_THAT(game.takeErrors(), ::testing::IsEmpty());
+}
+
 /// The game, with its save folder on a small disk of its own.
 class FullDisk : public ::testing::Test {
 protected:
@@ -114,21 +128,10 @@ protected:
     fs::path folder() const { return _root.path() / "disk" / "save"; }
     fs::path file() const { return folder() / GameConfig::DATABASE_NAME; }
 
-    /// The lines of the notice on show, or none.
-    std::optional<std::string> notice() {
-        if (!game().find<InteractiveInformation>())
-            return std::nullopt;
-        std::string text;
-        for (const auto& line : game().visibleTexts())
-            text += line + "\n";
-        return text;
-    }
+    std::optional<std::string> notice() { return noticeOn(game()); }
 
     void expectToldOfAFullDisk(const std::string& notice, std::string_view what) {
-        EXPECT_THAT(notice, HasSubstr(translate(what)));
-        EXPECT_THAT(notice, HasSubstr(translate("desktop_saveFailedDiskFull")));
-        EXPECT_THAT(notice, HasSubstr(folder().string()));
-        EXPECT_THAT(notice, HasSubstr(translate("desktop_saveFailedRetry")));
+        expectTold(notice, what, "desktop_saveFailedDiskFull", folder());
     }
 
     void openOptions() {
@@ -197,7 +200,7 @@ TEST_F(FullDisk, DuringTheRealDealTheLessonEndsAsItWouldAndTellsThatItsProgressW
     EXPECT_EQ(game().countOf(SAVE_HELD), 1);
     start();
     EXPECT_THAT(proxy<TutorialProxy>().proxyData()->completedTutorials, ::testing::Contains(TutorialId::REAL_DEAL));
-    game().takeErrors();
+    expectNothingUncaught(game());
 }
 
 TEST_F(FullDisk, AtTheMenuAnOptionsChangeIsToldAsNotSavedAndStoredOnceThereIsRoom) {
@@ -232,7 +235,7 @@ TEST_F(FullDisk, AtTheMenuAnOptionsChangeIsToldAsNotSavedAndStoredOnceThereIsRoo
         EXPECT_EQ(game().runtime().exitCode(), 0);
         start();
         EXPECT_EQ(proxy<OptionsProxy>().getMusicVolume(), 1);
-        game().takeErrors();
+        expectNothingUncaught(game());
     }
 }
 
@@ -251,7 +254,20 @@ TEST_F(FullDisk, ANewPlayerWhoseAccountCannotBeStoredIsToldSoAtTheMenu) {
     game().tap(translate("Txt_HelpMenu_PokerLearn"));
     game().waitForScreen(ScreenNames::POKER_ROOM);
     EXPECT_NE(proxy<AccountProxy>().getCurrentAccount(), nullptr);
-    game().takeErrors();
+    expectNothingUncaught(game());
+}
+
+/// Needs no disk of its own.
+class FolderGone : public SavesFixture {};
+
+TEST_F(FolderGone, DuringPlayIsTold) {
+    game().toIdleMainMenu();
+    createAccount();
+    fs::remove_all(file().parent_path());
+    sendNotification(SAVE_GAME);
+    game().waitUntil([this] { return noticeOn(game()).has_value(); }, "the notice of the folder gone");
+    expectTold(*noticeOn(game()), "desktop_saveFailedProgress", "desktop_saveFailedFolderGone", file().parent_path());
+    expectNothingUncaught(game());
 }
 
 TEST(NoInodes, BesideAGoodSaveTheStartSaysTheDiskIsFull) {

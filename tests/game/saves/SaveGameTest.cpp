@@ -181,7 +181,7 @@ TEST_F(SaveGameTest, AFailureOfTheSurroundingsIsToldByItsCause) {
     const std::pair<int, SaveFolderError::Cause> causes[] = {
         {EROFS, NO_PERMISSION}, {EPERM, NO_PERMISSION}, {EACCES, NO_PERMISSION},    {ENOSPC, DISK_FULL},
         {EFBIG, DISK_FULL},     {EDQUOT, DISK_FULL},    {ENOTDIR, FILE_IN_THE_WAY}, {ENAMETOOLONG, PATH_TOO_LONG},
-        {EIO, OTHER},
+        {ENOENT, FOLDER_GONE},  {EIO, OTHER},
     };
     for (const auto& [systemError, cause] : causes) {
         const auto told = DBConnectorProxy::asFolderError(file(), SqlError(SqlError::Cause::ACCESS, "x", systemError));
@@ -280,7 +280,6 @@ TEST_F(SaveGameTest, AFailedWriteStoresNothingAndPassesOnItsRealCause) {
     EXPECT_EQ(game().countOf(SAVE_HELD), 1);
     EXPECT_FALSE(database().isUnsaved(SaveFailure::PROGRESS));
     EXPECT_EQ(game().countOf(CLOUD_AUTO_BACKUP), 1) << "a backup of a write that failed";
-    game().takeErrors();
 }
 
 TEST_F(SaveGameTest, AWriteThatFindsNoRowIsAFailedSave) {
@@ -294,7 +293,6 @@ TEST_F(SaveGameTest, AWriteThatFindsNoRowIsAFailedSave) {
     EXPECT_EQ(game().countOf(SAVE_FAILED), 2);
     EXPECT_TRUE(game().hasLogged("no row was changed"));
     EXPECT_EQ(database().getGameState(1), nullptr);
-    game().takeErrors();
 }
 
 TEST_F(SaveGameTest, OptionsChangedInPassingAreStoredOnLeaving) {
