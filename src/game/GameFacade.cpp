@@ -83,6 +83,7 @@
 #include "game/view/med/popup/PopupQueueMed.hpp"
 #include "game/view/med/popup/RateGamePopupMed.hpp"
 #include "game/view/med/popup/RewardPopupMed.hpp"
+#include "game/view/med/popup/SaveFailureMed.hpp"
 
 // The poker room's popups
 #include "game/view/med/popup/HandInfoMed.hpp"
@@ -252,6 +253,7 @@ constexpr std::initializer_list<MediatorFactory> MEDIATORS = {
     makeMediator<TipsPopupMed>,
     makeMediator<AccountLoadingPopupMed>,
     makeMediator<LanguagePopupMed>,
+    makeMediator<SaveFailureMed>,
 };
 
 // clang-format on

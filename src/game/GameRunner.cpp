@@ -7,6 +7,7 @@
 #include "game/GameFacade.hpp"
 #include "game/NotificationList.hpp"
 #include "game/account/AccountProxy.hpp"
+#include "game/db/DBConnectorProxy.hpp"
 #include "game/localnotifications/LocalNotificationProxy.hpp"
 #include "game/startup/StartUpProxy.hpp"
 #include "game/system/ApplicationDataProxy.hpp"
@@ -72,6 +73,10 @@ void GameRunner::sendErrorPopup(std::string_view errorText, bool) const {
 
 void GameRunner::handleGlobalErrors(const std::exception& error) {
     sendErrorPopup(error.what());
+    // A write that no save of play guards, such as a new player's account, is a failed save: the player is told, and
+    // the next try may hold.
+    if (dynamic_cast<const SqlError*>(&error) && proxy<StartUpProxy>().isGameStarted())
+        return proxy<DBConnectorProxy>().tellFailure(SaveFailure::PROGRESS, "", error);
     Logger::logError(this, "GameRunner/handleGlobalErrors", error.what() + (" - " + className(typeid(error))));
     _isBroken = true;
 
@@ -116,14 +121,17 @@ void GameRunner::applicationActivateHandler() {
 }
 
 bool GameRunner::saveGame(std::string_view handler) const {
-    return trySave(handler, [&] { sendNotification(SAVE_GAME, {}, handler); });
+    return trySave(handler, [&] { sendNotification(SAVE_GAME, {}, handler); }) &&
+           !proxy<DBConnectorProxy>().isUnsaved(SaveFailure::PROGRESS);
 }
 
 bool GameRunner::saveSettings(std::string_view handler) const {
-    return trySave(handler, [&] {
-        sendNotification(SAVE_AGE_LOCK, {}, handler);
-        proxy<ApplicationDataProxy>().saveChangedOptions();
-    });
+    return trySave(handler,
+                   [&] {
+                       sendNotification(SAVE_AGE_LOCK, {}, handler);
+                       proxy<ApplicationDataProxy>().saveChangedOptions();
+                   }) &&
+           !proxy<DBConnectorProxy>().isUnsaved(SaveFailure::SETTINGS);
 }
 
 bool GameRunner::trySave(std::string_view handler, const std::function<void()>& save) const {

@@ -419,6 +419,14 @@ inline constexpr std::string_view CLOUD_SESSION_RETRIEVAL_ERROR = "sessionRetrie
 inline constexpr std::string_view CLOUD_AUTO_BACKUP = "cloudAutoBackup";
 /// The player has closed the notice of a damaged save file.
 inline constexpr std::string_view SAVE_DAMAGE_TOLD = "saveDamageTold";
+/// A save during play failed; the body is a `SaveFailure`.
+inline constexpr std::string_view SAVE_FAILED = "saveFailed";
+/// Saves of the `SaveFailure` parts in the body that had failed hold again.
+inline constexpr std::string_view SAVE_HELD = "saveHeld";
+/// The notice of a failed save has its turn in the popup queue.
+inline constexpr std::string_view SHOW_SAVE_FAILURE = "showSaveFailure";
+/// The player has closed the notice of a failed save.
+inline constexpr std::string_view SAVE_FAILURE_TOLD = "saveFailureTold";
 inline constexpr std::string_view CLOUD_BACKUP_STARTED = "cloudBackupStarted";
 inline constexpr std::string_view CLOUD_BACKUP_CLOSED = "cloudBackupClosed";
 inline constexpr std::string_view TAP_GOOGLE_PLAY_BUTTON = "tapGooglePlay";

@@ -43,6 +43,7 @@ SaveFolderError::Cause causeOf(int systemError) {
     case EDQUOT: return SaveFolderError::Cause::DISK_FULL;
     case ENOTDIR: return SaveFolderError::Cause::FILE_IN_THE_WAY;
     case ENAMETOOLONG: return SaveFolderError::Cause::PATH_TOO_LONG;
+    case ENOENT: return SaveFolderError::Cause::FOLDER_GONE;
     default: return SaveFolderError::Cause::OTHER;
     }
 }
@@ -92,14 +93,9 @@ std::filesystem::path resolvedSaveFile(const std::filesystem::path& file) {
                           leadsTo.lexically_normal());
 }
 
-/// The tables that this game's saves have held, with their columns.
-const std::map<std::string, std::set<std::string>, std::less<>>& ourTables() {
-    static const std::map<std::string, std::set<std::string>, std::less<>> tables{
-        {"application", {"id", "applicationData", "version", "firstOpenDate", "cloud", "ppaEvent", "saveid"}},
-        {"accounts", {"id", "account", "gamestate"}},
-        {"diamond", {"diamondStatus", "value"}},
-        {"untoldDamage", {"areas", "copy"}},
-    };
+/// The tables that this game's saves have held.
+const std::set<std::string, std::less<>>& ourTables() {
+    static const std::set<std::string, std::less<>> tables{"application", "accounts", "diamond", "untoldDamage"};
     return tables;
 }
 
@@ -278,19 +274,12 @@ void DBConnectorProxy::checkIsOurs() {
                                       " of the game made it, newer than " + ourNewest,
                                   _data.dbFile);
     }
-    // Another program's database, however sound, is no save of ours: it is set aside whole, as a damaged one is.
-    const auto& ours = ourTables();
+    // Another program's database, however sound, is no save of ours: it is set aside whole, as a damaged one is. A
+    // column that the game does not know costs nothing: it is left as it is.
     for (const SqlRow& table : connection().execute(GET_TABLES).rows) {
         const std::string name = toText(table.at("name"));
-        const auto known = ours.find(name);
-        if (name.starts_with("sqlite_"))
-            continue;
-        if (known == ours.end())
+        if (!name.starts_with("sqlite_") && !ourTables().contains(name))
             throw SqlError(SqlError::Cause::CORRUPT, "it is no save of this game: it holds a table " + name);
-        for (const SqlRow& column : connection().execute(GET_COLUMNS, {{"@table", name}}).rows)
-            if (!known->second.contains(toText(column.at("name"))))
-                throw SqlError(SqlError::Cause::CORRUPT, "it is no save of this game: its table " + name +
-                                                             " holds a column " + toText(column.at("name")));
     }
 }
 
@@ -328,6 +317,7 @@ void DBConnectorProxy::onConnectionReady() {
             connection().execute(statement);
         readUntoldDamage();
         restoreRecordColumns();
+        renumberInstallRow();
         renumberAccounts();
         _saveId = getSaveID();
         repairRecords();
@@ -384,6 +374,34 @@ void DBConnectorProxy::transaction(const std::function<void()>& writes) {
     // A held start is committed only once its window stands: its raises wait for that.
     if (!isNested && !_startChanges)
         sendBackupNotices();
+}
+
+bool DBConnectorProxy::saveDuringPlay(unsigned parts, std::string stake, const std::function<void()>& writes) {
+    // A start has its own way to fail: its window, and the folder left as it was.
+    if (_startChanges) {
+        transaction(writes);
+        return true;
+    }
+    try {
+        transaction(writes);
+    } catch (const std::exception& error) {
+        tellFailure(parts, std::move(stake), error);
+        return false;
+    }
+    if (const unsigned held = std::exchange(_unsaved, _unsaved & ~parts) & parts)
+        sendNotification(NotificationList::SAVE_HELD, held);
+    return true;
+}
+
+void DBConnectorProxy::tellFailure(unsigned parts, std::string stake, const std::exception& error) {
+    _unsaved |= parts;
+    Logger::logError(this, "saveDuringPlay", std::string("The game could not be saved: ") + error.what());
+    const auto folderError = asFolderError(_data.dbFile, error);
+    sendNotification(NotificationList::SAVE_FAILED,
+                     SaveFailure{.parts = parts,
+                                 .cause = folderError ? folderError->cause() : SaveFolderError::Cause::OTHER,
+                                 .folder = folderError ? folderError->named() : _data.dbFile.parent_path(),
+                                 .stake = std::move(stake)});
 }
 
 void DBConnectorProxy::sendBackupNotices() {

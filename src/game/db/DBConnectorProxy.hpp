@@ -2,6 +2,7 @@
 
 #include "base/Shared.hpp"
 #include "game/db/SaveDamage.hpp"
+#include "game/db/SaveFailure.hpp"
 #include "game/db/SaveFolderError.hpp"
 #include "platform/mvc/Proxy.hpp"
 #include "platform/runtime/Files.hpp"
@@ -51,6 +52,14 @@ public:
 
     /// Stores all that `writes` does, the raises of the save counter included, or none of it.
     void transaction(const std::function<void()>& writes);
+    /// A transaction of the `SaveFailure` parts that play must outlive: when the file will not take it, the player is
+    /// told why (`SAVE_FAILED`), and the parts are owed until a save of them holds (`SAVE_HELD`, with the parts).
+    /// `stake` is what the player would miss. Tells whether it held. During the start, a failure is thrown.
+    bool saveDuringPlay(unsigned parts, std::string stake, const std::function<void()>& writes);
+    /// Tells the player of a failed save of `parts` that has ended elsewhere.
+    void tellFailure(unsigned parts, std::string stake, const std::exception& error);
+    /// Whether the last save of that `SaveFailure` part failed.
+    bool isUnsaved(SaveFailure::Part part) const { return (_unsaved & part) != 0; }
 
     std::optional<std::vector<Ptr<AccountDataVO>>> getAllAccounts();
     /// Stores the account with a new game state, sets its id and returns it.
@@ -108,6 +117,7 @@ private:
     void onConnectionReady();
     void onConnectionClosed();
     void restoreRecordColumns();
+    void renumberInstallRow();
     /// Gives an account whose row id the game cannot hold one that it can, and keeps the next one in range.
     void renumberAccounts();
     /// Reads every record before the run's first write, so that a copy of a damaged file is the file as it was found,
@@ -155,6 +165,8 @@ private:
     std::unique_ptr<FolderLock> _folderLock;
     std::int64_t _saveId = 0;
     int _uncommittedRaises = 0;
+    /// The `SaveFailure` parts whose last save failed.
+    unsigned _unsaved = 0;
     bool _isInTransaction = false;
     bool _initedCustomClass = false;
     bool _dbClosed = false;

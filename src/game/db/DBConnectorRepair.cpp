@@ -10,6 +10,7 @@
 #include "game/system/ApplicationDataVO.hpp"
 #include "log/Logger.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <set>
@@ -99,6 +100,16 @@ void DBConnectorProxy::renumberAccounts() {
     connection().execute(RESET_ACCOUNTS_SEQUENCE);
 }
 
+void DBConnectorProxy::renumberInstallRow() {
+    // Every statement reads row 1: the one row under another id is moved there, rather than lost beside a new one.
+    const auto rows = connection().execute(GET_INSTALL_ROW_IDS).rows;
+    const auto isFirst = [](const SqlRow& row) { return row.at("id") == SqlValue(std::int64_t{1}); };
+    if (rows.empty() || std::ranges::any_of(rows, isFirst))
+        return;
+    reportDamage(SaveDamage::DETAIL, "the install row is not row 1");
+    connection().execute(RENUMBER_INSTALL_ROW, {{"@id", rows.front().at("id")}});
+}
+
 void DBConnectorProxy::repairRecords() {
     const bool hasInstallRow = hasApplicationData();
     auto installRecord = getApplicationData();
@@ -156,9 +167,10 @@ void DBConnectorProxy::reportDamage(unsigned areas, const std::string& what) {
 }
 
 std::int64_t DBConnectorProxy::readCount(const SqlValue& value) {
-    const std::string text = toText(value);
-    if (text.empty())
+    if (std::holds_alternative<std::monostate>(value) || value == SqlValue(std::string()))
         return 0;
+    // Bytes are no count, whatever text they would spell.
+    const std::string text = std::holds_alternative<Bytes>(value) ? std::string("-") : toText(value);
     double count = -1;
     const auto parsed = std::from_chars(text.data(), text.data() + text.size(), count);
     if (parsed.ptr == text.data() + text.size() && count >= 0 && count <= static_cast<double>(LARGEST_COUNT))

@@ -57,6 +57,8 @@ inline constexpr Statement GET_CLOUD_DATA = "SELECT cloud FROM application WHERE
 inline constexpr Statement UPDATE_CLOUD_DATA = "UPDATE application SET cloud = @cloud WHERE id = 1";
 
 // Row ids that the game can hold.
+inline constexpr Statement GET_INSTALL_ROW_IDS = "SELECT id FROM application ORDER BY id";
+inline constexpr Statement RENUMBER_INSTALL_ROW = "UPDATE application SET id = 1 WHERE id = @id";
 inline constexpr Statement GET_ACCOUNT_IDS = "SELECT id FROM accounts";
 inline constexpr Statement RENUMBER_ACCOUNT = "UPDATE accounts SET id = @newId WHERE id = @id";
 inline constexpr Statement GET_ACCOUNTS_SEQUENCE = "SELECT seq FROM sqlite_sequence WHERE name = 'accounts'";
@@ -65,7 +67,6 @@ inline constexpr Statement RESET_ACCOUNTS_SEQUENCE =
 
 // A damaged file's notice that the player has yet to see. The table exists only while one is owed.
 inline constexpr Statement GET_TABLES = "SELECT name FROM sqlite_master WHERE type = 'table'";
-inline constexpr Statement GET_COLUMNS = "SELECT name FROM pragma_table_info(@table)";
 inline constexpr Statement CREATE_UNTOLD_DAMAGE_TABLE =
     "CREATE TABLE IF NOT EXISTS untoldDamage (areas INTEGER NOT NULL, copy TEXT NOT NULL)";
 inline constexpr Statement CLEAR_UNTOLD_DAMAGE = "DELETE FROM untoldDamage";

@@ -13,6 +13,7 @@
 #include "game/score/ScoreProxy.hpp"
 #include "game/screen/ScreenProxy.hpp"
 #include "game/statistics/StatisticsProxy.hpp"
+#include "game/system/ApplicationDataProxy.hpp"
 #include "game/tip/TipProxy.hpp"
 #include "game/tournament/RandomTournamentProxy.hpp"
 #include "game/trophy/TrophyProxy.hpp"
@@ -57,13 +58,24 @@ void handToProxies(const GameStateDataVO& state, const AccountDataVO& account) {
     proxy<RandomTournamentProxy>().init(state.randomTournamentProxyData);
 }
 
+/// What the player would miss of a state that is not stored.
+std::string stakeOf(const GameStateDataVO& state) {
+    std::string lessons;
+    for (const std::string& lesson : state.tutorialProxyData->completedTutorials)
+        lessons += lesson + ",";
+    return lessons;
+}
+
+/// Play goes on whether it holds or not; settings that could not be stored before are tried again with it.
 void store(const GameStateDataVO& state, const AccountDataVO& account, std::string_view caller) {
     auto& database = proxy<DBConnectorProxy>();
-    database.transaction([&] {
+    const bool held = database.saveDuringPlay(SaveFailure::PROGRESS, stakeOf(state), [&] {
         database.updateGameState(account.id, state);
         database.updateAccount(account);
         database.updateSaveID(caller);
     });
+    if (held && database.isUnsaved(SaveFailure::SETTINGS))
+        proxy<ApplicationDataProxy>().save();
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 
 namespace boxcar {
 
-/// Stores the current account and its game state, wholly or not at all. Without an account it does nothing.
+/// Stores the current account and its game state, wholly or not at all. Without an account it does nothing. A failure
+/// is told to the player, not thrown: what comes after a save goes on.
 class SaveGameCMD final : public Command {
 public:
     void execute(const Notification& notification) override;

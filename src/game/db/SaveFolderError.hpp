@@ -25,6 +25,8 @@ public:
         DANGLING_LINK,
         /// The save file's path, or that of a file the save makes beside it, is longer than the system takes.
         PATH_TOO_LONG,
+        /// The save folder, or the save file in it, was taken away while the game played.
+        FOLDER_GONE,
         OTHER,
     };
 

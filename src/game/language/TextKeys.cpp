@@ -105,6 +105,10 @@ constexpr std::string_view DESKTOP_TEXTS[] = {
     "desktop_cannotStartLink",
     "desktop_cannotStartPathTooLong",
     "desktop_cannotStartGraphics",
+    // A save during play that the disk would not take
+    "desktop_saveFailedTitle", "desktop_saveFailedProgress", "desktop_saveFailedSettings", "desktop_saveFailedAll",
+    "desktop_saveFailedDiskFull", "desktop_saveFailedFolderGone", "desktop_saveFailedNoPermission",
+    "desktop_saveFailedOther", "desktop_saveFailedRetry",
 };
 
 constexpr std::string_view WIDER_GAME_TEXTS[] = {

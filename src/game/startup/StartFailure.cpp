@@ -38,6 +38,8 @@ StartFailureNotice describeStartFailure(const SaveFolderError& error) {
         case NEWER_SAVE: return "desktop_cannotStartNewerSave";
         case DANGLING_LINK: return "desktop_cannotStartLink";
         case PATH_TOO_LONG: return "desktop_cannotStartPathTooLong";
+        // The start makes the folder that it uses.
+        case FOLDER_GONE:
         case OTHER: break;
         }
         return "desktop_cannotStartOther";

@@ -1,8 +1,10 @@
 #include "game/system/ApplicationDataProxy.hpp"
 
+#include "game/NotificationList.hpp"
 #include "game/StatusInfo.hpp"
 #include "game/analytics/AnalyticsProxy.hpp"
 #include "game/db/DBConnectorProxy.hpp"
+#include "game/db/StoredRecord.hpp"
 #include "game/lang/LanguageProxy.hpp"
 #include "game/options/OptionsProxy.hpp"
 #include "log/Logger.hpp"
@@ -72,8 +74,16 @@ bool ApplicationDataProxy::read() {
 }
 
 void ApplicationDataProxy::save() {
-    proxy<DBConnectorProxy>().updateApplicationData(data());
+    auto& database = proxy<DBConnectorProxy>();
+    const bool isProgressOwed = database.isUnsaved(SaveFailure::PROGRESS);
+    // What the player would miss: the whole record, as it would be stored.
+    const Bytes stake = StoredRecord<ApplicationDataVO>::toBlob(data());
+    if (!database.saveDuringPlay(SaveFailure::SETTINGS, std::string(stake.begin(), stake.end()),
+                                 [&] { database.updateApplicationData(data()); }))
+        return;
     _storedOptions = *data().optionsData;
+    if (isProgressOwed)
+        sendNotification(NotificationList::SAVE_GAME, {}, "ApplicationDataProxy save");
 }
 
 void ApplicationDataProxy::requestOptionsSave() {
@@ -84,7 +94,7 @@ void ApplicationDataProxy::requestOptionsSave() {
 
 void ApplicationDataProxy::saveChangedOptions() {
     const auto& options = proxy<OptionsProxy>()._data;
-    if (!_data || *options == _storedOptions)
+    if (!_data || (*options == _storedOptions && !proxy<DBConnectorProxy>().isUnsaved(SaveFailure::SETTINGS)))
         return;
     _data->optionsData = options;
     save();

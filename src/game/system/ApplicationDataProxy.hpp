@@ -19,8 +19,10 @@ public:
 
     /// Stores the current options and language.
     void requestOptionsSave();
-    /// Writes the record if the options differ from the stored ones.
+    /// Writes the record if the options differ from the stored ones, or if its last save failed.
     void saveChangedOptions();
+    /// Writes the record. Play goes on if it cannot be stored: the player is told, and the next save tries again.
+    void save();
 
     /// A new id for an install: 32 hexadecimal digits.
     static std::string generateUserId();
@@ -58,7 +60,6 @@ private:
     ApplicationDataVO& data() { return require(_data); }
     /// Takes the record from the database, and tells whether there is one.
     bool read();
-    void save();
 
     Ptr<ApplicationDataVO> _data;
     OptionsProxyDataVO _storedOptions;

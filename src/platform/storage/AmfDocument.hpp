@@ -39,7 +39,7 @@ enum class Marker : std::uint8_t {
     DICTIONARY,
 };
 
-/// How deep values may nest.
+/// How deep the values of a record may nest. Deeper ones are read, but fit no field.
 inline constexpr int MAX_DEPTH = 64;
 
 struct Node;

@@ -7,12 +7,17 @@ namespace boxcar::amf {
 namespace {
 
 /// Nothing is allocated on the word of a stored length: each element that is added has used up a byte of input.
+///
+/// However deep values nest, they are read without recursion, so that one value too deep for any record costs only
+/// itself: the reader of the record leaves it out, as it would one of the wrong type.
 class Parser {
 public:
     Parser(std::span<const std::uint8_t> bytes, Document& document) : _rest(bytes), _document(document) {}
 
     Value readAll() {
         const Value value = readValue();
+        while (!_open.empty())
+            readNextPart();
         if (!_rest.empty())
             throw Error("bytes follow the value");
         return value;
@@ -23,6 +28,17 @@ private:
         std::string_view typeName;
         bool isDynamic = false;
         std::vector<std::string_view> memberNames;
+    };
+
+    /// A node whose content is still to come, and where its reading stands.
+    struct Open {
+        enum class Phase { SEALED_MEMBERS, NAMED_MEMBERS, ITEMS };
+
+        Node* node;
+        Phase phase;
+        const Traits* traits = nullptr;
+        std::size_t sealedRead = 0;
+        std::uint32_t itemsLeft = 0;
     };
 
     template <class Table>
@@ -76,6 +92,7 @@ private:
         return header == 1 ? std::string_view() : _strings.emplace_back(readText(header >> 1));
     }
 
+    /// A node's content may follow later, once what it holds has been read.
     Value readValue() {
         const auto marker = static_cast<Marker>(readByte());
         switch (marker) {
@@ -96,46 +113,41 @@ private:
         const std::uint32_t header = readU29();
         if (!(header & 1))
             return lookUp(_nodes, header >> 1);
-        if (++_depth > MAX_DEPTH)
-            throw Error("values nest too deeply");
         Node& node = _document.addNode(marker);
         _nodes.push_back(&node);
-        readContent(node, header >> 1);
-        --_depth;
+        openContent(node, header >> 1);
         return &node;
     }
 
-    void readContent(Node& node, std::uint32_t count) {
+    void openContent(Node& node, std::uint32_t count) {
+        using enum Open::Phase;
         switch (node.kind) {
-        case Marker::OBJECT: return readObject(node, count);
-        case Marker::ARRAY: readNamedMembers(node); return readItems(node, count);
+        case Marker::OBJECT: return openObject(node, count);
+        case Marker::ARRAY: return _open.push_back({.node = &node, .phase = NAMED_MEMBERS, .itemsLeft = count});
         case Marker::DICTIONARY:
             readByte(); // Whether the keys are weak.
-            return readItems(node, 2 * count);
+            return _open.push_back({.node = &node, .phase = ITEMS, .itemsLeft = 2 * count});
         case Marker::VECTOR_INT:
         case Marker::VECTOR_UINT:
         case Marker::VECTOR_DOUBLE:
+            readByte(); // Whether the length is fixed.
+            for (; count > 0; --count)
+                node.items.push_back(readFixedNumber(node.kind));
+            return;
         case Marker::VECTOR_OBJECT:
             readByte(); // Whether the length is fixed.
-            if (node.kind == Marker::VECTOR_OBJECT)
-                node.typeName = readString();
-            return readItems(node, count);
+            node.typeName = readString();
+            return _open.push_back({.node = &node, .phase = ITEMS, .itemsLeft = count});
         case Marker::DATE: return node.items.push_back(readDouble());
         default: return node.items.push_back(readText(count));
         }
     }
 
-    void readItems(Node& node, std::uint32_t count) {
-        for (; count > 0; --count)
-            node.items.push_back(readItem(node.kind));
-    }
-
-    Value readItem(Marker container) {
-        switch (container) {
-        case Marker::VECTOR_INT: return static_cast<double>(static_cast<std::int32_t>(readBigEndian<std::uint32_t>()));
-        case Marker::VECTOR_UINT: return static_cast<double>(readBigEndian<std::uint32_t>());
-        case Marker::VECTOR_DOUBLE: return readDouble();
-        default: return readValue();
+    double readFixedNumber(Marker vector) {
+        switch (vector) {
+        case Marker::VECTOR_INT: return static_cast<std::int32_t>(readBigEndian<std::uint32_t>());
+        case Marker::VECTOR_UINT: return readBigEndian<std::uint32_t>();
+        default: return readDouble();
         }
     }
 
@@ -152,19 +164,42 @@ private:
         return traits;
     }
 
-    void readObject(Node& node, std::uint32_t header) {
+    void openObject(Node& node, std::uint32_t header) {
         const Traits& traits = readTraits(header);
         node.typeName = traits.typeName;
         node.isDynamic = traits.isDynamic;
-        for (const std::string_view name : traits.memberNames)
-            node.members.push_back({name, readValue()});
-        if (traits.isDynamic)
-            readNamedMembers(node);
+        _open.push_back({.node = &node, .phase = Open::Phase::SEALED_MEMBERS, .traits = &traits});
     }
 
-    void readNamedMembers(Node& node) {
-        for (auto name = readString(); !name.empty(); name = readString())
-            node.members.push_back({name, readValue()});
+    /// Reads one member or element of the innermost open node, or closes it. What is read may open a node inside it,
+    /// which is then the innermost; its place in the outer node is taken at once, as nodes never move.
+    void readNextPart() {
+        using enum Open::Phase;
+        Open& open = _open.back();
+        Node& node = *open.node;
+        switch (open.phase) {
+        case SEALED_MEMBERS:
+            if (open.sealedRead < open.traits->memberNames.size()) {
+                const std::string_view name = open.traits->memberNames[open.sealedRead++];
+                return node.members.push_back({name, readValue()});
+            }
+            if (!node.isDynamic)
+                return _open.pop_back();
+            open.phase = NAMED_MEMBERS;
+            return;
+        case NAMED_MEMBERS:
+            if (const std::string_view name = readString(); !name.empty())
+                return node.members.push_back({name, readValue()});
+            if (node.kind != Marker::ARRAY)
+                return _open.pop_back();
+            open.phase = ITEMS;
+            return;
+        case ITEMS:
+            if (open.itemsLeft == 0)
+                return _open.pop_back();
+            --open.itemsLeft;
+            return node.items.push_back(readValue());
+        }
     }
 
     std::span<const std::uint8_t> _rest;
@@ -173,7 +208,8 @@ private:
     std::vector<const Node*> _nodes;
     /// A deque, since an object's traits are in use while its members add others.
     std::deque<Traits> _traits;
-    int _depth = 0;
+    /// Innermost last.
+    std::vector<Open> _open;
 };
 
 } // namespace

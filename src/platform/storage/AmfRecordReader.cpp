@@ -10,8 +10,10 @@ RecordReader::Visit::Visit(RecordReader& reader, const Value& value) : _reader(r
     }
     if (const Node* const node = asNode(value))
         reader._size += node->items.size() + node->members.size();
-    // A nullable field visits its value twice.
-    if (++reader._depth > 2 * MAX_DEPTH || reader._size > MAX_UNFOLDED_SIZE)
+    // A nullable field visits its value twice. What nests deeper than any record costs only itself.
+    if (++reader._depth > 2 * MAX_DEPTH)
+        _fits = false;
+    if (reader._size > MAX_UNFOLDED_SIZE)
         throw Error("the data unfolds to more than a record can hold");
 }
 

@@ -56,7 +56,7 @@ private:
         Visit(RecordReader& reader, const Value& value);
         ~Visit() { --_reader._depth; }
 
-        /// False for a text too long for what is left of the bound: it alone is lost.
+        /// False for a text too long for what is left of the bound, or a value nested too deep: it alone is lost.
         bool fits() const { return _fits; }
 
     private:

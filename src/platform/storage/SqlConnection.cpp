@@ -1,9 +1,11 @@
 #include "platform/storage/SqlConnection.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace boxcar {
@@ -25,11 +27,40 @@ SqlError::Cause causeOf(int code) {
     }
 }
 
+/// What the system answered when SQLite last failed to create a file. SQLite then tries to open it for reading, and
+/// tells only of that: that there is no such file, where the system had said that the disk was full.
+thread_local int lastCreateError = 0;
+
+using OpenCall = int (*)(const char*, int, int);
+OpenCall systemOpen = nullptr;
+
+int openNotingCreateErrors(const char* path, int flags, int mode) {
+    const int descriptor = systemOpen(path, flags, mode);
+    if (descriptor < 0 && (flags & O_CREAT))
+        lastCreateError = errno;
+    return descriptor;
+}
+
+void noteCreateErrors() {
+    [[maybe_unused]] static const bool isNoting = [] {
+        sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
+        systemOpen = reinterpret_cast<OpenCall>(files->xGetSystemCall(files, "open"));
+        return files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(openNotingCreateErrors)) ==
+               SQLITE_OK;
+    }();
+    lastCreateError = 0;
+}
+
 void check(sqlite3* database, int code) {
     if (code == SQLITE_OK || code == SQLITE_DONE)
         return;
     const SqlError::Cause cause = causeOf(code);
     int systemError = cause == SqlError::Cause::ACCESS && database ? sqlite3_system_errno(database) : 0;
+    if ((code & 0xFF) == SQLITE_CANTOPEN && lastCreateError != 0)
+        systemError = lastCreateError;
+    // The file was taken from its folder, or the folder with it, while it was open.
+    if (database && sqlite3_extended_errcode(database) == SQLITE_READONLY_DBMOVED)
+        systemError = ENOENT;
     if (code == SQLITE_FULL && systemError == 0)
         systemError = ENOSPC;
     throw SqlError(cause, sqlite3_errmsg(database), systemError);
@@ -110,6 +141,7 @@ void SqlConnection::Closer::operator()(sqlite3* database) const {
 SqlConnection::SqlConnection(const std::filesystem::path& file, Mode mode) {
     if (mode == Mode::CREATE)
         prepareForWriting(file);
+    noteCreateErrors();
     sqlite3* database = nullptr;
     const int flags = mode == Mode::READ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int code = sqlite3_open_v2(file.c_str(), &database, flags, nullptr);
@@ -125,6 +157,7 @@ SqlResult SqlConnection::execute(std::string_view text, const SqlParameters& par
     if (!database)
         throw SqlError(SqlError::Cause::ACCESS, "the connection is closed");
 
+    noteCreateErrors();
     sqlite3_stmt* prepared = nullptr;
     check(database, sqlite3_prepare_v2(database, text.data(), static_cast<int>(text.size()), &prepared, nullptr));
     const Statement statement(prepared, sqlite3_finalize);

@@ -9,6 +9,8 @@
 #include "platform/storage/AmfDocument.hpp"
 #include "support/TemporaryDirectory.hpp"
 
+#include <bit>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <variant>
@@ -34,7 +36,7 @@ std::vector<std::variant<std::string, std::size_t>> stepsOf(const std::string& p
     return steps;
 }
 
-/// An easy player, Ann, with three lessons finished and the music at full.
+/// An easy player, Ann, with three lessons finished, the music at full and the effects at a quarter.
 class BadValue : public SavesFixture {
 public:
     BadValue() {
@@ -42,9 +44,13 @@ public:
         arrange(proxy<TutorialProxy>().proxyData())->completedTutorials = LESSONS;
         sendNotification(SAVE_GAME);
         proxy<OptionsProxy>().setMusicVolume(1);
+        proxy<OptionsProxy>().setEffectVolume(EFFECTS);
         proxy<ApplicationDataProxy>().requestOptionsSave();
         sql("UPDATE application SET version = '1.1.6'");
     }
+
+    /// No case changes it: it tells that the install record was kept.
+    static constexpr double EFFECTS = 0.25;
 
     using SavesFixture::file;
     using SavesFixture::sql;
@@ -68,6 +74,36 @@ public:
         sql("UPDATE " + table + " SET " + column + " = @blob", {{"@blob", document.toBytes()}});
     }
 
+    /// Puts at `path` a list in a list, and so on, `depth` deep: more than the writer of a document would nest.
+    void setStoredNested(const std::string& table, const std::string& column, const std::string& path, int depth) {
+        // A number, unlike a text or a list, takes no place in the tables that later values refer to.
+        static constexpr double PLACEHOLDER = 271828.182846;
+        setStored(table, column, path, [](amf::Document&) { return amf::Value(PLACEHOLDER); });
+        Bytes blob = stored<Bytes>(column, table);
+        Bytes marker = {static_cast<std::uint8_t>(amf::Marker::DOUBLE)};
+        for (int shift = 56; shift >= 0; shift -= 8)
+            marker.push_back(static_cast<std::uint8_t>(std::bit_cast<std::uint64_t>(PLACEHOLDER) >> shift));
+        Bytes lists;
+        for (int level = 0; level < depth; ++level)
+            lists.insert(lists.end(), {static_cast<std::uint8_t>(amf::Marker::ARRAY), 0x03, 0x01});
+        lists.push_back(static_cast<std::uint8_t>(amf::Marker::NULL_VALUE));
+        const auto place = std::ranges::search(blob, marker);
+        ASSERT_FALSE(place.empty());
+        blob.insert(blob.erase(place.begin(), place.end()), lists.begin(), lists.end());
+        sql("UPDATE " + table + " SET " + column + " = @blob", {{"@blob", blob}});
+    }
+
+    /// Gives the install row's table the columns that the game makes, but without their types, so that they hold
+    /// what they are given as it is.
+    void untypeInstallColumns() {
+        sql("ALTER TABLE application RENAME TO typed");
+        sql("CREATE TABLE application (id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, applicationData BLOB, "
+            "version TEXT NOT NULL, firstOpenDate NOT NULL DEFAULT 0, cloud BLOB, ppaEvent BLOB, "
+            "saveid NOT NULL DEFAULT 0)");
+        sql("INSERT INTO application SELECT * FROM typed");
+        sql("DROP TABLE typed");
+    }
+
     /// A file beside the save, named as the game names its copies.
     std::filesystem::path makeCopy(int number) const {
         const auto path = file(".damaged-" + std::to_string(number));
@@ -75,15 +111,7 @@ public:
         return path;
     }
 
-    /// The text of the notice on show, or none.
-    std::optional<std::string> notice() {
-        if (!game().find<InteractiveInformation>())
-            return std::nullopt;
-        std::string text;
-        for (const auto& line : game().visibleTexts())
-            text += line + "\n";
-        return text;
-    }
+    std::optional<std::string> notice() { return noticeOn(game()); }
 };
 
 auto text(std::string value) {
@@ -123,8 +151,20 @@ auto inState(const std::string& path, std::function<amf::Value(amf::Document&)> 
 auto inInstall(const std::string& path, std::function<amf::Value(amf::Document&)> value) {
     return [=](BadValue& test) { test.setStored("application", "applicationData", path, value); };
 }
+auto nestedInState(const std::string& path, int depth) {
+    return [=](BadValue& test) { test.setStoredNested("accounts", "gamestate", path, depth); };
+}
+auto nestedInInstall(const std::string& path, int depth) {
+    return [=](BadValue& test) { test.setStoredNested("application", "applicationData", path, depth); };
+}
 auto running(std::string statement) {
     return [=](BadValue& test) { test.sql(statement); };
+}
+auto storedUntyped(std::string column, SqlValue value) {
+    return [=](BadValue& test) {
+        test.untypeInstallColumns();
+        test.sql("UPDATE application SET " + column + " = @value", {{"@value", value}});
+    };
 }
 auto forgedNotice(std::string areas, std::string copy) {
     return [=](BadValue& test) {
@@ -186,6 +226,14 @@ const Case CASES[] = {
     // Bad list elements
     {"LessonANumber", inState("tutorialProxyData.completedTutorials[1]", number(7)), PROGRESS, "Ann", CUT_LESSONS},
     {"LessonNull", inState("tutorialProxyData.completedTutorials[1]", null), PROGRESS, "Ann", CUT_LESSONS},
+    // Nested deeper than any record
+    {"LessonNestedDeep", nestedInState("tutorialProxyData.completedTutorials[1]", 1'000), PROGRESS, "Ann", CUT_LESSONS},
+    {"PokerGameNestedDeep", nestedInState("pokerSaveData", 100'000), NOTHING_MET},
+    {"MusicNestedDeep", nestedInInstall("optionsData.music", 10'000), SETTINGS, "Ann", LESSONS, 0.5},
+    // The one install row under another id
+    {"InstallRowAtTwo", running("UPDATE application SET id = 2"), NOTHING_MET},
+    {"InstallRowBeyondAnInt", running("UPDATE application SET id = 2147483648"), NOTHING_MET},
+    {"InstallRowFarBeyond", running("UPDATE application SET id = 9223372036854775807"), NOTHING_MET},
     // Row ids the game cannot hold
     {"RowIdBeyondAnInt", running("UPDATE accounts SET id = 2147483648"), NOTHING_MET},
     {"RowIdFarBeyond", running("UPDATE accounts SET id = 9223372036854775807"), NOTHING_MET},
@@ -201,6 +249,14 @@ const Case CASES[] = {
     {"CountNegative", running("UPDATE application SET saveid = '-5'"), NOTHING_MET},
     {"CountEmpty", running("UPDATE application SET saveid = ''"), std::nullopt},
     {"FirstOpenDateAText", running("UPDATE application SET firstOpenDate = 'soon'"), NOTHING_MET},
+    {"CountABlob", running("UPDATE application SET saveid = x'3132'"), NOTHING_MET},
+    {"FirstOpenDateABlob", running("UPDATE application SET firstOpenDate = x'3132'"), NOTHING_MET},
+    {"CountANegativeReal", storedUntyped("saveid", -2.5), NOTHING_MET},
+    {"FirstOpenDateAnEndlessReal", storedUntyped("firstOpenDate", HUGE_VAL), NOTHING_MET},
+    {"CountAWholeReal", storedUntyped("saveid", 7.0), std::nullopt},
+    {"CountAnInteger", storedUntyped("saveid", std::int64_t{7}), std::nullopt},
+    // Read, and left as it is
+    {"ColumnTheGameDoesNotKnow", running("ALTER TABLE accounts ADD friend TEXT DEFAULT 'Bo'"), std::nullopt},
     {"NextRowIdBeyond", running("UPDATE sqlite_sequence SET seq = 2147483647 WHERE name = 'accounts'"), NOTHING_MET},
     // The database's own statistics, as a tool that looked into the file leaves them
     {"AnalysedByAnotherTool", running("ANALYZE"), std::nullopt},
@@ -287,6 +343,7 @@ TEST_P(BadValueTest, CostsOnlyItselfAndIsToldTruly) {
     EXPECT_FALSE(account().difficulty);
     EXPECT_EQ(proxy<TutorialProxy>().proxyData()->completedTutorials, bad.lessons);
     EXPECT_EQ(proxy<OptionsProxy>().getMusicVolume(), bad.music);
+    EXPECT_EQ(proxy<OptionsProxy>().getEffectVolume(), EFFECTS);
     EXPECT_EQ(proxy<OptionsProxy>().getGameSpeed(), PokerGameSpeed::NORMAL);
 
     // What was mended is stored so: the next start finds a sound file with nothing more to tell.
@@ -298,9 +355,20 @@ TEST_P(BadValueTest, CostsOnlyItselfAndIsToldTruly) {
     EXPECT_EQ(account().name, bad.name == "cowboy" ? translate("cowboy") : bad.name);
     EXPECT_EQ(proxy<TutorialProxy>().proxyData()->completedTutorials, bad.lessons);
     EXPECT_EQ(proxy<OptionsProxy>().getMusicVolume(), bad.music);
+    EXPECT_EQ(proxy<OptionsProxy>().getEffectVolume(), EFFECTS);
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadValueTest, ::testing::ValuesIn(CASES), ::testing::PrintToStringParamName());
+
+TEST_F(BadValue, AColumnTheGameDoesNotKnowKeepsItsValuesThroughTheSaves) {
+    sql("ALTER TABLE accounts ADD friend TEXT DEFAULT 'Bo'");
+    stop();
+    start();
+    game().toMainMenu();
+    sendNotification(SAVE_GAME);
+    EXPECT_EQ(stored("friend", "accounts"), "Bo");
+    EXPECT_EQ(proxy<TutorialProxy>().proxyData()->completedTutorials, LESSONS);
+}
 
 TEST(DamageNotice, ShowsALongFolderCutInItsMiddleAndStaysOnTheScreen) {
     const TemporaryDirectory root;

@@ -71,16 +71,7 @@ protected:
         return {std::istreambuf_iterator<char>(stream), {}};
     }
 
-    /// The lines of the notice on show, or none.
-    std::optional<std::string> notice() {
-        const auto popup = game().find<InteractiveInformation>();
-        if (!popup)
-            return std::nullopt;
-        std::string text;
-        for (const auto& line : game().visibleTexts())
-            text += line + "\n";
-        return text;
-    }
+    std::optional<std::string> notice() { return noticeOn(game()); }
 
     static int kept() {
         const auto current = proxy<AccountProxy>().getCurrentAccount();
@@ -118,7 +109,6 @@ const Damage DAMAGES[] = {
     {"GarbageInAPage", NOTHING, [](auto& test) { test.overwrite(4096, 100); }},
     {"ForeignColumn", NOTHING, running("ALTER TABLE accounts RENAME id TO other")},
     {"ForeignTable", NOTHING, running("CREATE TABLE friends (name TEXT)")},
-    {"ForeignColumnAdded", NOTHING, running("ALTER TABLE accounts ADD friend TEXT")},
     {"AccountsWithoutIds", NOTHING,
      [](auto& test) {
          test.sql("ALTER TABLE accounts RENAME TO old");
@@ -138,7 +128,6 @@ const Damage DAMAGES[] = {
     {"TextForAnAccount", LESSON | VOLUME, running("UPDATE accounts SET account = 'Ann'")},
 
     {"NoInstallRow", NAME | LESSON, running("DELETE FROM application"), false},
-    {"InstallRowUnderAnotherId", NAME | LESSON, running("UPDATE application SET id = 2"), false},
     {"NoAccountsTable", VOLUME, running("DROP TABLE accounts"), false},
     {"NoInstallRecordColumn", NAME | LESSON, running("ALTER TABLE application DROP applicationData")},
     {"NoAccountColumn", LESSON | VOLUME, running("ALTER TABLE accounts DROP account")},

@@ -181,7 +181,7 @@ TEST_F(SaveGameTest, AFailureOfTheSurroundingsIsToldByItsCause) {
     const std::pair<int, SaveFolderError::Cause> causes[] = {
         {EROFS, NO_PERMISSION}, {EPERM, NO_PERMISSION}, {EACCES, NO_PERMISSION},    {ENOSPC, DISK_FULL},
         {EFBIG, DISK_FULL},     {EDQUOT, DISK_FULL},    {ENOTDIR, FILE_IN_THE_WAY}, {ENAMETOOLONG, PATH_TOO_LONG},
-        {EIO, OTHER},
+        {ENOENT, FOLDER_GONE},  {EIO, OTHER},
     };
     for (const auto& [systemError, cause] : causes) {
         const auto told = DBConnectorProxy::asFolderError(file(), SqlError(SqlError::Cause::ACCESS, "x", systemError));
@@ -261,8 +261,13 @@ TEST_F(SaveGameTest, AFailedWriteStoresNothingAndPassesOnItsRealCause) {
     const int before = storedSaveCount();
     breakSaving();
     proxy<ScoreProxy>().setScore(5);
+    game().clearNotifications();
 
-    EXPECT_THAT([] { sendNotification(SAVE_GAME); }, ThrowsMessage<SqlError>(HasSubstr("no room")));
+    // Play goes on: the failure is told, not thrown.
+    sendNotification(SAVE_GAME);
+    EXPECT_EQ(game().countOf(SAVE_FAILED), 1);
+    EXPECT_TRUE(game().hasLogged("no room"));
+    EXPECT_TRUE(database().isUnsaved(SaveFailure::PROGRESS));
     EXPECT_THROW(createAccount(), SqlError);
     EXPECT_EQ(database().getGameState(1)->scoreProxyData->score, 0);
     EXPECT_EQ(database().getAllAccounts()->size(), 1u);
@@ -271,16 +276,22 @@ TEST_F(SaveGameTest, AFailedWriteStoresNothingAndPassesOnItsRealCause) {
     game().clearNotifications();
     sendNotification(SAVE_GAME);
     EXPECT_EQ(storedSaveCount(), before + 1);
+    EXPECT_EQ(database().getGameState(1)->scoreProxyData->score, 5);
+    EXPECT_EQ(game().countOf(SAVE_HELD), 1);
+    EXPECT_FALSE(database().isUnsaved(SaveFailure::PROGRESS));
     EXPECT_EQ(game().countOf(CLOUD_AUTO_BACKUP), 1) << "a backup of a write that failed";
 }
 
-TEST_F(SaveGameTest, AWriteThatFindsNoRowIsAnError) {
+TEST_F(SaveGameTest, AWriteThatFindsNoRowIsAFailedSave) {
     createAccount();
     sql("DELETE FROM accounts");
     sql("DELETE FROM application");
+    game().clearNotifications();
 
-    EXPECT_THROW(sendNotification(SAVE_GAME), SqlError);
-    EXPECT_THROW(proxy<ApplicationDataProxy>().requestOptionsSave(), SqlError);
+    sendNotification(SAVE_GAME);
+    proxy<ApplicationDataProxy>().requestOptionsSave();
+    EXPECT_EQ(game().countOf(SAVE_FAILED), 2);
+    EXPECT_TRUE(game().hasLogged("no row was changed"));
     EXPECT_EQ(database().getGameState(1), nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include "game/NotificationList.hpp"
 #include "game/account/AccountProxy.hpp"
 #include "game/db/DBConnectorProxy.hpp"
+#include "game/view/ui/screen/interactive/InteractiveInformation.hpp"
 #include "support/Arrange.hpp"
 #include "support/GameDriver.hpp"
 
@@ -12,6 +13,16 @@
 namespace boxcar::test {
 
 using namespace NotificationList;
+
+/// The lines of the information popup on show, or none.
+inline std::optional<std::string> noticeOn(const Driver& game) {
+    if (!game.find<InteractiveInformation>())
+        return std::nullopt;
+    std::string text;
+    for (const auto& line : game.visibleTexts())
+        text += line + "\n";
+    return text;
+}
 
 /// The real game on a storage directory that outlives its runs, so that a test can work on the file between them.
 class SavesFixture : public ::testing::Test {

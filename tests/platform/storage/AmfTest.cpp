@@ -282,21 +282,39 @@ TEST_F(AmfTest, RefusesMalformedInput) {
         "0F FF FF FF FF 00",
         "11 FF FF FF FF 00",
         "0A FF FF FF F3 01",
-        repeated("09 03 01", 100'000) + "01",
+        repeated("09 03 01", 100'000), // nested deep, and cut short
     };
     for (const std::string& words : cases)
         EXPECT_THROW(Document::parse(bytes(words)), amf::Error) << words.substr(0, 30);
 }
 
-TEST_F(AmfTest, ValuesNestAsDeepAsARecordMayAndNoDeeper) {
-    const auto nested = [](int depth) { return bytes(repeated("09 03 01", depth) + "01"); };
-    EXPECT_NO_THROW(Document::parse(nested(amf::MAX_DEPTH)));
-    EXPECT_THROW(Document::parse(nested(amf::MAX_DEPTH + 1)), amf::Error);
+TEST_F(AmfTest, AValueNestedDeeperThanARecordMayCostsOnlyItself) {
+    // A tree of three kids, the second nested 100,000 deep: a list in a list, and so on.
+    const Bytes stored =
+        bytes("0A 13 01 09 'kids' 09 07 01 0A 01 09 01 01 " + repeated("09 03 01", 100'000) + "01 0A 01 09 01 01");
+    const auto decoded = amf::decode<Tree>(stored);
+    EXPECT_EQ(decoded.record.kids.size(), 2U);
+    ASSERT_EQ(decoded.unfitFields.size(), 1U);
+    EXPECT_EQ(decoded.unfitFields.front(), "kids[1]");
+
+    // Of the right type all the way down: the reader's bound leaves out the part that passes it.
+    std::string deepTree = "0A 13 01 09 'kids' 09 03 01";
+    for (int level = 1; level < 10'000; ++level)
+        deepTree += " 0A 01 09 03 01";
+    deepTree += " 0A 01 09 01 01";
+    const auto deep = amf::decode<Tree>(bytes(deepTree));
+    ASSERT_EQ(deep.unfitFields.size(), 1U);
+    int depth = 0;
+    for (const Tree* tree = &deep.record; !tree->kids.empty(); tree = &tree->kids.front())
+        ++depth;
+    EXPECT_GT(depth, amf::MAX_DEPTH / 2);
+    EXPECT_LT(depth, 2 * amf::MAX_DEPTH);
 }
 
 TEST_F(AmfTest, ReferencesCannotUnfoldWithoutEnd) {
+    // Followed down to the bound, past which it is left out.
     const Bytes holdsItself = bytes("0A 13 01 09 'kids' 09 03 01 0A 00");
-    EXPECT_THROW(amf::decode<Tree>(holdsItself), amf::Error);
+    EXPECT_EQ(amf::decode<Tree>(holdsItself).unfitFields.size(), 1U);
 
     // Each of 28 levels holds the next one twice.
     Document doubling;

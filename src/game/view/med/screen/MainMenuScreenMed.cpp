@@ -11,6 +11,7 @@
 #include "game/sound/SoundNames.hpp"
 #include "game/system/ApplicationDataProxy.hpp"
 #include "game/tutorial/TutorialId.hpp"
+#include "game/util/ShownPath.hpp"
 #include "game/view/med/popup/InteractiveInformationMed.hpp"
 #include "game/view/ui/screen/interactive/ConfirmParamVO.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScene.hpp"
@@ -40,25 +41,6 @@ void connectServices() {
         report(APIActionList::CONNECT_TO_GOOGLE_PLAY);
     report(APIActionList::CONNECT_TO_GAME_CIRCLE);
     report(APIActionList::INIT_HEYZAP);
-}
-
-/// Where a notice shows no more of a path: the window is no place to read a path of any length, and the folder
-/// can be found from its ends.
-constexpr std::size_t MAX_SHOWN_PATH = 120;
-
-/// The path, or its start and its end on either side of an ellipsis.
-std::string shownPath(const std::string& path) {
-    const std::vector<std::string> characters = splitCharacters(toValidUtf8(path));
-    if (characters.size() <= MAX_SHOWN_PATH)
-        return toValidUtf8(path);
-    constexpr std::size_t SIDE = (MAX_SHOWN_PATH - 1) / 2;
-    std::string shown;
-    for (std::size_t index = 0; index < SIDE; ++index)
-        shown += characters[index];
-    shown += "\u2026";
-    for (std::size_t index = characters.size() - SIDE; index < characters.size(); ++index)
-        shown += characters[index];
-    return shown;
 }
 
 /// Says what went back to its defaults, and where the file as it was found is kept.
