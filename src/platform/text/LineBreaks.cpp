@@ -140,6 +140,17 @@ bool isThaiBefore(std::string_view text, std::size_t at) {
     return at > 0 && isThaiAt(text, static_cast<std::size_t>(g_utf8_prev_char(text.data() + at) - text.data()));
 }
 
+constexpr std::string_view ORDINAL = "ที่";
+
+/// Whether a demonstrative or an ordinal begins at `at`: a dictionary may part it (ถัด|ไป, ที่|สี่).
+bool pointsBackAt(std::string_view text, const std::vector<std::size_t>& words, std::size_t at) {
+    const std::string_view word = wordNear(text, words, at), after = wordNear(text, words, at, 1);
+    if (word == ORDINAL)
+        return words::isNumeral(after);
+    return words::pointsBack(word) ||
+           (!after.empty() && words::pointsBack(text.substr(at, word.size() + after.size())));
+}
+
 /// Whether a Thai reader keeps the words on either side of `at` on one line. Thai parts its phrases with blanks;
 /// inside one, a dictionary parts what leans on the word before: the particles that close the phrase (เสียใจ|นะ),
 /// what a numeral or quantifier counts (ทั้งสิบ|ชุด, ทุก|ตา) and a classifier from the noun it counts and the
@@ -163,12 +174,8 @@ bool keepsThaiTogether(std::string_view text, const std::vector<std::size_t>& wo
     }
     if (!isThaiBefore(text, at))
         return false;
-    const std::string_view after = wordNear(text, words, at, 1);
-    const auto isOrdinal = [](std::string_view mark, std::string_view number) {
-        return mark == "ที่" && words::isNumeral(number);
-    };
-    return closes || words::countsWhatFollows(before) || isOrdinal(before, word) || isOrdinal(word, after) ||
-           words::pointsBack(word) || words::pointsBack(after) || isOrdinal(after, wordNear(text, words, at, 2));
+    return closes || words::countsWhatFollows(before) || (before == ORDINAL && words::isNumeral(word)) ||
+           pointsBackAt(text, words, at) || pointsBackAt(text, words, at + word.size());
 }
 
 } // namespace

@@ -24,14 +24,14 @@ constexpr std::array<std::string_view, 35> THAI_CLOSING_PARTICLES = {
     // The end of a comparison.
     "กัน", "เช่นกัน", "เหมือนกัน", "เกินไป"};
 
-constexpr std::array<std::string_view, 19> THAI_NUMBER_WORDS = {"ศูนย์", "หนึ่ง", "สอง", "สาม", "สี่",   "ห้า",  "หก",
-                                                                "เจ็ด", "แปด", "เก้า", "สิบ",  "ยี่สิบ", "เอ็ด", "ร้อย",
-                                                                "พัน",  "หมื่น", "แสน", "ล้าน", "ครึ่ง"};
+// The larger ones end other words (เดิม|พัน, เรียบ|ร้อย): the game writes them in digits.
+constexpr std::array<std::string_view, 14> THAI_NUMBER_WORDS = {"ศูนย์", "หนึ่ง", "สอง", "สาม", "สี่",   "ห้า",  "หก",
+                                                                "เจ็ด", "แปด", "เก้า", "สิบ",  "ยี่สิบ", "เอ็ด", "ครึ่ง"};
 
 constexpr std::array<std::string_view, 7> THAI_QUANTIFIERS = {"ทุก", "แต่ละ", "หลาย", "บาง", "กี่", "ทั้ง", "อีก"};
 
-constexpr std::array<std::string_view, 9> THAI_POINTING_BACK = {"นี้",   "นั้น",    "โน้น", "ไหน", "เดียว",
-                                                                "แรก", "สุดท้าย", "ถัด",  "ถัดไป"};
+constexpr std::array<std::string_view, 8> THAI_POINTING_BACK = {"นี้",    "นั้น",  "โน้น",   "ไหน",
+                                                                "เดียว", "แรก", "สุดท้าย", "ถัดไป"};
 
 constexpr std::array<std::string_view, 28> CHINESE_LEANING = {
     // Structural, aspect and final particles.
