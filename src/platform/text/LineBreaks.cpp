@@ -91,8 +91,9 @@ bool isNumberOfItsWord(std::string_view text, std::size_t at) {
 }
 
 /// Whether a Japanese phrase goes on past `at`, where ICU's dictionary parts one: its ending in hiragana never begins
-/// a line after the kanji, katakana, letters or closing bracket of its stem (割高|ですが, 「コール」|を), nor does the
-/// て that joins a verb to what follows (賭け|ています), and two kanji side by side are one compound (安全|策).
+/// a line after the kanji, katakana, letters or closing bracket of its stem (割高|ですが, 「コール」|を), nor do the
+/// て that joins a verb to what follows and the helping verb after it (賭け|て|います, 座って|いる), and two kanji side
+/// by side are one compound (安全|策).
 bool goesOnPast(std::string_view text, std::size_t at) {
     constexpr gunichar TE = 0x3066;
     const gunichar after = g_utf8_get_char(text.data() + at);
@@ -103,7 +104,8 @@ bool goesOnPast(std::string_view text, std::size_t at) {
     if (scriptOf(after) != G_UNICODE_SCRIPT_HIRAGANA)
         return false;
     const GUnicodeType type = g_unichar_type(before);
-    return after == TE || (g_unichar_isalnum(before) && scriptOf(before) != G_UNICODE_SCRIPT_HIRAGANA) ||
+    return after == TE || before == TE ||
+           (g_unichar_isalnum(before) && scriptOf(before) != G_UNICODE_SCRIPT_HIRAGANA) ||
            type == G_UNICODE_CLOSE_PUNCTUATION || type == G_UNICODE_FINAL_PUNCTUATION;
 }
 

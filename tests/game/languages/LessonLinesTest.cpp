@@ -157,9 +157,9 @@ std::vector<std::pair<std::size_t, std::size_t>> listsOfRanks(const std::string&
 /// by its phrases and Chinese between the words of ICU's dictionary, but never inside what ICU gets wrong. A reader
 /// keeps whole a word ICU's Chinese dictionary does not know (it comes back one character at a time: 弃|掉), a number
 /// or a card after its word (方块7, 約24回), a Japanese compound of kanji (安全|策), a Japanese ending after its stem
-/// (割高|ですが, 「コール」|を) and the て that joins a verb to what follows; a Chinese particle after its word
-/// (放弃|了, 他们|的) and a classifier after its demonstrative (这|张); in Thai, all that leans on the line before; and
-/// in any language, a list of ranks (J|和5, J, 7 |และ 3).
+/// (割高|ですが, 「コール」|を), the て that joins a verb to what follows and the helping verb after it (座って|いる);
+/// a Chinese particle after its word (放弃|了, 他们|的) and a classifier after its demonstrative (这|张); in Thai, all
+/// that leans on the line before; and in any language, a list of ranks (J|和5, J, 7 |และ 3).
 std::set<std::size_t> breaksAllowed(const std::string& text, std::string_view locale) {
     const std::string language(locale.substr(0, 2));
     UErrorCode status = U_ZERO_ERROR;
@@ -213,7 +213,7 @@ std::set<std::size_t> breaksAllowed(const std::string& text, std::string_view lo
             const bool endsAStem =
                 scriptOf(before) != USCRIPT_HIRAGANA && (u_isalnum(before) || u_charType(before) == U_END_PUNCTUATION);
             return isNumberOfItsWord(at) || (isHan(before) && isHan(after)) ||
-                   (isHiragana && (endsAStem || after == U'て'));
+                   (isHiragana && (endsAStem || after == U'て' || before == U'て'));
         });
     utext_close(source);
     return lines;
