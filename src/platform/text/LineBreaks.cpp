@@ -109,7 +109,8 @@ bool goesOnPast(std::string_view text, std::size_t at) {
            type == G_UNICODE_CLOSE_PUNCTUATION || type == G_UNICODE_FINAL_PUNCTUATION;
 }
 
-/// The word of `words` that begins at `at`, or ends there when `by` is -1; none past either end.
+/// The word of `words` that begins at `at`, or the one `by` words after it (before it when `by` is negative); none
+/// past either end.
 std::string_view wordNear(std::string_view text, const std::vector<std::size_t>& words, std::size_t at, int by = 0) {
     const auto start = std::ranges::lower_bound(words, at);
     if (start == words.end() || *start != at)
@@ -160,9 +161,7 @@ bool pointsBackAt(std::string_view text, const std::vector<std::size_t>& words, 
 /// (8 ชิป).
 bool keepsThaiTogether(std::string_view text, const std::vector<std::size_t>& words, std::size_t at) {
     const std::string_view word = wordNear(text, words, at), before = wordNear(text, words, at, -1);
-    if (word.empty() || before.empty())
-        return false;
-    if (!isThaiAt(text, at))
+    if (word.empty() || before.empty() || !isThaiAt(text, at))
         return false;
     std::size_t phraseEnd = at;
     while (isThaiAt(text, phraseEnd))

@@ -20,7 +20,7 @@ std::vector<std::size_t> lineBreaksOf(std::string_view text, std::string_view la
                                       BreakRules rules = BreakRules::LANGUAGE);
 
 /// The byte offsets at which the words of a UTF-8 `text` begin, from 0, and its end, by the dictionaries of
-/// `language`; blanks and punctuation are words of their own.
+/// `language` (of every script for ""); blanks and punctuation are words of their own.
 std::vector<std::size_t> wordsOf(std::string_view text, std::string_view language);
 
 /// The terms of the current language, which lines never part where they stand in a script written without blanks:

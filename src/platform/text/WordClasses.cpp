@@ -9,6 +9,7 @@
 #include <array>
 #include <mutex>
 #include <optional>
+#include <set>
 
 namespace boxcar::words {
 namespace {
@@ -59,15 +60,11 @@ bool isWrittenWithoutBlanks(gunichar code) {
            script == G_UNICODE_SCRIPT_KATAKANA;
 }
 
-bool isBlank(char byte) {
-    return byte == ' ';
-}
-
 /// How many bytes of blanks, plain or no-break, begin `text`.
 std::size_t blanksAt(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
-        if (isBlank(text[at]))
+        if (text[at] == ' ')
             ++at;
         else if (text.substr(at).starts_with(NO_BREAK_SPACE))
             at += NO_BREAK_SPACE.size();
@@ -159,6 +156,11 @@ void learnJoiners(std::string_view text, std::set<std::string, std::less<>>& fou
             }
         }
     }
+}
+
+std::set<std::string> joinersOfRanks() {
+    const std::scoped_lock lock(learned().guard);
+    return {learned().joiners.begin(), learned().joiners.end()};
 }
 
 } // namespace
@@ -262,11 +264,6 @@ void learnFrom(const std::vector<std::string>& texts) {
     const std::scoped_lock lock(learned().guard);
     learned().classifiers = std::move(classifiers);
     learned().joiners = std::move(joiners);
-}
-
-std::set<std::string> joinersOfRanks() {
-    const std::scoped_lock lock(learned().guard);
-    return {learned().joiners.begin(), learned().joiners.end()};
 }
 
 } // namespace boxcar::words

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,9 +42,6 @@ std::vector<std::pair<std::size_t, std::size_t>> listsOfRanksIn(std::string_view
 
 /// Learns the classifiers and the joiners of ranks from all the texts of a language's table.
 void learnFrom(const std::vector<std::string>& texts);
-
-/// What `learnFrom` took for joiners.
-std::set<std::string> joinersOfRanks();
 
 } // namespace words
 } // namespace boxcar
