@@ -113,6 +113,10 @@ std::vector<std::string_view> wordsIn(std::string_view text) {
 /// The words a text counts with: after a number word of a script without blanks (not an ordinal, ที่สี่), or after
 /// digits and a no-break space.
 void learnClassifiers(std::string_view text, std::set<std::string, std::less<>>& found) {
+    // Parting a text into words takes a dictionary: most texts count nothing.
+    const auto holds = [&](std::string_view part) { return text.find(part) != std::string_view::npos; };
+    if (!holds(NO_BREAK_SPACE) && std::ranges::none_of(THAI_NUMBER_WORDS, holds))
+        return;
     const auto all = wordsIn(text);
     for (std::size_t index = 1; index + 1 < all.size(); ++index) {
         const std::string_view word = all[index], next = all[index + 1];
