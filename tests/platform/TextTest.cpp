@@ -93,6 +93,8 @@ TEST(TextTest, WordsThatBelongTogetherStayOnOneLineAtEveryWidth) {
         {"ja", "8で64を取るコールは9回に1回勝たないと元が取れません。割高ですが練習です。", "割高ですが"},
         {"ja", "有利なボタン。「コール」をタップ。「コール」をタップ。", "「コール」を"},
         {"ja", "2人はチェックで、このラウンドはまだ誰も賭けていません。その8枚はフロップ前の分です。", "賭けて"},
+        {"ja", "ここからは本番と同じく、相手の手札は見えません。手がかりは、座っている位置と賭け方です。",
+         "座っている"},
         {"ja", "スペードがあと2枚必要で約24回に1回。8で64を取るコールは9回に1回勝たないと元が取れません", "約24"},
         // Chinese and Thai between the words of a dictionary; a number in Han numerals is one word.
         {"zh", "还差两张黑桃：约二十四分之一。跟8去赢64，需要九次赢一次。太贵了！", "二十四分之一"},
@@ -105,8 +107,25 @@ TEST(TextTest, WordsThatBelongTogetherStayOnOneLineAtEveryWidth) {
         {"zh", "每人都出了8个筹码，现在我发出前三张公共牌，叫作翻牌：J、7和3。新一轮下注开始。", "公共牌"},
         // Thai's marks make a term no longer.
         {"th", "เรานับแค่ห้าใบที่ดีที่สุด จึงไม่ได้ใช้ 3 กับ K ในลำดับไพ่ สเตรทของคุณอยู่สูงกว่าคู่ K มาก", "ลำดับไพ่"},
+        // A Thai particle that closes its phrase, a classifier and what counts it or points back at it.
+        {"th", "เดิมพันจบแล้ว ถึงเวลาเปิดไพ่วัดกัน คู่ 10 ชนะคู่ 7 ของคุณ ไม่ต้องเสียใจนะ คุณเพิ่งเล่นจบ", "เสียใจนะ"},
+        {"th", "ไพ่ดีให้เดิมพัน ส่วนไพ่รอให้ดูว่าคุ้มไหม จากนี้คุณตัดสินใจเองทั้งหมด", "คุ้มไหม"},
+        {"th", "ไม่ต้องท่องจำ แตะแท็บนี้ จะเห็นไพ่ทั้งสิบชุดเรียงจากสูงสุด", "ทั้งสิบชุด"},
+        {"th", "อีกสามคนตาม กองกลางจึงเพิ่มเป็น 72 ไพ่กลางใบที่สี่เรียกว่าเทิร์น", "ใบที่สี่"},
+        {"th", "พอ J ใบนี้ออก คุณก็มี 15 เอาต์ ออกโพดำใบไหนก็ได้ฟลัช", "ดำใบไหน"},
+        {"th", "ผู้เล่นมุมซ้ายบนถือ K ตอนนี้ถือว่าดีที่สุด เขาจึงเดิมพัน 8 ชิป", "8 ชิป"},
+        // Chinese particles after their word.
+        {"zh", "右上方的玩家弃牌交出了手牌。弃牌不用再出筹码，但也放弃了底池。", "放弃了"},
+        {"zh", "你看不到别人的底牌了。线索就是他们的位置和下注方式。", "他们的"},
+        // A list of ranks, joined by the word the table sets between two ranks.
+        {"zh", "诈唬就是用下注逼更大的牌弃牌。J和5虽然弱，但你在庄位。", "J和5"},
+        {"ja", "スペードの5、アウツを引きました！あなたのQと8に、ボードのJ、5、3で", "Qと8"},
+        {"th", "ทุกคนลงครบ 8 แล้ว ฉันจึงเปิดไพ่กลางสามใบแรกที่เรียกว่าฟลอป ได้ J, 7 และ 3", "J, 7 และ 3"},
+        {"de", "Nur 8 Chips und du bleibst drin, und eine 7 oder 4 macht dein Blatt stärker", "7 oder 4"},
     };
-    keepTermsWhole({"公共牌", "ลำดับไพ่", "a term", "不是一个词语而是一句话"});
+    // The table teaches which words count and which join ranks.
+    keepTermsWhole({"公共牌", "ลำดับไพ่", "a term", "不是一个词语而是一句话", "ลง 8\u00A0ชิป", "7和4", "7と4", "7 หรือ 4",
+                    "3 และ 5", "7 oder 4"});
     for (const auto& [language, text, word] : cases) {
         Fonts::setLanguage(language);
         for (int width = 160; width < 320; width += 5) {
@@ -120,6 +139,39 @@ TEST(TextTest, WordsThatBelongTogetherStayOnOneLineAtEveryWidth) {
     Fonts::setLanguage("en");
     keepTermsWhole({});
     EXPECT_LE(measureText("ストレートフラッシュ", {.size = 20}, 100).width, 100) << "unless they are too long for it";
+}
+
+TEST(TextTest, AThaiOrChineseLineBeginsWithAWordThatOpensAPhraseNeverWithOneThatLeansBack) {
+    struct Case {
+        std::string_view language;
+        /// "|" marks a place between two words.
+        std::string text;
+        bool mayBreak;
+    };
+    const Case cases[] = {
+        {"th", "ไม่ต้องเสียใจ|นะ คุณเพิ่งเล่นจบ", false},
+        {"th", "ตอนนี้คุณมี 4, 5, 6, 7, 8 ครบ|แล้ว สเตรทนับแค่แต้ม", false},
+        // The same word as a conjunction opens a phrase.
+        {"th", "ลากแถบเลื่อน|แล้วแตะ \"เดิมพัน\"", true},
+        {"th", "ไพ่กลาง|ใบที่สี่เรียกว่าเทิร์น", false},
+        {"th", "ไพ่กลางใบ|ที่สี่เรียกว่าเทิร์น", false},
+        // A relative pronoun opens a clause.
+        {"th", "พร้อมทำเครื่องหมายชุด|ที่คุณถืออยู่", true},
+        {"th", "เขาจึงเดิมพัน 8 |ชิป", false},
+        {"th", "ผู้เล่นอีกคนก็มี 10 |เหมือนกัน", false},
+        {"th", "เรียกว่าโชว์ดาวน์ คู่ 10 |ชนะคู่ 7 ของคุณ", true},
+        {"zh", "弃牌不用再出筹码，但也放弃|了底池。", false},
+        {"zh", "线索就是他们|的位置和下注方式。", false},
+        {"zh", "线索就是他们的位置|和下注方式。", true},
+    };
+    keepTermsWhole({"ลง 8\u00A0ชิป"});
+    for (auto [language, text, mayBreak] : cases) {
+        const std::size_t at = text.find('|');
+        text.erase(at, 1);
+        EXPECT_EQ(std::ranges::count(lineBreaksOf(text, language), at), mayBreak ? 1 : 0)
+            << text.substr(0, at) << " / " << text.substr(at);
+    }
+    keepTermsWhole({});
 }
 
 TEST(TextTest, ACaptionTooLongForOneLineBreaksBetweenItsWordsNotInside) {

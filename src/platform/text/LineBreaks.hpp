@@ -19,9 +19,14 @@ enum class BreakRules {
 std::vector<std::size_t> lineBreaksOf(std::string_view text, std::string_view language,
                                       BreakRules rules = BreakRules::LANGUAGE);
 
+/// The byte offsets at which the words of a UTF-8 `text` begin, from 0, and its end, by the dictionaries of
+/// `language` (of every script for ""); blanks and punctuation are words of their own.
+std::vector<std::size_t> wordsOf(std::string_view text, std::string_view language);
+
 /// The terms of the current language, which lines never part where they stand in a script written without blanks:
 /// a dictionary may not know the game's own words. Of `texts`, only those of at most a few characters wholly in
-/// such a script are taken. Layouts made before keep theirs.
+/// such a script are taken. From all of them it learns how the language counts and lists ranks (`words::learnFrom`).
+/// Layouts made before keep theirs.
 void keepTermsWhole(const std::vector<std::string>& texts);
 
 /// Where each of those terms begins and ends in `text`, in bytes.

@@ -6,12 +6,12 @@
 #include "platform/text/LineBreaks.hpp"
 #include "platform/text/TextEffects.hpp"
 #include "platform/text/Unicode.hpp"
+#include "platform/text/WordClasses.hpp"
 
 #include <pango/pangocairo.h>
 #include <unicode/uchar.h>
 
 #include <numeric>
-#include <regex>
 #include <set>
 #include <utility>
 
@@ -270,15 +270,10 @@ private:
         keepListsOfRanks();
     }
 
-    /// A list of ranks ("4, 5, 6, 7, 8") is one hand: parted, it reads as two.
+    /// A list of ranks ("4, 5, 6, 7, 8", "J and 5") is one hand: parted, it reads as two.
     void keepListsOfRanks() {
-        static const std::regex LIST(
-            "(^|[^0-9A-Za-z])((10|[2-9AKQJ])((, ?|\xE3\x80\x81)(10|[2-9AKQJ])){2,})(?![0-9A-Za-z])");
-        for (auto found = std::sregex_iterator(_text.begin(), _text.end(), LIST); found != std::sregex_iterator();
-             ++found) {
-            const auto start = static_cast<std::size_t>(found->position(2));
-            _runs.push_back({start, start + static_cast<std::size_t>(found->length(2))});
-        }
+        for (const auto& [start, end] : words::listsOfRanksIn(_text))
+            _runs.push_back({start, end});
     }
 
     /// A letter or digit of a script that parts its words with blanks.
