@@ -32,25 +32,36 @@ Chips amountIn(const DisplayObject& object) {
 
 } // namespace
 
-std::optional<Unmatched> unmatchedStake(const poker::RoundObj& round) {
+std::optional<Unmatched> unmatchedStake(const poker::PokerSave& save) {
+    const auto& round = save.round();
+    const auto mostThatCanBePut = [&](int seat) {
+        const auto& player = save.players[seat];
+        const bool mayAct = player && round.isPlaying(seat) && !round.isAllIn(seat);
+        return round.stakeOf(seat) + (mayAct ? player->chipAmount + player->possessionValue() : 0);
+    };
     std::vector<std::pair<Chips, int>> stakes;
     for (const int seat : round.dealtSeats())
         stakes.emplace_back(round.stakeOf(seat), seat);
     std::ranges::sort(stakes, std::greater());
-    if (stakes.size() < 2 || stakes[0].first == stakes[1].first)
+    if (stakes.size() < 2)
         return std::nullopt;
-    const int owner = stakes[0].second;
+    const auto [most, owner] = stakes.front();
+    Chips answerable = 0;
     for (const int seat : round.dealtSeats())
-        if (seat != owner && round.isPlaying(seat) && !round.isAllIn(seat))
-            return std::nullopt;
-    return Unmatched{owner, stakes[0].first - stakes[1].first};
+        if (seat != owner)
+            answerable = std::max(answerable, mostThatCanBePut(seat));
+    // Houses are not split: only chips come back.
+    const Chips chips = std::min(most - answerable, round.playersPlaying[owner]->bettedChips);
+    if (chips <= 0)
+        return std::nullopt;
+    return Unmatched{owner, chips};
 }
 
-Chips winnable(const poker::RoundObj& round) {
+Chips winnable(const poker::PokerSave& save) {
     Chips staked = 0;
-    for (const int seat : round.dealtSeats())
-        staked += round.stakeOf(seat);
-    const auto unmatched = unmatchedStake(round);
+    for (const int seat : save.round().dealtSeats())
+        staked += save.round().stakeOf(seat);
+    const auto unmatched = unmatchedStake(save);
     return staked - (unmatched ? unmatched->chips : 0);
 }
 
@@ -178,7 +189,7 @@ void TablePlayer::expectEnginesNumbers() const {
             staked[seat] = round.stakeOf(seat);
 
     // What nobody can match is shown back by its owner.
-    if (const auto unmatched = round.paid ? std::nullopt : unmatchedStake(round)) {
+    if (const auto unmatched = round.paid ? std::nullopt : unmatchedStake(engine.pokerSave())) {
         behind[unmatched->seat] += unmatched->chips;
         staked[unmatched->seat] -= unmatched->chips;
     }
@@ -188,7 +199,7 @@ void TablePlayer::expectEnginesNumbers() const {
     std::erase_if(shown, [&](const auto& box) { return box.second == 0 && !behind.contains(box.first); });
     EXPECT_EQ(shown, behind);
     EXPECT_EQ(bets(), staked);
-    EXPECT_EQ(pot(), round.paid ? 0 : winnable(round));
+    EXPECT_EQ(pot(), round.paid ? 0 : winnable(engine.pokerSave()));
 }
 
 } // namespace boxcar::test
