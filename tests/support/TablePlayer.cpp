@@ -177,27 +177,38 @@ std::string TablePlayer::caption(int seat) const {
     return textsIn(require(scene().seats().infoBox(seat), "the seat's info box")).front();
 }
 
-void TablePlayer::expectEnginesNumbers() const {
+TablePlayer::BySeat TablePlayer::enginesStacks() {
     const auto& engine = proxy<PokerGameProxy>().getPokerModel();
     const auto& round = engine.pokerSave().round();
-    BySeat behind, staked;
+    BySeat behind;
     for (const auto& seated : engine.players())
         if (seated)
             behind[seated->playerNumber] = seated->chipAmount;
-    for (const int seat : round.dealtSeats())
-        if (!round.paid && round.stakeOf(seat) > 0)
-            staked[seat] = round.stakeOf(seat);
-
     // What nobody can match is shown back by its owner.
-    if (const auto unmatched = round.paid ? std::nullopt : unmatchedStake(engine.pokerSave())) {
+    if (const auto unmatched = round.paid ? std::nullopt : unmatchedStake(engine.pokerSave()))
         behind[unmatched->seat] += unmatched->chips;
-        staked[unmatched->seat] -= unmatched->chips;
-    }
+    return behind;
+}
 
+void TablePlayer::expectEnginesStacks() const {
+    const auto behind = enginesStacks();
     // A busted player's box stays for a moment.
     auto shown = stacks();
     std::erase_if(shown, [&](const auto& box) { return box.second == 0 && !behind.contains(box.first); });
     EXPECT_EQ(shown, behind);
+}
+
+void TablePlayer::expectEnginesNumbers() const {
+    const auto& engine = proxy<PokerGameProxy>().getPokerModel();
+    const auto& round = engine.pokerSave().round();
+    BySeat staked;
+    for (const int seat : round.dealtSeats())
+        if (!round.paid && round.stakeOf(seat) > 0)
+            staked[seat] = round.stakeOf(seat);
+    if (const auto unmatched = round.paid ? std::nullopt : unmatchedStake(engine.pokerSave()))
+        staked[unmatched->seat] -= unmatched->chips;
+
+    expectEnginesStacks();
     EXPECT_EQ(bets(), staked);
     EXPECT_EQ(pot(), round.paid ? 0 : winnable(engine.pokerSave()));
 }

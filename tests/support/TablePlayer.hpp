@@ -67,6 +67,10 @@ public:
 
     /// Holds whenever the user is asked, and between a payout and the next deal.
     void expectEnginesNumbers() const;
+    /// The stacks alone hold at every step, and from the result of a hand on show what it leaves.
+    void expectEnginesStacks() const;
+    /// By seat, what the engine's players have behind, with what nobody can match given back.
+    static BySeat enginesStacks();
 
     /// Throws outside the poker room.
     static PokerRoomScene& scene();

@@ -212,8 +212,8 @@ void PokerRoomScreenMed::updateTableKeys() {
             scene().seats().updateKeys(seated->playerNumber, seated->possessionCount());
 }
 
-/// The engine waits for the table, so its stacks are never ahead of what has been shown, except between the result
-/// of a hand and its payout. The players' records lag a decision behind.
+/// The engine waits for the table, so its stacks are never ahead of what has been shown; the result of a hand shows
+/// them paid. The players' records lag a decision behind.
 void PokerRoomScreenMed::showStack(int seat) {
     const auto& engine = game().getPokerModel();
     // Once paid, the stack holds it.
