@@ -101,6 +101,17 @@ TEST_P(Toast, OnTheOtherGamesPageAndTheMainMenuLiesOverNoButtonInAnyLanguage) {
     }
 }
 
+// Sent from the table, BACK leads to a fresh table and its menu of chapters, which come up under the toast.
+TEST_P(Toast, StaysClearOfTheTableAndItsChaptersAfterBack) {
+    toIdleMainMenu();
+    tap(MainMenuScreen::START_GAME);
+    tap(translate("playPoker"));
+    tap(PromotionScene::KOT2_AREA);
+    tap(UpsellScene::BACK_BUTTON);
+    watchToast(*this, "table-" + name);
+    EXPECT_EQ(currentScreen(), ScreenNames::POKER_ROOM);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryShape, Toast, testing::ValuesIn(SHAPES),
                          [](const auto& info) { return nameOf(info.param); });
 
