@@ -1,6 +1,5 @@
 #include "base/Random.hpp"
 #include "game/room/TableFixture.hpp"
-#include "game/view/ui/TutorialPopup.hpp"
 #include "lang/LanguageManager.hpp"
 #include "platform/text/Unicode.hpp"
 #include "support/LessonPlayer.hpp"
@@ -24,19 +23,14 @@ void expectStacksWhileTheHandEnds(const GameDriver& game, const TablePlayer& pla
         player.expectEnginesStacks();
 }
 
-/// Answers the bubbles and the user's turns of the last lesson, whose controls are all on, until the condition holds,
-/// and checks the stacks at every frame.
-void playChecking(GameDriver& game, LessonPlayer& student, const std::function<bool()>& isDone) {
-    student.table.playUntil(
-        [&] {
-            expectStacksWhileTheHandEnds(game, student.table);
-            if (const auto bubble = LessonPlayer::shownBubble();
-                bubble && bubble->params().isButtonRequested && game.find(TutorialPopup::OK_BUTTON))
-                game.tap(TutorialPopup::OK_BUTTON);
-            return testing::Test::HasFailure() || isDone();
-        },
-        [&] { return student.freePlay(); });
-}
+/// Checks the stacks at every frame while it lives.
+class FrameWatch final : public Object {
+public:
+    FrameWatch(const GameDriver& game, const TablePlayer& player) {
+        Stage::current().addEventListener(Stage::ENTER_FRAME, this,
+                                          [&game, &player] { expectStacksWhileTheHandEnds(game, player); });
+    }
+};
 
 class HandEndingsTest : public TableFixture {};
 
@@ -108,19 +102,21 @@ TEST(HandEndings, ALessonAndTheRealDealShowTheStacksThroughTheirEnds) {
     game.toIdleMainMenu();
     LessonPlayer student(game);
     student.enterTable();
+    const auto watch = create<FrameWatch>(game, student.table);
     student.choose(TutorialId::BASICS);
     student.playToEnd();
     game.saveScreenshot("ending-lesson");
-    student.table.expectEnginesStacks();
 
     SeededRandom random(3);
     student.freePlay = [&] {
         constexpr std::array MOVES{Move::ALL_IN, Move::CALL, Move::MIDDLE_BET};
         return MOVES[random.below(MOVES.size())];
     };
-    student.table.frame = 0.1;
     student.choose(TutorialId::REAL_DEAL);
-    playChecking(game, student, [&] { return game.currentScreen() != ScreenNames::POKER_ROOM; });
+    student.playToEnd();
+    game.waitForScreen(ScreenNames::UPSELL);
+    // The lesson's hand, and the last lesson's three or fewer, if the user busts.
+    EXPECT_GE(game.countOf(ROUND_COMPLETED), 2);
 }
 
 } // namespace
