@@ -117,7 +117,7 @@ UserActionDataVO PokerModel::getAskUserActionParams() const {
 }
 
 std::optional<UncalledExcess> PokerModel::uncalledExcess() const {
-    return _save->roundObj ? poker::uncalledExcess(*_save->roundObj) : std::nullopt;
+    return _save->roundObj ? poker::uncalledExcess(*_save) : std::nullopt;
 }
 
 std::vector<CardDataVO> PokerModel::getPlayerCards(int seat) const {

@@ -81,9 +81,9 @@ public:
     const TurnObj& currentTurn() const { return _save->round().turnObj; }
     /// Whether the seat has gone all-in in this hand.
     bool isAllIn(int seat) const { return std::ranges::count(_save->round().playersAllIn_array, seat) > 0; }
-    /// How many hands the showdown tells apart, 1 when everybody else folded; 0 before it, and without a hand.
     /// The stake of the hand on the table, paid or not, that nobody can match any more and so nobody can win.
     std::optional<UncalledExcess> uncalledExcess() const;
+    /// How many hands the showdown tells apart, 1 when everybody else folded; 0 before it, and without a hand.
     std::size_t rankedHandCount() const { return _save->roundObj ? _save->roundObj->turnObj.winner.groups.size() : 0; }
 
     /// The lessons' price of the user's turn: what the user lacks to match the highest bet, without the floor of a

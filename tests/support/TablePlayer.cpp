@@ -32,25 +32,36 @@ Chips amountIn(const DisplayObject& object) {
 
 } // namespace
 
-std::optional<Unmatched> unmatchedStake(const poker::RoundObj& round) {
+std::optional<Unmatched> unmatchedStake(const poker::PokerSave& save) {
+    const auto& round = save.round();
+    const auto mostThatCanBePut = [&](int seat) {
+        const auto& player = save.players[seat];
+        const bool mayAct = player && round.isPlaying(seat) && !round.isAllIn(seat);
+        return round.stakeOf(seat) + (mayAct ? player->chipAmount + player->possessionValue() : 0);
+    };
     std::vector<std::pair<Chips, int>> stakes;
     for (const int seat : round.dealtSeats())
         stakes.emplace_back(round.stakeOf(seat), seat);
     std::ranges::sort(stakes, std::greater());
-    if (stakes.size() < 2 || stakes[0].first == stakes[1].first)
+    if (stakes.size() < 2)
         return std::nullopt;
-    const int owner = stakes[0].second;
+    const auto [most, owner] = stakes.front();
+    Chips answerable = 0;
     for (const int seat : round.dealtSeats())
-        if (seat != owner && round.isPlaying(seat) && !round.isAllIn(seat))
-            return std::nullopt;
-    return Unmatched{owner, stakes[0].first - stakes[1].first};
+        if (seat != owner)
+            answerable = std::max(answerable, mostThatCanBePut(seat));
+    // Houses are not split: only chips come back.
+    const Chips chips = std::min(most - answerable, round.playersPlaying[owner]->bettedChips);
+    if (chips <= 0)
+        return std::nullopt;
+    return Unmatched{owner, chips};
 }
 
-Chips winnable(const poker::RoundObj& round) {
+Chips winnable(const poker::PokerSave& save) {
     Chips staked = 0;
-    for (const int seat : round.dealtSeats())
-        staked += round.stakeOf(seat);
-    const auto unmatched = unmatchedStake(round);
+    for (const int seat : save.round().dealtSeats())
+        staked += save.round().stakeOf(seat);
+    const auto unmatched = unmatchedStake(save);
     return staked - (unmatched ? unmatched->chips : 0);
 }
 
@@ -166,29 +177,40 @@ std::string TablePlayer::caption(int seat) const {
     return textsIn(require(scene().seats().infoBox(seat), "the seat's info box")).front();
 }
 
-void TablePlayer::expectEnginesNumbers() const {
+TablePlayer::BySeat TablePlayer::enginesStacks() {
     const auto& engine = proxy<PokerGameProxy>().getPokerModel();
     const auto& round = engine.pokerSave().round();
-    BySeat behind, staked;
+    BySeat behind;
     for (const auto& seated : engine.players())
         if (seated)
             behind[seated->playerNumber] = seated->chipAmount;
-    for (const int seat : round.dealtSeats())
-        if (!round.paid && round.stakeOf(seat) > 0)
-            staked[seat] = round.stakeOf(seat);
-
     // What nobody can match is shown back by its owner.
-    if (const auto unmatched = round.paid ? std::nullopt : unmatchedStake(round)) {
+    if (const auto unmatched = round.paid ? std::nullopt : unmatchedStake(engine.pokerSave()))
         behind[unmatched->seat] += unmatched->chips;
-        staked[unmatched->seat] -= unmatched->chips;
-    }
+    return behind;
+}
 
+void TablePlayer::expectEnginesStacks() const {
+    const auto behind = enginesStacks();
     // A busted player's box stays for a moment.
     auto shown = stacks();
     std::erase_if(shown, [&](const auto& box) { return box.second == 0 && !behind.contains(box.first); });
     EXPECT_EQ(shown, behind);
+}
+
+void TablePlayer::expectEnginesNumbers() const {
+    const auto& engine = proxy<PokerGameProxy>().getPokerModel();
+    const auto& round = engine.pokerSave().round();
+    BySeat staked;
+    for (const int seat : round.dealtSeats())
+        if (!round.paid && round.stakeOf(seat) > 0)
+            staked[seat] = round.stakeOf(seat);
+    if (const auto unmatched = round.paid ? std::nullopt : unmatchedStake(engine.pokerSave()))
+        staked[unmatched->seat] -= unmatched->chips;
+
+    expectEnginesStacks();
     EXPECT_EQ(bets(), staked);
-    EXPECT_EQ(pot(), round.paid ? 0 : winnable(round));
+    EXPECT_EQ(pot(), round.paid ? 0 : winnable(engine.pokerSave()));
 }
 
 } // namespace boxcar::test

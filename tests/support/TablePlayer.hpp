@@ -10,7 +10,7 @@ namespace boxcar {
 class PokerRoomScene;
 }
 namespace boxcar::poker {
-struct RoundObj;
+struct PokerSave;
 }
 
 namespace boxcar::test {
@@ -67,6 +67,10 @@ public:
 
     /// Holds whenever the user is asked, and between a payout and the next deal.
     void expectEnginesNumbers() const;
+    /// The stacks alone hold at every step, and from the result of a hand on show what it leaves.
+    void expectEnginesStacks() const;
+    /// By seat, what the engine's players have behind, with what nobody can match given back.
+    static BySeat enginesStacks();
 
     /// Throws outside the poker room.
     static PokerRoomScene& scene();
@@ -75,16 +79,16 @@ private:
     Driver& _driver;
 };
 
-/// The part of the largest stake of the hand that no other seat has put in, once no seat left could still put it in:
-/// every other seat still in is all in, or has folded. By the rules it goes back to its owner, so it cannot be won.
+/// The part of the largest stake of the hand that no other seat has put in, nor could put in with all it has behind,
+/// if it may still act. By the rules it goes back to its owner, so it cannot be won.
 struct Unmatched {
     int seat = NO_SEAT;
     Chips chips = 0;
 };
-std::optional<Unmatched> unmatchedStake(const poker::RoundObj& round);
+std::optional<Unmatched> unmatchedStake(const poker::PokerSave& save);
 
 /// Everything staked in the hand, less what nobody can win.
-Chips winnable(const poker::RoundObj& round);
+Chips winnable(const poker::PokerSave& save);
 
 /// The texts in an object, hidden or not, bottom first.
 std::vector<std::string> textsIn(const DisplayObject& object);

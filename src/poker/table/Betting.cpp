@@ -126,18 +126,27 @@ bool isUnanswerable(const RoundObj& round, int seat) {
     return std::ranges::all_of(others, [&](int other) { return other == seat || round.isAllIn(other); });
 }
 
-std::optional<UncalledExcess> uncalledExcess(const RoundObj& round) {
+std::optional<UncalledExcess> uncalledExcess(const PokerSave& save) {
+    const auto& round = save.round();
     const auto seats = round.dealtSeats();
     if (seats.size() < 2)
         return std::nullopt;
     const auto byStake = [&](int one, int other) { return round.stakeOf(one) < round.stakeOf(other); };
     const int owner = *std::ranges::max_element(seats, byStake);
-    Chips second = 0;
-    for (const int seat : seats)
-        if (seat != owner)
-            second = std::max(second, round.stakeOf(seat));
-    const Chips excess = round.stakeOf(owner) - second;
-    if (excess <= 0 || (round.isPlaying(owner) && !isUnanswerable(round, owner)))
+    // A seat that can still act could match up to all it has; one that folded or went all in has said its last.
+    Chips matchable = 0;
+    for (const int seat : seats) {
+        if (seat == owner)
+            continue;
+        // A player who has left the table, busted by the payout, has nothing behind.
+        const auto& player = save.players[seat];
+        const bool canAct = player && round.isPlaying(seat) && !round.isAllIn(seat);
+        matchable =
+            std::max(matchable, round.stakeOf(seat) + (canAct ? player->chipAmount + player->possessionValue() : 0));
+    }
+    // A staked house is not split: what comes back is chips, and no more of them than were put in.
+    const Chips excess = std::min(round.stakeOf(owner) - matchable, round.playersPlaying[owner]->bettedChips);
+    if (excess <= 0)
         return std::nullopt;
     return UncalledExcess{owner, excess};
 }

@@ -22,8 +22,9 @@ struct AppliedAction {
     DecisionType tableWord = DecisionType::CHECK;
 };
 
-/// The part of the largest stake that no other seat has matched, once nobody left in the hand can match it: the
-/// payout gives it back to its owner, so it is not there to be won.
+/// The part of the largest stake that no other seat has matched nor can match any more, with all it has: the payout
+/// gives it back to its owner, so it is not there to be won. It is known as soon as the bet is made above every
+/// stack that could answer it.
 struct UncalledExcess {
     int seat = NO_SEAT;
     Chips chips = 0;
@@ -38,7 +39,7 @@ void putIntoPot(PokerSave& save, int seat, PlayerAction action);
 /// Every other seat still in the hand is all in: the seat may call or fold, and nothing more.
 bool isUnanswerable(const RoundObj& round, int seat);
 
-std::optional<UncalledExcess> uncalledExcess(const RoundObj& round);
+std::optional<UncalledExcess> uncalledExcess(const PokerSave& save);
 
 /// What a call costs the seat when the engine asks. A big blind that was posted short still has to be called in full.
 Chips chipsNeededToCall(const RoundObj& round, int seat);

@@ -97,8 +97,8 @@ private:
     void checkBooked(const TablePlayer& player, const DecisionDataVO& decision) {
         const int seat = decision.playerIndex;
         const auto& turn = round().turnObj;
-        EXPECT_EQ(player.pot(), winnable(round())) << "the pot after seat " << seat << " moved";
-        if (unmatchedStake(round()))
+        EXPECT_EQ(player.pot(), winnable(TableGame::engine().pokerSave())) << "the pot after seat " << seat << " moved";
+        if (unmatchedStake(TableGame::engine().pokerSave()))
             ++unmatchedShownBack;
         if (decision.action == DecisionType::FOLD || !nobodyCanAnswer(round(), seat))
             return;

@@ -223,7 +223,7 @@ TEST_F(TableElementsTest, ATournamentStartsByItselfAndFillsAnEmptySeatBetweenHan
 }
 
 TEST_F(TableElementsTest, AHouseCountsInTheBetButNotInThePot) {
-    const auto house = std::make_shared<PokerPlayerHouseDataVO>(PokerPlayerHouseDataVO{.value = 500});
+    const auto house = std::make_shared<PokerPlayerHouseDataVO>(PokerPlayerHouseDataVO{.value = 150});
     arrange(game().getPokerGameData())->type = PokerGameTypes::CASH_GAME;
     arrange(game().getPlayerFromSeat(3))->house = {house, std::make_shared<PokerPlayerHouseDataVO>(*house)};
     enterRoom();
@@ -231,9 +231,9 @@ TEST_F(TableElementsTest, AHouseCountsInTheBetButNotInThePot) {
     wait(3);
     EXPECT_EQ(findAll<HouseKeyStack>()[3]->numChildren(), 2);
 
-    sendNotification(PROCESS_USER_ACTION, ProcessUserActionParamVO{DecisionType::RAISE, 20, 3, {{house}, 500}});
+    sendNotification(PROCESS_USER_ACTION, ProcessUserActionParamVO{DecisionType::RAISE, 20, 3, {{house}, 150}});
     waitFor(PENDING_NEXT_PLAYER_DECISION);
-    EXPECT_EQ(player.bets()[3], 520);
+    EXPECT_EQ(player.bets()[3], 170);
     EXPECT_EQ(player.pot(), 32);
     EXPECT_EQ(findAll<HouseKeyStack>()[3]->numChildren(), 1);
 

@@ -108,16 +108,16 @@ TEST_P(TableSpeedTest, CallCheckBetAndRaiseToAShowdown) {
     opponent(3, CALL, raise - 10);
     EXPECT_TRUE(slot(3, 1).cardClosed());
 
-    const auto stacksBefore = player.stacks();
     playOn();
     wait(0.4);
     EXPECT_THAT(textsIn(slot(3, 1)), ElementsAre("K"));
     EXPECT_TRUE(slot(4, 1).cardClosed());
     EXPECT_EQ(player.caption(USER), word("pokerTermWinner"));
-    EXPECT_EQ(player.stacks(), stacksBefore) << "paid before the chips have moved";
+    const BySeat paid{{0, 200}, {1, 196}, {2, 128 + raise}, {3, 176 - raise}, {4, 200}};
+    EXPECT_EQ(player.stacks(), paid) << "the winner is marked beside the stack that the hand leaves it";
 
     waitFor(DEALER_CLEANING_TABLE);
-    EXPECT_EQ(player.stacks(), (BySeat{{0, 200}, {1, 196}, {2, 128 + raise}, {3, 176 - raise}, {4, 200}}));
+    EXPECT_EQ(player.stacks(), paid);
     waitFor(ROUND_STARTED);
     EXPECT_EQ(player.caption(4), firstName);
 }

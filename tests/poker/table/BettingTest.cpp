@@ -56,6 +56,41 @@ TEST_F(ShortStack, RaisingAllInBelowTheBetIsRememberedAsACall) {
     }
 }
 
+using UncalledPart = TableFixture;
+
+/// Seat 1 posts the small blind of 4 and seat 2 the big blind of 8; seat 0 bets. The part of its bet that no seat still
+/// to act could match with all it has is known at once, and grows as such seats fold.
+TEST_F(UncalledPart, IsKnownAsSoonAsNoSeatStillToActCouldMatchIt) {
+    struct Step {
+        int seat;
+        DecisionType action;
+        Chips chips;
+        Chips uncalled;
+    };
+    const struct {
+        const char* name;
+        std::vector<Chips> stacks;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"beyond every other stack", {300, 60, 60}, {{0, RAISE, 100, 40}}},
+        {"a fold leaves the short stack, whose fold leaves the big blind",
+         {300, 200, 100},
+         {{0, RAISE, 150, 0}, {1, FOLD, 0, 150 - 100}, {2, FOLD, 0, 150 - 8}}},
+        {"the short stack calls all in", {300, 200, 100}, {{0, RAISE, 150, 0}, {1, FOLD, 0, 50}, {2, CALL, 92, 50}}},
+        {"the big stack matches it", {300, 200, 100}, {{0, RAISE, 150, 0}, {1, CALL, 146, 0}, {2, FOLD, 0, 0}}},
+    };
+    for (const auto& [name, stacks, steps] : cases) {
+        SCOPED_TRACE(name);
+        start(makeGame(stacks, 0, 0));
+        for (const auto& [seat, action, chips, uncalled] : steps) {
+            act(seat, action, chips);
+            const auto part = engine->uncalledExcess();
+            EXPECT_EQ(part ? part->chips : 0, uncalled) << "after seat " << seat;
+            EXPECT_TRUE(!part || part->seat == 0);
+        }
+    }
+}
+
 using NobodyToAnswer = TableFixture;
 
 /// Seat 2 goes all in for 100 and seat 1 folds: whatever seat 0 puts in beyond the call, nobody could match.

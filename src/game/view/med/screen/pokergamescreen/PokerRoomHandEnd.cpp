@@ -56,9 +56,8 @@ double payoutDelayMS(const PokerGameProxy& game) {
     return rankingLength(game) == 1 ? PAYOUT_DELAY_UNCONTESTED_MS : PAYOUT_DELAY_MS;
 }
 
-/// A big stack is told by the engine after the payout, but the boxes show the stacks before it: a winner who went all
-/// in shows none. The caption stands only over a stack that is big among those shown, by the engine's own measure:
-/// twice the others' average, of those with chips.
+/// A big stack is told by the engine after the payout; the caption stands only over a stack that was big among those
+/// shown before it, by the engine's own measure: twice the others' average, of those with chips.
 bool showsABigStack(const TableSeats& seats, int seat) {
     std::map<int, Chips> shown;
     for (const int each : seats.usedSeats())
@@ -129,6 +128,9 @@ void PokerRoomScreenMed::showResult(const Ptr<PokerRoundCompleteDataVO>& result)
         if (mood != PokerPlayerStates::NERVOUS &&
             (mood != PokerPlayerStates::BIG_STACK_BULLY || showsABigStack(scene().seats(), seat)))
             scene().seats().animatePlayerMood(mood, seat);
+    // The engine has paid: whatever comes over the boxes now, the captions, the winners' marks, the user's plate or the
+    // game's last message, they show the stacks as the hand leaves them. The pot and the bets stay until the chips fly.
+    updateAllChipAmountsInPlayerStatePopups();
     _lastCompletedRoundData = result;
     showHands(*result);
 

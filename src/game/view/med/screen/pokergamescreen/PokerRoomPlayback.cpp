@@ -18,6 +18,8 @@
 #include "platform/mvc/Facade.hpp"
 #include "poker/PokerModel.hpp"
 
+#include <ranges>
+
 namespace boxcar {
 
 namespace {
@@ -78,6 +80,8 @@ bool hasClosedOpponent(const PokerGameProxy& game) {
 
 void PokerRoomScreenMed::startHand(const PokerRoundDataVO& round) {
     scene().setRoundSkipped(false);
+    // Before the blinds, which may already be more than a short stack can match.
+    _shownBack.clear();
     setPlayerCards(game(), round);
     scene().cards().playDealCardsToPlayersAnimation(round.smallBlindSeat, round.filledSeats);
     scene().marks().updateBlindMarks(round.playerDealing, round.smallBlindSeat, round.bigBlindSeat, round.roundNumber);
@@ -92,7 +96,7 @@ void PokerRoomScreenMed::startHand(const PokerRoundDataVO& round) {
                 box->updateRank(player->rank);
     updateTableKeys();
 
-    _isTableCleaned = _isBustedPlayersRemoved = _isExcessShownBack = false;
+    _isTableCleaned = _isBustedPlayersRemoved = false;
     scene().seats().hideResult();
     hud().unlockConsumeButton();
     unlockRoomHud();
@@ -119,15 +123,26 @@ void PokerRoomScreenMed::showDecision(DecisionDataVO& decision) {
 }
 
 /// The payout gives it back at the end; the table shows it back as soon as nobody can match it, so that the pot
-/// reads what can be won.
+/// reads what can be won. A fold of the last seat that could have matched more gives back more.
 void PokerRoomScreenMed::showUncalledExcess() {
-    const auto excess = game().getPokerModel().uncalledExcess();
-    if (!excess || std::exchange(_isExcessShownBack, true))
-        return;
-    scene().pot().increasePotValue(-excess->chips);
-    if (const auto field = scene().seats().betField(excess->seat))
-        field->setAmount(field->getAmount() - excess->chips);
-    showStack(excess->seat);
+    std::map<int, Chips> excess;
+    if (const auto unmatched = game().getPokerModel().uncalledExcess())
+        excess[unmatched->seat] = unmatched->chips;
+    const auto before = std::exchange(_shownBack, excess);
+    excess.insert(before.begin(), before.end());
+    for (const auto& seat : std::views::keys(excess)) {
+        const Chips change = shownBackBy(seat) - (before.contains(seat) ? before.at(seat) : 0);
+        if (change == 0)
+            continue;
+        scene().pot().increasePotValue(-change);
+        if (const auto field = scene().seats().betField(seat))
+            field->setAmount(field->getAmount() - change);
+        showStack(seat);
+    }
+}
+
+Chips PokerRoomScreenMed::shownBackBy(int seat) const {
+    return _shownBack.contains(seat) ? _shownBack.at(seat) : 0;
 }
 
 void PokerRoomScreenMed::showBet(const DecisionDataVO& decision) {
@@ -160,7 +175,7 @@ void PokerRoomScreenMed::restoreHand(const PokerTableStateDataVO& state) {
     scene().marks().updateBlindMarks(round.playerDealing, round.smallBlindSeat, round.bigBlindSeat, 1);
 
     scene().pot().setPotValue(state.pot);
-    _isExcessShownBack = false;
+    _shownBack.clear();
     for (const int seat : state.playingSeats)
         scene().cards().placeCardToPlayer(seat);
     for (const auto& [seat, bet] : state.seatBets)
@@ -197,14 +212,13 @@ void PokerRoomScreenMed::updateTableKeys() {
             scene().seats().updateKeys(seated->playerNumber, seated->possessionCount());
 }
 
-/// The engine waits for the table, so its stacks are never ahead of what has been shown, except between the result
-/// of a hand and its payout. The players' records lag a decision behind.
+/// The engine waits for the table, so its stacks are never ahead of what has been shown; the result of a hand shows
+/// them paid. The players' records lag a decision behind.
 void PokerRoomScreenMed::showStack(int seat) {
     const auto& engine = game().getPokerModel();
     // Once paid, the stack holds it.
     const bool isPaid = !engine.pokerSave().roundObj || engine.pokerSave().roundObj->paid;
-    const auto excess = _isExcessShownBack && !isPaid ? engine.uncalledExcess() : std::nullopt;
-    const Chips back = excess && excess->seat == seat ? excess->chips : 0;
+    const Chips back = isPaid ? 0 : shownBackBy(seat);
     if (const auto& seated = engine.players().at(seat))
         scene().seats().onlyUpdateChipsInPlayerStatePopup(seat, seated->chipAmount + back);
 }

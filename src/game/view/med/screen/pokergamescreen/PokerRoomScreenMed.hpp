@@ -4,6 +4,8 @@
 #include "game/view/med/screen/BaseScreenMed.hpp"
 #include "records/Chips.hpp"
 
+#include <map>
+
 namespace boxcar {
 
 class DelayedCall;
@@ -81,6 +83,7 @@ private:
     void updateTableKeys();
     void showStack(int seat);
     void showUncalledExcess();
+    Chips shownBackBy(int seat) const;
 
     // The end of a hand: PokerRoomHandEnd.cpp
     void showResult(const Ptr<PokerRoundCompleteDataVO>& result);
@@ -96,8 +99,9 @@ private:
     // The next hand waits for both.
     bool _isTableCleaned = false;
     bool _isBustedPlayersRemoved = false;
-    /// The stake that nobody could match has been taken out of the pot and shown back by its owner.
-    bool _isExcessShownBack = false;
+    /// The stake that nobody can match, taken out of the pot and shown back by its owner, by seat. It grows as the
+    /// seats that could have matched it fold.
+    std::map<int, Chips> _shownBack;
     Ptr<DelayedCall> _leaveRoomAfterTimeOutDelayedRef;
 };
 
