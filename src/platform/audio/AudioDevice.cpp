@@ -1,18 +1,19 @@
 #include "platform/audio/AudioDevice.hpp"
 
+#include "platform/audio/SoundServerStream.hpp"
 #include "platform/runtime/LoadedLibrary.hpp"
 
 #include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
+
+#include <cstdlib>
+#include <string_view>
 
 namespace boxcar {
 
 namespace {
 
 constexpr int STEREO = 2;
-/// 43 ms: a card's sound still comes with the card, a busy machine has time to fill the buffer, and the sound's
-/// thread wakes half as often as with 21 ms, which at rest was a third of its cost.
-constexpr int BUFFER_FRAMES = 2048;
 /// SDL converts to whatever the hardware wants.
 constexpr int NO_FORMAT_CHANGES = 0;
 
@@ -51,25 +52,47 @@ bool openOutput() {
         return false;
     // Without a sound card, ALSA would fill the log with the details of its search for one.
     snd_lib_error_set_handler(ignoreAlsaMessage);
-    const int result =
-        sound->openAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_FRAMES, nullptr, NO_FORMAT_CHANGES);
+    const int result = sound->openAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, STEREO, AudioDevice::BUFFER_FRAMES, nullptr,
+                                              NO_FORMAT_CHANGES);
     snd_lib_error_set_handler(nullptr);
     return result == 0;
 }
 
+std::string_view environment(const char* variable) {
+    const char* const value = std::getenv(variable);
+    return value ? value : "";
+}
+
+/// Unless the sound is left to SDL, or SDL is told to use another driver than the sound server's.
+bool mayUseServer() {
+    const std::string_view driver = environment("SDL_AUDIODRIVER");
+    return environment("BOXCAR_SOUND_OUTPUT") != "sdl" && (driver.empty() || driver.starts_with("pulse"));
+}
+
 } // namespace
 
-AudioDevice::AudioDevice(Source source) : _source(std::move(source)), _isOpen(openOutput()) {
+AudioDevice::AudioDevice(Source source) : _source(std::move(source)) {
+    // SDL's PulseAudio driver leaves the size of the server's requests to the server, which asks for a quarter of
+    // the buffer at a time.
+    if (mayUseServer())
+        _stream = SoundServerStream::open(_source, BUFFER_FRAMES);
+    if (_stream)
+        return;
+    _isSdlOpen = openOutput();
     // SDL_mixer's own channels need whole files decoded and cannot loop from an offset, so ours come in by its hook.
-    if (_isOpen)
+    if (_isSdlOpen)
         soundLibrary()->hookMusic(fillBuffer, &_source);
 }
 
 AudioDevice::~AudioDevice() {
-    if (!_isOpen)
+    if (!_isSdlOpen)
         return;
     soundLibrary()->hookMusic(nullptr, nullptr);
     soundLibrary()->closeAudio();
+}
+
+bool AudioDevice::isOpen() const {
+    return _stream ? _stream->isPlaying() : _isSdlOpen;
 }
 
 } // namespace boxcar
