@@ -193,17 +193,18 @@ def figures(build):
                 f"{measured['gameWakes']:.0f} + {measured['serverWakes']:.0f} a s")
 
     stream, sdl = taps["0"], taps["1"]
-    # No longer than through SDL's stream in the same run, within what one tap's timing varies.
+    # No longer than through SDL's stream in the same run, within what the means of one run's taps vary.
     slack = 2
+    than_sdl = f"SDL's + {slack} ms or less"
     return [
         ("Idle menu through a sound server", f"{both('stream'):.2f} %", "1.5 % or less", both("stream") <= 1.5),
         note("game + server, wake-ups", usage("stream")),
         note("dummy driver, same run", f"{idle['dummy']['game']:.2f} %, {idle['dummy']['gameWakes']:.0f} a s"),
         note("SDL's stream", usage("sdl")),
         note("SDL's, 128 ms asked", usage("sdl-latency")),
-        ("Tap to the sound server, mean", f"{stream['takenMs']:.0f} ms", "SDL's or less",
+        ("Tap to the sound server, mean", f"{stream['takenMs']:.0f} ms", than_sdl,
          stream["takenMs"] <= sdl["takenMs"] + slack),
-        ("Tap to the sound server, slowest", f"{stream['takenMaxMs']:.0f} ms", "SDL's or less",
+        ("Tap to the sound server, slowest", f"{stream['takenMaxMs']:.0f} ms", than_sdl,
          stream["takenMaxMs"] <= sdl["takenMaxMs"] + slack),
         note("SDL's stream, same run", f"{sdl['takenMs']:.0f} ms, {sdl['takenMaxMs']:.0f} ms"),
         note("SDL's, 128 ms asked", f"{taps['2']['takenMs']:.0f} ms, {taps['2']['takenMaxMs']:.0f} ms"),

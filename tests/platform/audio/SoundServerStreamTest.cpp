@@ -1,6 +1,7 @@
 #include "platform/audio/AudioDevice.hpp"
 #include "support/TemporaryDirectory.hpp"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -23,18 +24,27 @@ using testing::Ge;
 /// Long enough for anything that works; the server's null sink renders up to 2 s ahead while it has no stream.
 constexpr auto PATIENCE = 20s;
 
-pid_t spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment) {
+/// With `isQuiet`, what it says goes nowhere.
+pid_t spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment,
+            bool isQuiet = false) {
     std::vector<char*> arguments, variables;
     for (const auto& argument : command)
         arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);
-    for (char** variable = environ; *variable; ++variable)
-        variables.push_back(*variable);
+    // The first of two with one name counts.
     for (const auto& variable : environment)
         variables.push_back(const_cast<char*>(variable.c_str()));
+    for (char** variable = environ; *variable; ++variable)
+        variables.push_back(*variable);
     variables.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (isQuiet)
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t process = 0;
-    if (posix_spawnp(&process, arguments[0], nullptr, nullptr, arguments.data(), variables.data()) != 0)
+    const int result = posix_spawnp(&process, arguments[0], &actions, nullptr, arguments.data(), variables.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (result != 0)
         throw std::runtime_error("Cannot start " + command[0]);
     return process;
 }
@@ -63,7 +73,9 @@ public:
                          "--log-target=stderr", "--log-level=error", "-L",
                          "module-null-sink sink_name=test format=float32le rate=48000 channels=2", "-L",
                          "module-native-protocol-unix auth-anonymous=1 socket=" + socket().string()},
-                        {"HOME=" + _folder.path().string(), "XDG_RUNTIME_DIR=" + _folder.path().string()});
+                        {"HOME=" + _folder.path().string(), "XDG_RUNTIME_DIR=" + _folder.path().string()},
+                        // It complains of every piece that it copies to the recorder, which works all the same.
+                        true);
         setenv("PULSE_SERVER", ("unix:" + socket().string()).c_str(), 1);
         setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
         waitUntil([this] { return std::filesystem::exists(socket()); });
