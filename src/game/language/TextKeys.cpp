@@ -53,7 +53,7 @@ constexpr std::string_view GAME_TEXTS[] = {
     "Txt_HelpChap3Text7", "Txt_HelpChap3Title8", "Txt_HelpChap3Text8", "Txt_HelpChap3Title9", "Txt_HelpChap3Text9",
     "Txt_HelpChap3Title10", "Txt_HelpChap3Text10", "Txt_HelpChap3Title11", "Txt_HelpChap3Text11",
     "Txt_HelpChap3Title12", "Txt_HelpChap3Text12", "Txt_HelpChap3Title13", "Txt_HelpChap3Text13", "Txt_HelpChap3Text14",
-    "Txt_HelpChap3Text15", "Txt_HelpChap3Text16", "Txt_HelpChap4Title1",
+    "Txt_HelpChap3Text15", "Txt_HelpChap3Text16", "Txt_HelpChap3Title17", "Txt_HelpChap3Text17", "Txt_HelpChap4Title1",
     "Txt_HelpChap4Text1", "Txt_HelpChap4Title2", "Txt_HelpChap4Text2", "Txt_HelpChap4Title3", "Txt_HelpChap4Text3",
     "Txt_HelpChap4Text5",
     "Txt_HelpChap5Title1", "Txt_HelpChap5Text1",

@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(, LanguageTables, testing::ValuesIn(TABLES),
 TEST(TextCatalogue, DeclaresEachKeyOnceAndNoActionId) {
     const BaseLanguage empty("{}");
     EXPECT_EQ(empty.entries().size(), textKeys().size());
-    EXPECT_EQ(std::ranges::count(textKeys(), TextUse::Game, &TextKey::use), 301);
+    EXPECT_EQ(std::ranges::count(textKeys(), TextUse::Game, &TextKey::use), 303);
     // With the tactics lesson's offer for a user who went all in.
     EXPECT_EQ(std::ranges::count(textKeys(), TextUse::WiderGame, &TextKey::use), 548);
     for (const auto* action : {"check", "fold", "call", "allin", "raise", "bet", "winner", "smallBlind", "bigBlind"})

@@ -19,6 +19,7 @@
 #include "poker/PokerModel.hpp"
 
 #include <fstream>
+#include <iterator>
 #include <ranges>
 #include <set>
 
@@ -647,6 +648,21 @@ std::vector<std::string> instructionFaults(const TutorialPopup& bubble, const Le
     return faults;
 }
 
+/// A bubble read after the hand was shown down speaks only of the cards still face up: a rank that it names shows on
+/// some card of the board or a seat.
+std::vector<std::string> showdownFaults(const TutorialPopup& bubble, const LessonGame& game, const TableMoment& table,
+                                        const CardWords& words) {
+    if (proxy<PokerGameProxy>().getPokerModel().rankedHandCount() < 2)
+        return {};
+    std::vector<std::string> faults;
+    const std::string text = bubble.params().header + "\n" + bubble.params().message;
+    for (const int rank : namedIn(text, words, amountsOn(game)).ranks)
+        if (std::ranges::none_of(table.faces(), [&](const auto& face) { return face.rank == rank; }))
+            faults.push_back("the bubble speaks of the showdown's " + std::to_string(rank) +
+                             "s, which no card shows face up");
+    return faults;
+}
+
 /// The thirteen tables, with the language of the words by which their cards are found.
 const std::pair<LanguageTable, std::string_view> TABLES[] = {
     {LanguageTable::Eng, "en"},     {LanguageTable::Chinese, "zh"}, {LanguageTable::Indonesian, "id"},
@@ -766,6 +782,8 @@ std::vector<std::string> coveredBy(const TutorialPopup& bubble, const LessonGame
                 cards.push_back({seat, order});
 
     std::vector<std::string> covered = instructionFaults(bubble, game);
+    std::ranges::move(showdownFaults(bubble, game, table, CARD_WORDS.at(languageOf(locale))),
+                      std::back_inserter(covered));
     for (const auto& [part, area] : partsOf(bubble, game)) {
         auto neededHere = needed;
         if (part == "the bubble")
@@ -901,7 +919,7 @@ TEST_P(LessonSheet, NoBubbleCoversWhatItsStepNeeds) {
             writeRow(sheet, name, *offer, game);
         game.student.next();
     }
-    EXPECT_EQ(bubbles, 56);
+    EXPECT_EQ(bubbles, 57);
     EXPECT_EQ(offers, 4);
 }
 
@@ -939,7 +957,7 @@ TEST_P(LessonSheetAllIn, AfterAnAllInOnTheTurnTheTacticsLessonAsksTheUserForNoth
     // Before the flop, twice on the flop, and the turn's bet; the river's bet and the bubble that asks for it pass.
     EXPECT_EQ(asked, 4);
     EXPECT_EQ(std::ranges::count(shown, "3.11"), 0);
-    EXPECT_EQ(shown.size(), 14U);
+    EXPECT_EQ(shown.size(), 15U);
 }
 
 const auto SHAPES =

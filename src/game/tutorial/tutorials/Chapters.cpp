@@ -293,7 +293,9 @@ TacticTutorial::TacticTutorial() {
         pointTableCards(say(12), 5),
         openPopupStepWithPoint(say(13), {258, 340}, ARROW_UP),
 
-        dealerState(), // payout
+        dealerState(), // showdown
+        // Read over the hands shown: the table gathers them once the lesson is over, at every speed.
+        openPopupStep(say(17)),
     };
 }
 
