@@ -186,7 +186,7 @@ TEST_P(LanguageLooks, AFirstStartAndAllFiveLessonsFitTheScreen) {
     visitSheets();
     _student.playToEnd();
     inspect<PokerGameEndMessage>("finish");
-    EXPECT_EQ(bubbles, 47);
+    EXPECT_EQ(bubbles, 57);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -79,11 +79,11 @@ const std::map<std::string_view, std::size_t> LIST_LENGTHS = {
 };
 
 const std::map<std::string_view, TextList> BUTTONS_ASKED_FOR = {
-    {"pokerTermCall", {"1Text7", "1Text18", "2Text6", "3Text3", "3Text6", "4Text1"}},
-    {"pokerTermCheck", {"1Text15", "1Text20", "2Text3", "2Text8", "3Text4"}},
-    {"pokerTermBet", {"1Text11", "2Text12", "3Text8", "3Text11"}},
+    {"pokerTermCall", {"1Text22", "1Text18", "2Text6", "3Text3", "3Text6", "4Text5"}},
+    {"pokerTermCheck", {"1Text24", "1Text25", "2Text3", "2Text8", "3Text14"}},
+    {"pokerTermBet", {"1Text23", "2Text14", "3Text15", "3Text16"}},
     {"pokerTermRaise", {"4Text3"}},
-    {"pokerTermAllin", {"3Text11"}},
+    {"pokerTermAllin", {"2Text14", "3Text15", "3Text16", "4Text3"}},
 };
 
 const std::map<LanguageTable, TextList> UNSET_KEYS = {
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(, LanguageTables, testing::ValuesIn(TABLES),
 TEST(TextCatalogue, DeclaresEachKeyOnceAndNoActionId) {
     const BaseLanguage empty("{}");
     EXPECT_EQ(empty.entries().size(), textKeys().size());
-    EXPECT_EQ(std::ranges::count(textKeys(), TextUse::Game, &TextKey::use), 292);
+    EXPECT_EQ(std::ranges::count(textKeys(), TextUse::Game, &TextKey::use), 303);
     // With the tactics lesson's offer for a user who went all in.
     EXPECT_EQ(std::ranges::count(textKeys(), TextUse::WiderGame, &TextKey::use), 548);
     for (const auto* action : {"check", "fold", "call", "allin", "raise", "bet", "winner", "smallBlind", "bigBlind"})

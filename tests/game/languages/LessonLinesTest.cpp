@@ -308,7 +308,7 @@ TEST_P(LessonLines, EveryLineOfEveryBubbleEndsWhereItsLanguageLetsItBreak) {
         read("offer-" + std::to_string(++offers), *LessonPlayer::shownBubble());
         _student.next();
     }
-    EXPECT_EQ(bubbles, 47);
+    EXPECT_EQ(bubbles, 57);
     EXPECT_EQ(offers, 4);
 }
 

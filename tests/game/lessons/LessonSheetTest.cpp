@@ -19,6 +19,7 @@
 #include "poker/PokerModel.hpp"
 
 #include <fstream>
+#include <iterator>
 #include <ranges>
 #include <set>
 
@@ -231,13 +232,28 @@ public:
         return names;
     }
 
-    /// What shows of a seat: the texts of its box, its chips and the marks of its face-up cards.
+    /// What shows of a seat beside its cards: the texts of its box and its chips.
     std::vector<Landmark> partsOfSeat(int seat) const {
         const std::string prefix = "seat " + std::to_string(seat);
         auto parts = all(prefix + "'s box");
         for (auto& chips : all(prefix + "'s chips"))
             parts.push_back(std::move(chips));
         return parts;
+    }
+
+    /// The card's back, which tells that its seat is still in the hand.
+    std::optional<Rect> backOf(Slot slot) const {
+        const auto found = all(slotName(slot) + " (face down)");
+        return found.empty() ? std::nullopt : std::optional(found.front().bounds);
+    }
+
+    /// The opponents that still hold cards.
+    std::set<int> seatsInHand() const {
+        std::set<int> seats;
+        for (const auto& [seat, cards] : _cards)
+            if (seat != USER && seat != DEALER && !cards.empty())
+                seats.insert(seat);
+        return seats;
     }
 
     /// The rank on a face-up card, and its suit: the small sign in the corner and the large one in the middle.
@@ -375,9 +391,11 @@ std::vector<Landmark> partsOf(const TutorialPopup& bubble, const LessonGame& gam
 struct Subjects {
     /// Their rank and a suit sign must show.
     std::vector<Slot> cards;
-    /// Their box, chips and face-up cards must show.
+    /// Their box, chips and cards must show.
     std::set<int> seats;
     bool dealerButton = false;
+    /// Whether a sentence speaks of the seats as a group, whatever else it names.
+    bool group = false;
 };
 
 /// Whether the character is a Thai vowel or tone mark, written on the letter before it.
@@ -485,7 +503,9 @@ Subjects subjectsNamedIn(const std::string& text, const std::map<int, std::strin
         for (const auto& face : table.faces())
             if (face.slot.seat != USER && face.slot.seat != DEALER && ranks.contains(face.rank))
                 holders.insert(face.slot.seat);
+        bool saysWho = false;
         const auto said = [&](int seat) {
+            saysWho = true;
             if (seat != USER && (holders.empty() || holders.contains(seat)))
                 subjects.seats.insert(seat);
         };
@@ -497,7 +517,7 @@ Subjects subjectsNamedIn(const std::string& text, const std::map<int, std::strin
         }
         for (int seat = 0; seat < SEATS; ++seat)
             if (seat != USER && TablePlayer::scene().seats().infoBox(seat) && speaks(nameAt(seat)))
-                subjects.seats.insert(seat);
+                said(seat);
         if (speaks(translate("instSmBlind")))
             said(round.smallBlind);
         if (speaks(translate("instBgBlind")))
@@ -506,9 +526,19 @@ Subjects subjectsNamedIn(const std::string& text, const std::map<int, std::strin
         if (speaks(buttonWord, splitCharacters(buttonWord).size()) ||
             std::ranges::any_of(words.button, [&](auto word) { return speaks(word); })) {
             subjects.dealerButton = true;
+            saysWho = true;
             if (model.dealerSeat() != USER)
                 subjects.seats.insert(model.dealerSeat());
         }
+        // A group is the seats that its sentence names, "two players checked", or else every seat still in the hand:
+        // "four players still to act", "the others", "weaker hands".
+        const std::string plain = plainText(sentence);
+        const bool group =
+            std::ranges::any_of(words.groups, [&](auto stem) { return names(plain, stem, words.spaced); });
+        subjects.group = subjects.group || group;
+        if (group && !saysWho)
+            for (const int seat : table.seatsInHand())
+                subjects.seats.insert(seat);
     }
     return subjects;
 }
@@ -541,6 +571,96 @@ Subjects subjectsOf(const TutorialPopup& bubble, const LessonGame& game, const T
                 subjects.seats.insert(seat);
         }
     return subjects;
+}
+
+/// The words on each action control, by the keys of the table.
+const std::pair<std::string_view, std::vector<std::string_view>> CAPTIONS[] = {
+    {Tags::CALL, {"pokerTermCall", "pokerTermCheck"}},
+    {Tags::RAISE, {"pokerTermBet", "pokerTermRaise", "pokerTermAllin"}},
+    {Tags::FOLD, {"pokerTermFold"}},
+    {Tags::FOLD_SKIP, {"pokerTermFoldandskip"}},
+};
+
+/// Whether the text writes the caption as the control shows it: in capitals, or in quotes where the script has no case.
+bool writesCaption(std::string_view text, const std::string& caption) {
+    std::string kept;
+    for (const auto& character : splitCharacters(text))
+        if (character != "\u2060")
+            kept += character;
+    const bool hasCase = toLowerCase(caption) != caption;
+    constexpr std::string_view QUOTES[] = {"\"", "“", "「", "«", "„"};
+    for (auto at = kept.find(caption); at != std::string::npos; at = kept.find(caption, at + 1)) {
+        const auto before = splitCharacters(kept.substr(0, at));
+        const auto after = splitCharacters(kept.substr(at + caption.size(), 4));
+        if (hasCase ? (before.empty() || !isLetter(before.back())) && (after.empty() || !isLetter(after.front()))
+                    : !before.empty() && std::ranges::find(QUOTES, before.back()) != std::end(QUOTES))
+            return true;
+    }
+    return false;
+}
+
+/// The controls that the bubble tells the user to use on the coming turn, by their captions, with the slider where the
+/// turn lets it set the bet. Whether the turn asks for them is for the table to show.
+std::vector<std::string_view> instructedControls(const TutorialPopup& bubble) {
+    const auto asked = askedControls();
+    if (asked.empty())
+        return {};
+    const std::string text = bubble.params().header + "\n" + bubble.params().message;
+    std::vector<std::string_view> told;
+    for (const auto& [tag, keys] : CAPTIONS)
+        if (std::ranges::any_of(keys, [&](auto key) { return writesCaption(text, toUpperCase(translate(key))); }))
+            told.push_back(tag);
+    if (std::ranges::find(told, Tags::RAISE) != told.end() &&
+        std::ranges::find(asked, Tags::BET_SCROLLER) != asked.end())
+        told.push_back(Tags::BET_SCROLLER);
+    return told;
+}
+
+/// How far the object shows through, as its own alpha and that of all that holds it.
+double shownAlpha(const DisplayObject& object) {
+    double alpha = 1;
+    for (const DisplayObject* each = &object; each; each = each->parent())
+        alpha *= each->alpha();
+    return alpha;
+}
+
+/// An instruction is read while its control is drawn, lit and in reach, and an arrow at the control bar points at what
+/// the instruction names.
+std::vector<std::string> instructionFaults(const TutorialPopup& bubble, const LessonGame& game) {
+    std::vector<std::string> faults;
+    const auto told = instructedControls(bubble);
+    for (const auto tag : told) {
+        const auto control = game.find(tag);
+        if (!control)
+            faults.push_back("the bubble asks for " + std::string(tag) + ", which is not drawn");
+        else if (shownAlpha(*control) < 1)
+            faults.push_back("the bubble asks for " + std::string(tag) + ", which is not lit");
+        else if (!game.canTouch(*control))
+            faults.push_back("the bubble asks for " + std::string(tag) + ", which a touch does not reach");
+    }
+    if (const auto tip = bubble.arrowTip(); tip && !told.empty()) {
+        const TableMoment table(game);
+        for (const auto& name : table.namesAt(*tip))
+            if (std::ranges::find(ACTION_BUTTONS, name) != std::end(ACTION_BUTTONS) &&
+                std::ranges::find(told, name) == told.end())
+                faults.push_back("its arrow points at " + name + ", which the bubble does not ask for");
+    }
+    return faults;
+}
+
+/// A bubble read after the hand was shown down speaks only of the cards still face up: a rank that it names shows on
+/// some card of the board or a seat.
+std::vector<std::string> showdownFaults(const TutorialPopup& bubble, const LessonGame& game, const TableMoment& table,
+                                        const CardWords& words) {
+    if (proxy<PokerGameProxy>().getPokerModel().rankedHandCount() < 2)
+        return {};
+    std::vector<std::string> faults;
+    const std::string text = bubble.params().header + "\n" + bubble.params().message;
+    for (const int rank : namedIn(text, words, amountsOn(game)).ranks)
+        if (std::ranges::none_of(table.faces(), [&](const auto& face) { return face.rank == rank; }))
+            faults.push_back("the bubble speaks of the showdown's " + std::to_string(rank) +
+                             "s, which no card shows face up");
+    return faults;
 }
 
 /// The thirteen tables, with the language of the words by which their cards are found.
@@ -589,6 +709,8 @@ void expectEveryTableTellsTheSame(const std::string& name, const TutorialPopup& 
                 tellers[slotName(slot)].push_back(language);
         if (subjects.dealerButton)
             tellers["the dealer button"].push_back(language);
+        if (subjects.group)
+            tellers["a group of seats"].push_back(language);
     }
     texts.setLangXML(tables.front());
     for (const auto& [subject, named] : tellers) {
@@ -617,6 +739,10 @@ void expectEverySeatNameable(const LessonGame& game) {
         EXPECT_TRUE(isMove || isName) << "seat " << seat << "'s box shows \"" << caption
                                       << "\", which no bubble could name";
     }
+}
+
+double areaOf(const Rect& rect) {
+    return rect.width * rect.height;
 }
 
 /// What the bubble covers of what its step needs: the pot's amount, the speed button, every caption, the buttons that
@@ -655,7 +781,9 @@ std::vector<std::string> coveredBy(const TutorialPopup& bubble, const LessonGame
             if (table.marksOf({seat, order}))
                 cards.push_back({seat, order});
 
-    std::vector<std::string> covered;
+    std::vector<std::string> covered = instructionFaults(bubble, game);
+    std::ranges::move(showdownFaults(bubble, game, table, CARD_WORDS.at(languageOf(locale))),
+                      std::back_inserter(covered));
     for (const auto& [part, area] : partsOf(bubble, game)) {
         auto neededHere = needed;
         if (part == "the bubble")
@@ -668,6 +796,12 @@ std::vector<std::string> coveredBy(const TutorialPopup& bubble, const LessonGame
             if (const auto marks = table.marksOf(slot); marks && marks->areHiddenBy(area))
                 covered.push_back(part + " hides the rank or suit of " + slotName(slot));
         }
+        // A back still tells that the seat holds cards while an edge or the arrow lies across it.
+        for (const int seat : subjects.seats)
+            for (const int order : {1, 2})
+                if (const auto back = table.backOf({seat, order});
+                    back && (area.contains(back->center()) || areaOf(back->intersected(area)) * 3 > areaOf(*back)))
+                    covered.push_back(part + " covers " + slotName({seat, order}) + " (face down)");
     }
     return covered;
 }
@@ -785,7 +919,7 @@ TEST_P(LessonSheet, NoBubbleCoversWhatItsStepNeeds) {
             writeRow(sheet, name, *offer, game);
         game.student.next();
     }
-    EXPECT_EQ(bubbles, 47);
+    EXPECT_EQ(bubbles, 57);
     EXPECT_EQ(offers, 4);
 }
 
@@ -823,7 +957,7 @@ TEST_P(LessonSheetAllIn, AfterAnAllInOnTheTurnTheTacticsLessonAsksTheUserForNoth
     // Before the flop, twice on the flop, and the turn's bet; the river's bet and the bubble that asks for it pass.
     EXPECT_EQ(asked, 4);
     EXPECT_EQ(std::ranges::count(shown, "3.11"), 0);
-    EXPECT_EQ(shown.size(), 12U);
+    EXPECT_EQ(shown.size(), 15U);
 }
 
 const auto SHAPES =

@@ -7,11 +7,13 @@
 #include "game/pokergame/ai/PokerRoundCompleteDataVO.hpp"
 #include "game/view/med/ControlledTriggerList.hpp"
 #include "game/view/med/StopTutorialButtonMed.hpp"
+#include "game/view/med/screen/pokergamescreen/PokerCardMed.hpp"
 #include "game/view/ui/TutorialNextButtonOffer.hpp"
 #include "game/view/ui/screen/mainmenu/MainMenuScreen.hpp"
 #include "game/view/ui/screen/roompoker/PokerRoomMenu.hpp"
 #include "game/view/ui/screen/roompoker/element/BetControl.hpp"
 #include "game/view/ui/screen/roompoker/element/PlayerMoodText.hpp"
+#include "game/view/ui/screen/roompoker/element/PokerCard.hpp"
 #include "game/view/ui/screen/roompoker/element/PokerGameEndMessage.hpp"
 #include "game/view/ui/screen/roompoker/popup/HandInfo.hpp"
 #include "game/view/ui/screen/splash/UpsellScreen.hpp"
@@ -44,13 +46,13 @@ struct Outcome {
 
 // clang-format off
 const Outcome SCRIPTED[] = {
-    {BASICS, 48, {"1.01", "1.02", "1.03", "1.04", "1.05", "1.06", "1.07", "1.09", "1.10", "1.11", "1.12", "1.13", "1.14",
-                  "1.15", "1.18", "1.19", "1.20", "1.21"}, {176, 176, 76, 192, 280}},
-    {CARD_COMBINATIONS, 37, {"2.01", "2.02", "2.03", "2.04", "2.05", "2.06", "2.07", "2.08", "2.09", "2.10", "2.12",
-                             "2.13"}, {192, 184, 148, 192, 184}},
-    {TACTICS, 44, {"3.01", "3.02", "3.03", "3.04", "3.05", "3.06", "3.07", "3.08", "3.09", "3.10", "3.11", "3.12",
-                   "3.13"}, {168, 184, 204, 176, 168}},
-    {BLUFF, 20, {"4.01", "4.02", "4.03"}, {192, 192, 140, 192, 184}},
+    {BASICS, 55, {"1.01", "1.02", "1.03", "1.04", "1.05", "1.06", "1.07", "1.22", "1.09", "1.10", "1.11", "1.23", "1.12",
+                  "1.13", "1.14", "1.15", "1.24", "1.18", "1.19", "1.20", "1.25", "1.21"}, {176, 176, 76, 192, 280}},
+    {CARD_COMBINATIONS, 39, {"2.01", "2.02", "2.03", "2.04", "2.05", "2.06", "2.07", "2.08", "2.09", "2.10", "2.12",
+                             "2.14", "2.13"}, {192, 184, 148, 192, 184}},
+    {TACTICS, 48, {"3.01", "3.02", "3.03", "3.04", "3.14", "3.05", "3.06", "3.07", "3.08", "3.15", "3.09", "3.10",
+                   "3.11", "3.16", "3.12", "3.13", "3.17"}, {168, 184, 204, 176, 168}},
+    {BLUFF, 21, {"4.01", "4.05", "4.02", "4.03"}, {192, 192, 140, 192, 184}},
 };
 // clang-format on
 
@@ -146,8 +148,10 @@ TEST_F(Lessons, AnyBetFinishesTheLessonAndWinsIt) {
             const auto chips = stacks();
             auto bubbles = outcome.bubbles;
             // All in on the turn, the user has nothing left to bet on the river, and is not asked to.
-            if (outcome.chapter == TACTICS && bet == Move::ALL_IN)
+            if (outcome.chapter == TACTICS && bet == Move::ALL_IN) {
                 std::erase(bubbles, "3.11");
+                std::erase(bubbles, "3.16");
+            }
             EXPECT_EQ(read, bubbles);
             EXPECT_EQ(countOf(TUTORIAL_FINISHED), 1);
             EXPECT_EQ(std::reduce(chips.begin(), chips.end()), 900);
@@ -186,6 +190,13 @@ TEST_F(Lessons, EveryEndingSendsItsMessageOnceAndShowsItOnce) {
             backToTheTable();
         }
     }
+}
+
+/// Whether the card at that seat shows its face on the table.
+bool isFaceUp(int seat, int order) {
+    const auto name = std::string(PokerCardMed::NAME_PREFIX) + PokerCardMed::slotOf(seat, order);
+    const auto card = mediator<PokerCardMed>(name).cardDisplay();
+    return card->stage() && card->isVisible() && !card->cardClosed();
 }
 
 /// All in on the turn of the tactics lesson, the betting ends there: every opponent still in calls and shows down,
@@ -244,11 +255,15 @@ TEST_P(AllInTactics, TheBubblesTheOfferAndTheCaptionsTellThatPath) {
     EXPECT_EQ(moods.at(USER), PokerPlayerStates::BIG_STACK_BULLY);
     EXPECT_EQ(bullies, 0);
 
-    // The offer names every hand that the flush beat: here also the straight of the seat that folds on the main
-    // path's river.
+    // The showdown is told over every hand that the flush beat: here also the straight of the seat that folds on the
+    // main path's river.
+    ASSERT_TRUE(LessonPlayer::shownBubble());
+    EXPECT_EQ(LessonPlayer::shownBubble()->params().message, translate("Txt_HelpChap3Text17"));
+    for (const int order : {1, 2})
+        EXPECT_TRUE(isFaceUp(3, order));
     game.student.playToEnd();
     const std::string ending = offer();
-    EXPECT_THAT(toLowerCase(ending), testing::HasSubstr(toLowerCase(translate("Straight"))));
+    EXPECT_EQ(ending, translate("Txt_HelpChap3RepeatTextAllIn"));
     EXPECT_TRUE(game.shows(ending));
 }
 
@@ -277,6 +292,26 @@ TEST_F(Lessons, TheyRunAtTheFastestSpeedToo) {
     tap("x1");
     tap("x2");
     playAndExpect(SCRIPTED[2]);
+}
+
+TEST_F(Lessons, TheShowdownIsToldOverTheHandsShownAtEverySpeed) {
+    for (const bool fastest : {false, true}) {
+        SCOPED_TRACE(fastest ? "x3" : "x1");
+        student.choose(TACTICS);
+        if (fastest) {
+            tap("x1");
+            tap("x2");
+        }
+        student.playTo("3.17");
+        // However quick the table, the three jacks it names stay up while it stands.
+        wait(10);
+        ASSERT_TRUE(LessonPlayer::shownBubble());
+        EXPECT_EQ(LessonPlayer::shownBubble()->params().message, translate("Txt_HelpChap3Text17"));
+        for (const int order : {1, 2})
+            EXPECT_TRUE(isFaceUp(0, order));
+        student.playToEnd();
+        EXPECT_TRUE(LessonPlayer::isNextLessonOffered());
+    }
 }
 
 TEST(RealDeal, EndsAndCountsWhateverTheUserDoes) {

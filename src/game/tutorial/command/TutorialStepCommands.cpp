@@ -65,9 +65,18 @@ void PokerHudDisableTutorialStepCMD::execute(const Notification&) {
     gateControls(turn);
 }
 
+namespace {
+
+/// A bubble whose step names no title key has none: looked up, the empty key would give a blank title.
+std::string titleOf(const OpenPopupTutorialStepDataVO& step) {
+    return step.header.empty() ? std::string() : translate(step.header);
+}
+
+} // namespace
+
 void OpenPopupTutorialStepCMD::execute(const Notification&) {
     const auto& step = currentStep<OpenPopupTutorialStepDataVO>();
-    sendNotification(ADD_TUTORIAL_POPUP_ON_QUEUE, TutorialPopupDataVO{.header = translate(step.header),
+    sendNotification(ADD_TUTORIAL_POPUP_ON_QUEUE, TutorialPopupDataVO{.header = titleOf(step),
                                                                       .message = translate(step.message),
                                                                       .isTappingOnOKRequired = true,
                                                                       .isButtonRequested = true});
@@ -76,7 +85,7 @@ void OpenPopupTutorialStepCMD::execute(const Notification&) {
 void OpenPopupWithPointTutorialStepCMD::execute(const Notification&) {
     const auto& step = currentStep<OpenPopupWithPointTutorialStepDataVO>();
     sendNotification(ADD_TUTORIAL_POPUP_ON_QUEUE,
-                     TutorialPopupDataVO{.header = translate(step.header),
+                     TutorialPopupDataVO{.header = titleOf(step),
                                          .message = translate(step.message),
                                          .point = step.point,
                                          .direction = step.direction,

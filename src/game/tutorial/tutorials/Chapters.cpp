@@ -49,7 +49,9 @@ Steps basicsBeforeTheFlop(ChapterKeys say) {
         openPopupStepWithPoint(say(6), {440, 60}, ARROW_LEFT),
         // It calls the user's cards weak while every hand lies face up.
         explainMoveStep(say(7)),
+        pointToCallButton(say.instruction(22)),
         pokerHudDisable(CALL_BUTTON),
+        closeCurrentTutorialPopup(),
         npcDesicion(3, CALL),
         npcDesicion(4, CALL),
         npcDesicion(0, CALL, 2),
@@ -67,7 +69,9 @@ Steps basicsOnTheFlop(ChapterKeys say) {
         pointTableCards(say(10), 3),
         // The user's pair leads the face-up hands.
         explainMoveStep(say(11)),
+        pointToBetButton(say.instruction(23)),
         pokerHudDisable(RAISE_BUTTON),
+        closeCurrentTutorialPopup(),
         npcDesicion(3, FOLD),
         // Without an arrow: beside the folding seat, the bubble would lie on its chips or on the user's cards.
         openPopupStep(say(12)),
@@ -85,7 +89,9 @@ Steps basicsOnTheTurn(ChapterKeys say) {
         pointTableCards(say(14), 4),
         npcDesicion(0, CHECK),
         npcDesicion(1, CHECK),
-        pointToCallButton(say(15)),
+        // Nobody has bet, and every seat's hand lies face up.
+        explainMoveStep(say(15)),
+        pointToCallButton(say.instruction(24)),
         pokerHudDisable(CALL_BUTTON),
         closeCurrentTutorialPopup(),
         npcDesicion(4, RAISE),
@@ -107,7 +113,9 @@ Steps basicsOnTheRiver(ChapterKeys say) {
         npcDesicion(1, CHECK),
         // A pair of sevens is weak against the face-up hands.
         explainMoveStep(say(20)),
+        pointToCallButton(say.instruction(25)),
         pokerHudDisable(CALL_BUTTON),
+        closeCurrentTutorialPopup(),
         npcDesicion(4, CHECK),
         openPopupStep(say(21)),
 
@@ -199,7 +207,9 @@ CardCombinationsTutorial::CardCombinationsTutorial() {
         npcDesicion(1, CHECK),
         // Nothing beats the user's straight, among the face-up hands.
         explainMoveStep(say(12)),
+        pointToBetBar(say.instruction(14)),
         pokerHudDisable(RAISE_BUTTON, WITH_SLIDER),
+        closeCurrentTutorialPopup(),
         npcDesicion(4, FOLD),
         npcDesicion(1, FOLD),
         openPopupStep(say(13)),
@@ -241,7 +251,9 @@ TacticTutorial::TacticTutorial() {
         npcDesicion(3, CHECK),
 
         dealerState(), // flop
-        pointToCallButton(say(4)),
+        // The four seats still to act stay in view.
+        explainMoveStep(say(4)),
+        pointToCallButton(say.instruction(14)),
         pokerHudDisable(CALL_BUTTON),
         closeCurrentTutorialPopup(),
         npcDesicion(3, CALL),
@@ -256,7 +268,9 @@ TacticTutorial::TacticTutorial() {
 
         dealerState(), // turn
         pointTableCards(say(7), 4),
-        pointToBetButton(say(8)),
+        // The seats that a bet may make fold stay in view.
+        explainMoveStep(say(8)),
+        pointToBetButton(say.instruction(15)),
         pokerHudDisable(RAISE_BUTTON, WITH_SLIDER),
         closeCurrentTutorialPopup(),
         npcDesicion(3, CALL),
@@ -268,7 +282,9 @@ TacticTutorial::TacticTutorial() {
         pointTableCards(say(9), 5),
         // Without an arrow: it speaks of the board, not of the tab, and below the tab it would lie on the board.
         openPopupStep(say(10)),
-        pointToBetBar(say(11)),
+        // The seats whose weaker hands may call stay in view.
+        explainMoveStep(say(11)),
+        pointToBetBar(say.instruction(16)),
         pokerHudDisable(RAISE_BUTTON, WITH_SLIDER),
         closeCurrentTutorialPopup(),
         npcDesicion(3, FOLD),
@@ -277,7 +293,9 @@ TacticTutorial::TacticTutorial() {
         pointTableCards(say(12), 5),
         openPopupStepWithPoint(say(13), {258, 340}, ARROW_UP),
 
-        dealerState(), // payout
+        dealerState(), // showdown
+        // Read over the hands shown: the table gathers them once the lesson is over, at every speed.
+        openPopupStep(say(17)),
     };
 }
 
@@ -303,8 +321,10 @@ BluffTutorial::BluffTutorial() {
         startHand(),
         npcDesicion(0, CALL),
         npcDesicion(1, CALL),
-        // At the big blind that the call matches: over the call button the bubble would hide that seat.
-        pointAtBetToCall(say(1), BETTOR_ON_THE_RIGHT),
+        // The seats whose better hands a bluff makes fold stay in view.
+        explainMoveStep(say(1)),
+        // At the big blind that the call matches.
+        pointAtBetToCall(say.instruction(5), BETTOR_ON_THE_RIGHT),
         pokerHudDisable(CALL_BUTTON),
         closeCurrentTutorialPopup(),
         npcDesicion(3, CALL),

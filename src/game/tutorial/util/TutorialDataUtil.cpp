@@ -55,6 +55,10 @@ BubbleKeys ChapterKeys::operator()(int bubble) const {
     return {prefix + "Text" + std::to_string(bubble), prefix + "Title" + std::to_string(bubble)};
 }
 
+BubbleKeys ChapterKeys::instruction(int bubble) const {
+    return {(*this)(bubble).text, {}};
+}
+
 CardDataVO getCard(int value, CardType type) {
     return require(proxy<CardProxy>().getCardByValueAndType(value, type), "card");
 }

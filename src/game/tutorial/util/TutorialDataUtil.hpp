@@ -20,6 +20,8 @@ struct ChapterKeys {
     int chapter;
 
     BubbleKeys operator()(int bubble) const;
+    /// The keys of a bubble that only says what to tap, beside its control: it has no title.
+    BubbleKeys instruction(int bubble) const;
 };
 
 CardDataVO getCard(int value, CardType type);
@@ -43,8 +45,8 @@ Step openPopupStepWithPoint(const BubbleKeys& keys, Point point, ArrowDirection 
 Step pointTableCards(const BubbleKeys& keys, int cardNumber);
 Step pointHandInfo(const BubbleKeys& keys);
 Step pointCurrentHandInfo(const BubbleKeys& keys);
-/// Tells the move that the user's next turn asks for, and waits to be read before the control bar shows: over the
-/// control bar, a bubble would hide the cards of seats that its words set against the user's.
+/// Tells why the user's next turn makes its move, and waits to be read before the control bar shows: over the control
+/// bar, a bubble would hide the seats that its words speak of. A short bubble at the control then says what to tap.
 Step explainMoveStep(const BubbleKeys& keys);
 
 // Bubbles that ask for a tap. They have no button, and stay until `closeCurrentTutorialPopup`.
