@@ -12,6 +12,9 @@ namespace boxcar {
 
 namespace {
 
+/// Of OpenGL's `glGetString`.
+constexpr unsigned GL_RENDERER = 0x1F01;
+
 [[noreturn]] void throwSystemError(const std::string& what) {
     const std::string displayError = DisplayErrors::takeLast();
     throw WindowError(what + ": " + SDL_GetError() +
@@ -125,7 +128,8 @@ Window::Window(const Descriptor& app, const RuntimeOptions& options)
 }
 
 void Window::open() {
-    _drawsOnProcessor = painterAsked() == "cpu";
+    const std::string_view asked = painterAsked();
+    _drawsOnProcessor = asked == "cpu";
     if (_drawsOnProcessor)
         _flags &= ~SDL_WINDOW_OPENGL;
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -136,6 +140,10 @@ void Window::open() {
     _window.reset(window, SDL_DestroyWindow);
     try {
         recreateContext();
+        if (asked.empty() && isSoftwareRenderer(_openGlName)) {
+            _drawsOnProcessor = true;
+            recreateContext();
+        }
         // Loading takes a moment: a coloured window says at once that the game is on its way, a black one that it
         // hangs.
         showBackground();
@@ -174,6 +182,10 @@ void Window::recreateContext() {
     if (!context)
         throwSystemError("Cannot draw with OpenGL");
     _context.reset(context, SDL_DestroyRenderer);
+    // SDL's renderer has made its context current.
+    if (auto* const name = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString")))
+        if (const char* const renderer = name(GL_RENDERER))
+            _openGlName = renderer;
     _backend = std::make_shared<GpuPaintBackend>(_context);
     _presenter = std::make_unique<Presenter>(_window.get(), context, _copiesWholeFrames);
 }

@@ -32,7 +32,8 @@ public:
     /// changes a few thousand pixels a frame: on a machine of many cores, waking the threads past this many costs more
     /// processor time than sharing the pixels out saves, and a busy frame comes no sooner.
     static constexpr int MOST_RASTERISER_THREADS = 8;
-    /// Set to "cpu" or "gpu", it forces that back end; otherwise the processor draws where OpenGL is only software.
+    /// Set to "cpu" or "gpu", it forces that back end; otherwise the processor draws where OpenGL is only software,
+    /// since it draws there anyway, at several times the cost.
     static constexpr const char* PAINTER_VARIABLE = "BOXCAR_PAINTER";
 
     /// Whether OpenGL of that `GL_RENDERER` is drawn by the processor anyway.
@@ -117,6 +118,8 @@ private:
     bool _isHeadless;
     /// Chosen when the window opens.
     bool _drawsOnProcessor = false;
+    /// OpenGL's own name for what draws it (`GL_RENDERER`), once a context has been made.
+    std::string _openGlName;
     bool _copiesWholeFrames;
     bool _isShrunkToFit = false;
     bool _needsRepaint = false;
