@@ -1,6 +1,7 @@
 #include "platform/display/CpuPaintBackend.hpp"
 
 #include "platform/display/AtlasDecoder.hpp"
+#include "platform/runtime/Window.hpp"
 
 #include <SDL.h>
 #include <pixman.h>
@@ -44,6 +45,28 @@ pixman_color_t colorOf(std::uint32_t argb) {
     return {channel(16), channel(8), channel(0), channel(24)};
 }
 
+/// An image of its own over a page's pixels, for one band: several bands draw from and into one page at once, each with
+/// its own transform.
+struct PageView {
+    explicit PageView(pixman_image_t* page)
+        : image(page ? pixman_image_create_bits(pixman_image_get_format(page), pixman_image_get_width(page),
+                                                pixman_image_get_height(page), pixman_image_get_data(page),
+                                                pixman_image_get_stride(page))
+                     : nullptr) {
+        if (image) {
+            pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+            // As the GPU clamps its textures to their edges.
+            pixman_image_set_repeat(image, PIXMAN_REPEAT_PAD);
+        }
+    }
+    PageView(const PageView&) = delete;
+    ~PageView() {
+        if (image)
+            pixman_image_unref(image);
+    }
+    pixman_image_t* image;
+};
+
 struct Solid {
     explicit Solid(pixman_color_t color) : image(pixman_image_create_solid_fill(&color)) {}
     Solid(const Solid&) = delete;
@@ -51,8 +74,10 @@ struct Solid {
     Image* image;
 };
 
+} // namespace
+
 /// Where a quad lies, as its two triangles cover pixels: rows of pixels whose centres lie within.
-class Coverage {
+class CpuPaintBackend::Coverage {
 public:
     explicit Coverage(const PaintBackend::Vertex* corners)
         : _origin{corners[0].x, corners[0].y}, _across{corners[1].x - _origin.x, corners[1].y - _origin.y},
@@ -109,6 +134,8 @@ private:
     Point _down;
 };
 
+namespace {
+
 /// From the target's pixels to the page's texels, as the quad's corners and their places in the page give.
 std::optional<pixman_transform_t> texelsOf(const PaintBackend::Vertex* corners, Image* page) {
     const double width = pixman_image_get_width(page);
@@ -150,9 +177,6 @@ std::unique_ptr<PaintBackend::Store> CpuPaintBackend::makeStore(int width, int h
     store->image = pixman_image_create_bits(PAGE_FORMAT, width, height, nullptr, width * 4);
     if (!store->image)
         throw std::runtime_error("Cannot make a page of " + std::to_string(width) + "x" + std::to_string(height));
-    pixman_image_set_filter(store->image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    // As the GPU clamps its textures to their edges.
-    pixman_image_set_repeat(store->image, PIXMAN_REPEAT_PAD);
     return store;
 }
 
@@ -172,8 +196,6 @@ std::unique_ptr<PaintBackend::Store> CpuPaintBackend::adopt(PagePixels pixels) {
         pixman_image_create_bits(PAGE_FORMAT, pixels.width(), pixels.height(),
                                  reinterpret_cast<std::uint32_t*>(pixels.bytes().data()), pixels.width() * 4);
     store->adopted = std::move(pixels);
-    pixman_image_set_filter(store->image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    pixman_image_set_repeat(store->image, PIXMAN_REPEAT_PAD);
     return store;
 }
 
@@ -197,7 +219,7 @@ CpuPaintBackend::Image* CpuPaintBackend::windowImage() {
 }
 
 void CpuPaintBackend::setTarget(Store* target) {
-    _isWindow = !target;
+    finish();
     _target = target ? storeOf(*target).image : windowImage();
 }
 
@@ -206,14 +228,13 @@ Size CpuPaintBackend::targetSize() const {
 }
 
 void CpuPaintBackend::fill(std::uint32_t argb, const std::optional<Box>& box) {
-    const pixman_color_t color = colorOf(argb);
     const Size size = targetSize();
     const Box all{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
     const Box within = box ? box->intersected(all) : all;
     if (within.isEmpty())
         return;
-    const pixman_box32_t pixels{within.x, within.y, within.x + within.width, within.y + within.height};
-    pixman_image_fill_boxes(PIXMAN_OP_SRC, _target, &color, 1, &pixels);
+    _commands.push_back({.fill = argb, .box = within});
+    _waitingPixels += 1.0 * within.width * within.height;
 }
 
 void CpuPaintBackend::drawQuads(std::span<const Vertex> corners, Store* page, const std::optional<Box>& clip,
@@ -223,12 +244,63 @@ void CpuPaintBackend::drawQuads(std::span<const Vertex> corners, Store* page, co
     const Box bounds = clip ? clip->intersected(all) : all;
     if (bounds.isEmpty())
         return;
-    Image* const pageImage = page ? storeOf(*page).image : nullptr;
+    _commands.push_back({.box = bounds,
+                         .first = _corners.size(),
+                         .count = corners.size(),
+                         .page = page ? storeOf(*page).image : nullptr,
+                         .blend = blend});
+    _corners.insert(_corners.end(), corners.begin(), corners.end());
     for (std::size_t quad = 0; quad + 6 <= corners.size(); quad += 6)
-        drawQuad(&corners[quad], pageImage, bounds, blend);
+        if (const Box box = Coverage(&corners[quad]).box().intersected(bounds); !box.isEmpty())
+            _waitingPixels += 1.0 * box.width * box.height;
 }
 
-void CpuPaintBackend::drawQuad(const Vertex* corners, Image* page, const Box& bounds, Blend blend) {
+void CpuPaintBackend::finish() {
+    if (_commands.empty())
+        return;
+    const Size size = targetSize();
+    const int height = static_cast<int>(size.height);
+    const int bands = _waitingPixels < LEAST_BANDED_PIXELS
+                          ? 1
+                          : std::clamp(std::min(Window::usableCores(), MOST_BANDS), 1, std::max(1, height / 16));
+    if (bands > 1 && (!_workers || _workers->count() != bands))
+        _workers = std::make_unique<BandWorkers>(bands);
+    _bands.resize(std::max<std::size_t>(_bands.size(), bands));
+    for (int band = 0; band < bands; ++band)
+        _bands[band].pixels = {0, height * band / bands, static_cast<int>(size.width),
+                               height * (band + 1) / bands - height * band / bands};
+    const auto draw = [&](int band) {
+        // Of its own, as pixman keeps what it has worked out about an image in it.
+        const PageView target(_target);
+        _bands[band].target = target.image;
+        for (const Command& command : _commands)
+            run(command, _bands[band]);
+    };
+    if (bands > 1)
+        _workers->run(draw);
+    else
+        draw(0);
+    _commands.clear();
+    _corners.clear();
+    _waitingPixels = 0;
+}
+
+void CpuPaintBackend::run(const Command& command, Band& band) {
+    const Box bounds = command.box.intersected(band.pixels);
+    if (bounds.isEmpty())
+        return;
+    if (command.fill) {
+        const pixman_color_t color = colorOf(*command.fill);
+        const pixman_box32_t pixels{bounds.x, bounds.y, bounds.x + bounds.width, bounds.y + bounds.height};
+        pixman_image_fill_boxes(PIXMAN_OP_SRC, band.target, &color, 1, &pixels);
+        return;
+    }
+    const PageView page(command.page);
+    for (std::size_t quad = command.first; quad + 6 <= command.first + command.count; quad += 6)
+        drawQuad(&_corners[quad], page.image, bounds, command.blend, band);
+}
+
+void CpuPaintBackend::drawQuad(const Vertex* corners, Image* page, const Box& bounds, Blend blend, Band& band) {
     const Coverage coverage(corners);
     if (coverage.isFlat())
         return;
@@ -236,7 +308,8 @@ void CpuPaintBackend::drawQuad(const Vertex* corners, Image* page, const Box& bo
     if (box.isEmpty())
         return;
     const auto [red, green, blue, alpha] = corners[0].color;
-    if (alpha == 0 && blend == Blend::OVER && (!page || (red | green | blue) == 0))
+    const std::uint32_t argb = std::uint32_t{alpha} << 24 | red << 16 | green << 8 | blue;
+    if (argb == 0 && blend == Blend::OVER)
         return;
 
     std::optional<Solid> colour;
@@ -247,43 +320,73 @@ void CpuPaintBackend::drawQuad(const Vertex* corners, Image* page, const Box& bo
             return;
         pixman_image_set_transform(page, &*transform);
     } else {
-        colour.emplace(colorOf(std::uint32_t{alpha} << 24 | red << 16 | green << 8 | blue));
+        colour.emplace(colorOf(argb));
         source = colour->image;
     }
-    // A tint multiplies each channel on its own, while what lies beneath fades by the alpha alone: two steps then.
-    const bool isTinted = page && blend == Blend::OVER && (red != alpha || green != alpha || blue != alpha);
-    std::optional<Solid> fade;
-    if (page && alpha != 255)
-        fade.emplace(pixman_color_t{0, 0, 0, static_cast<std::uint16_t>(alpha * 0x101)});
-    std::optional<Solid> tint;
-    if (isTinted) {
-        tint.emplace(colorOf(std::uint32_t{alpha} << 24 | red << 16 | green << 8 | blue));
-        pixman_image_set_component_alpha(tint->image, 1);
+    // Beyond a turned quad's edges, keeping only what it covers would clear the target: row by row there.
+    if (!coverage.isUpright() && blend == Blend::KEEP_COVERED) {
+        const Solid fade(colorOf(argb));
+        for (int y = box.y; y < box.y + box.height; ++y)
+            if (const Box row = coverage.row(y).intersected(box); !row.isEmpty())
+                pixman_image_composite32(PIXMAN_OP_IN_REVERSE, source, page ? fade.image : nullptr, band.target, row.x,
+                                         row.y, 0, 0, row.x, row.y, row.width, row.height);
+        return;
     }
 
-    const auto composite = [&](const Box& pixels) {
-        const Box part = pixels.intersected(box);
-        if (part.isEmpty())
-            return;
-        Image* const mask = fade ? fade->image : nullptr;
-        if (isTinted) {
-            pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, source, mask, _target, part.x, part.y, 0, 0, part.x, part.y,
-                                     part.width, part.height);
-            pixman_image_composite32(PIXMAN_OP_ADD, source, tint->image, _target, part.x, part.y, 0, 0, part.x, part.y,
-                                     part.width, part.height);
-            return;
-        }
-        const pixman_op_t op = blend == Blend::OVER ? PIXMAN_OP_OVER : PIXMAN_OP_IN_REVERSE;
-        pixman_image_composite32(op, source, mask, _target, part.x, part.y, 0, 0, part.x, part.y, part.width,
-                                 part.height);
+    // The quad's colour multiplies its page: as a mask, whose alpha fades it, or each channel on its own for a tint.
+    // A turned quad's mask also holds where it lies, so that it is one composite rather than one for each row.
+    const std::uint32_t maskColor = page ? argb : 0xFFFFFFFF;
+    const bool isTinted = page && blend == Blend::OVER && (red != alpha || green != alpha || blue != alpha);
+    std::optional<Solid> solidMask;
+    Image* mask = nullptr;
+    if (!coverage.isUpright()) {
+        mask = coverageMask(coverage, box, maskColor, isTinted, band.mask);
+    } else if (maskColor != 0xFFFFFFFF) {
+        solidMask.emplace(colorOf(maskColor));
+        mask = solidMask->image;
+    }
+    const auto composite = [&](pixman_op_t op, bool isPerChannel) {
+        if (mask)
+            pixman_image_set_component_alpha(mask, isPerChannel);
+        pixman_image_composite32(op, source, mask, band.target, box.x, box.y, 0, 0, box.x, box.y, box.width,
+                                 box.height);
     };
-    if (coverage.isUpright())
-        return composite(box);
-    for (int y = box.y; y < box.y + box.height; ++y)
-        composite(coverage.row(y));
+    // What lies beneath fades by the alpha alone, while a tint multiplies each channel: two steps then.
+    if (isTinted) {
+        composite(PIXMAN_OP_OUT_REVERSE, false);
+        composite(PIXMAN_OP_ADD, true);
+    } else {
+        composite(blend == Blend::OVER ? PIXMAN_OP_OVER : PIXMAN_OP_IN_REVERSE, false);
+    }
+    if (mask && !solidMask)
+        pixman_image_unref(mask);
+}
+
+CpuPaintBackend::Image* CpuPaintBackend::coverageMask(const Coverage& coverage, const Box& box, std::uint32_t color,
+                                                      bool isPerChannel, std::vector<std::uint32_t>& mask) {
+    // A quarter of the bytes where only the alpha counts. Rows are whole words, as pixman wants them.
+    const int bytes = isPerChannel ? 4 : 1;
+    const std::size_t stride = (std::size_t{1} * bytes * box.width + 3) / 4 * 4;
+    mask.resize((stride * box.height + 3) / 4);
+    auto* const pixels = reinterpret_cast<std::uint8_t*>(mask.data());
+    for (int y = box.y; y < box.y + box.height; ++y) {
+        std::uint8_t* const line = pixels + (y - box.y) * stride;
+        const Box row = coverage.row(y).intersected(box);
+        const int from = row.isEmpty() ? 0 : row.x - box.x;
+        const int to = row.isEmpty() ? 0 : from + row.width;
+        std::memset(line, 0, bytes * from);
+        if (isPerChannel)
+            std::fill_n(reinterpret_cast<std::uint32_t*>(line) + from, to - from, color);
+        else
+            std::memset(line + from, static_cast<int>(color >> 24), to - from);
+        std::memset(line + bytes * to, 0, stride - bytes * to);
+    }
+    return pixman_image_create_bits(isPerChannel ? PIXMAN_a8r8g8b8 : PIXMAN_a8, box.width, box.height, mask.data(),
+                                    static_cast<int>(stride));
 }
 
 Bitmap CpuPaintBackend::readTarget() {
+    finish();
     const int width = pixman_image_get_width(_target);
     const int height = pixman_image_get_height(_target);
     const int stride = pixman_image_get_stride(_target);

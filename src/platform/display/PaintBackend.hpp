@@ -71,6 +71,8 @@ public:
                            Blend blend) = 0;
     /// All of the target, as premultiplied RGBA; the window's is opaque.
     virtual Bitmap readTarget() = 0;
+    /// Before the window is shown: what was drawn is in it.
+    virtual void finish() {}
 };
 
 } // namespace boxcar

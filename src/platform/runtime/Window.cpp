@@ -263,6 +263,7 @@ void Window::handleWindowEvent(int event, Runtime& runtime) {
 }
 
 void Window::present(const std::vector<Rect>& areas) {
+    _backend->finish();
     _presenter->present(areas);
     _needsRepaint = false;
     ++_frameCount;
