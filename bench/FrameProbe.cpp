@@ -1,11 +1,13 @@
 // Preloaded into the real program, it adds a line to the log for each frame that is complete, and one more for the
-// first that is not black. A frame reaches the window by a swap, or by rectangles copied out of the back buffer.
+// first that is not black. A frame reaches the window by a swap, by rectangles copied out of the back buffer, or by
+// rectangles of the window's own framebuffer where the processor draws.
 
 #include "Measures.hpp"
 
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -45,7 +47,35 @@ void copyRectangle(void* display, unsigned long drawable, int x, int y, int widt
         noteFrame(isPicture);
 }
 
+/// Whether the middle of the window's own framebuffer is anything but black, the first time it is not.
+bool finishesFirstPicture(SDL_Window* window) {
+    const SDL_Surface* const surface = SDL_GetWindowSurface(window);
+    if (hasShownPicture || !surface)
+        return false;
+    Uint32 pixel = 0;
+    std::memcpy(&pixel,
+                static_cast<const Uint8*>(surface->pixels) + surface->pitch * (surface->h / 2) + 4 * (surface->w / 2),
+                sizeof pixel);
+    return (pixel & 0x00FFFFFF) != 0;
+}
+
 } // namespace
+
+int SDL_UpdateWindowSurface(SDL_Window* window) {
+    static auto* const update = next<int(SDL_Window*)>("SDL_UpdateWindowSurface");
+    const bool isPicture = finishesFirstPicture(window);
+    const int result = update(window);
+    noteFrame(isPicture);
+    return result;
+}
+
+int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+    static auto* const update = next<int(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
+    const bool isPicture = finishesFirstPicture(window);
+    const int result = update(window, rects, count);
+    noteFrame(isPicture);
+    return result;
+}
 
 void SDL_RenderPresent(SDL_Renderer* renderer) {
     static auto* const present = next<void(SDL_Renderer*)>("SDL_RenderPresent");

@@ -138,8 +138,22 @@ void idleMainMenu(benchmark::State& state) {
     state.counters["peakMB"] = game.peakMegabytes();
 }
 
+/// The peak of memory up to the idle main menu, drawn by the back end that the argument names: the GPU's (0) or the
+/// processor's (1).
+void peakUpToTheMenu(benchmark::State& state) {
+    setenv("BOXCAR_PAINTER", state.range(0) != 0 ? "cpu" : "gpu", 1);
+    while (state.KeepRunning()) {
+        RunningGame game;
+        game.waitFor(MENU_LINE);
+        game.watch(2000);
+        state.counters["peakMB"] = game.peakMegabytes();
+    }
+    unsetenv("BOXCAR_PAINTER");
+}
+
 BENCHMARK(launchToSplash)->Arg(1)->Arg(0)->Iterations(11)->Unit(benchmark::kMillisecond);
 BENCHMARK(idleMainMenu)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(peakUpToTheMenu)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

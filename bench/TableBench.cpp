@@ -65,7 +65,9 @@ private:
             return;
 
         painter.submit(nullptr);
-        finishDrawing(runtime().window().context().get());
+        // The processor has drawn it by now.
+        if (const auto& context = runtime().window().context())
+            finishDrawing(context.get());
         runtime().window().present();
         // As the stage does: what the frame did not show goes to the GPU once it is on the screen.
         if (TexturePage::hasWaitingPages())
@@ -79,22 +81,32 @@ private:
     int _changedFrames = 0;
 };
 
-/// One lesson at the highest speed and 60 frames a second, from its first card to its end.
+/// The back ends, as the second argument of a benchmark names them.
+constexpr const char* PAINTERS[] = {"gpu", "cpu"};
+
+/// One lesson at the highest speed and 60 frames a second, from its first card to its end, drawn by the back end of
+/// the second argument. The processor time of the lesson is that of all threads, the drawing threads among them.
 void lessonFrames(benchmark::State& state) {
+    setenv(Window::PAINTER_VARIABLE, PAINTERS[state.range(1)], 1);
     TimedGame game;
     game.student.table.frame = 1.0 / 60;
     game.student.enterTable();
     game.student.choose(TutorialId::ALL.at(state.range(0) - 1));
     game.takeFrames();
+    const Stopwatch lesson(CLOCK_PROCESS_CPUTIME_ID);
     while (state.KeepRunning())
         game.student.playToEnd();
 
+    const double lessonCpuMs = lesson.milliseconds();
     const auto frames = game.takeFrames();
     state.counters = {{"frames", static_cast<double>(frames.work.size())},
                       {"workMs", median(frames.work)},
                       {"work99Ms", percentile(frames.work, 99)},
                       {"frameMs", median(frames.whole)},
-                      {"frameCpuMs", median(frames.wholeCpu)}};
+                      {"frame99Ms", percentile(frames.whole, 99)},
+                      {"frameCpuMs", median(frames.wholeCpu)},
+                      {"lessonCpuMs", lessonCpuMs}};
+    state.SetLabel(PAINTERS[state.range(1)]);
 }
 
 /// From the first touch of a new player on the start button to the first complete frame of the table.
@@ -171,7 +183,10 @@ void tableAtRest(benchmark::State& state) {
         state.SkipWithError("The table moved on while it was watched");
 }
 
-BENCHMARK(lessonFrames)->DenseRange(1, TutorialId::ALL.size())->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(lessonFrames)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, static_cast<int>(TutorialId::ALL.size()), 1), {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK(tableAtRest)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(menuToTable)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(manyGames)->Iterations(100)->Unit(benchmark::kMillisecond);

@@ -98,18 +98,25 @@ int largestStep(const Bitmap& before, const Bitmap& after) {
     return largest;
 }
 
+/// How each benchmark's argument draws the game: the GPU's back end presented the default way, the same forced to copy
+/// the whole frame each time, and the processor's back end.
+const std::vector<std::string> WAYS_OF_DRAWING[] = {
+    {"BOXCAR_PAINTER=gpu"}, {"BOXCAR_PAINTER=gpu", "BOXCAR_WHOLE_FRAMES=1"}, {"BOXCAR_PAINTER=cpu"}};
+/// For the names of pictures.
+constexpr const char* WAY_NAMES[] = {"", "whole-copy-", "processor-"};
+
 /// The real deal at the default speed, with no bubble up, waiting for the player's move while the figures sway, in a
-/// window of 1280x720, presented the default way or, with the argument 1, forced to copy the whole frame each time. For
-/// 10 s the processor time of all the game's threads, of its main thread alone and of the X server, is read from the
-/// kernel's counts; the frames are those that the frame probe saw presented. Then the sway is recorded from the window.
+/// window of 1280x720, drawn in the way that the argument names (`WAYS_OF_DRAWING`). For 10 s the processor time of all
+/// the game's threads, of its main thread alone and of the X server, is read from the kernel's counts; the frames are
+/// those that the frame probe saw presented. Then the sway is recorded from the window.
 void tableAtRestInAWindow(benchmark::State& state) {
     constexpr auto SETTLING = std::chrono::seconds(2), WATCHED = std::chrono::seconds(10);
     Logger::setSink([](std::string_view) {});
     test::Desktop desktop;
     const test::TemporaryDirectory dataHome;
     std::vector<std::string> environment{"LD_PRELOAD=" FRAME_PROBE};
-    if (state.range(0) != 0)
-        environment.emplace_back("BOXCAR_WHOLE_FRAMES=1");
+    const auto& way = WAYS_OF_DRAWING[state.range(0)];
+    environment.insert(environment.end(), way.begin(), way.end());
     // To compare rasteriser thread counts of software OpenGL against the game's own choice.
     if (const char* const threads = std::getenv("LP_NUM_THREADS"))
         environment.push_back(std::string("LP_NUM_THREADS=") + threads);
@@ -131,9 +138,8 @@ void tableAtRestInAWindow(benchmark::State& state) {
     // A few pictures of the window in a row, to see the sway.
     if (const char* const directory = std::getenv("BOXCAR_SCREENSHOTS"))
         for (int picture = 0; picture < 6; ++picture, std::this_thread::sleep_for(std::chrono::milliseconds(60)))
-            desktop.picture(WINDOW).savePng(std::string(directory) + "/table-at-rest-" +
-                                            (state.range(0) != 0 ? "whole-copy-" : "") + std::to_string(picture) +
-                                            ".png");
+            desktop.picture(WINDOW).savePng(std::string(directory) + "/table-at-rest-" + WAY_NAMES[state.range(0)] +
+                                            std::to_string(picture) + ".png");
 
     const int server = desktop.server().id();
     const int program = game.process().id();
@@ -162,7 +168,7 @@ void tableAtRestInAWindow(benchmark::State& state) {
         step = std::max(step, largestStep(pictures[index - 1], pictures[index]));
     if (const char* const directory = std::getenv("BOXCAR_RECORDING"))
         for (std::size_t index = 0; index < pictures.size(); ++index)
-            pictures[index].savePng(std::string(directory) + "/sway-" + (state.range(0) != 0 ? "whole-copy-" : "") +
+            pictures[index].savePng(std::string(directory) + "/sway-" + WAY_NAMES[state.range(0)] +
                                     std::to_string(1000 + index) + ".png");
     state.counters["picturesPerSecond"] = static_cast<double>(pictures.size() - 1) / (RECORDED_MS / 1000);
     state.counters["largestStepPixels"] = step;
@@ -230,10 +236,12 @@ Launch watchLaunch(test::Desktop& desktop, std::vector<std::string> command, con
 
 /// The real program on an empty save directory, in a window of 1280x720 on an X server of the benchmark's own, taken
 /// the default way, from the fork to the complete splash on the screen, as read from the server; beside it, in turns,
-/// the floor program. The argument is whether the shaders are in a cache, the run's own, filled by a first launch of
-/// each; without, each launch has an empty one.
+/// the floor program. The first argument is whether the shaders are in a cache, the run's own, filled by a first launch
+/// of each; without, each launch has an empty one. The second is the back end, as the game chooses it on this machine
+/// (0) or the GPU's forced (1).
 void launchInAWindow(benchmark::State& state) {
     const bool hasCachedShaders = state.range(0) != 0;
+    const bool isGpuForced = state.range(1) != 0;
     test::Desktop desktop;
     const test::TemporaryDirectory warmShaders;
     const std::filesystem::path game = GAME_PROGRAM;
@@ -255,6 +263,8 @@ void launchInAWindow(benchmark::State& state) {
         // To compare rasteriser thread counts of software OpenGL against the game's own choice.
         if (const char* const threads = std::getenv("LP_NUM_THREADS"); threads && isGame)
             command.push_back(std::string("LP_NUM_THREADS=") + threads);
+        if (isGpuForced && isGame)
+            command.emplace_back("BOXCAR_PAINTER=gpu");
         const std::vector<std::string> program = isGame ? std::vector{game.string()} : floor;
         command.insert(command.end(), program.begin(), program.end());
         return watchLaunch(desktop, std::move(command), isGame ? Descriptor::read().name : std::string(FLOOR_TITLE));
@@ -274,7 +284,7 @@ void launchInAWindow(benchmark::State& state) {
         }
     }
     if (const char* const directory = std::getenv("BOXCAR_SCREENSHOTS")) {
-        const std::string kind = hasCachedShaders ? "warm" : "cold";
+        const std::string kind = std::string(hasCachedShaders ? "warm" : "cold") + (isGpuForced ? "-gpu" : "");
         lastGame->picture.savePng(std::string(directory) + "/launch-splash-" + kind + ".png");
         lastFloor->picture.savePng(std::string(directory) + "/launch-floor-" + kind + ".png");
     }
@@ -287,8 +297,14 @@ void launchInAWindow(benchmark::State& state) {
                       {"floorSlowestMs", *std::ranges::max_element(floorMs)}};
 }
 
-BENCHMARK(tableAtRestInAWindow)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(launchInAWindow)->Arg(1)->Arg(0)->Iterations(11)->Unit(benchmark::kMillisecond);
+BENCHMARK(tableAtRestInAWindow)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(launchInAWindow)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Iterations(11)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -31,14 +31,18 @@ struct Way {
     /// In a window of an X server of its own, through EGL or GLX.
     bool isOnDesktop = true;
     bool usesEgl = false;
+    /// The back end, as `Window::PAINTER_VARIABLE` forces it.
+    const char* painter = "gpu";
 };
 
-/// Every way of presenting that the game can take on this machine.
+/// Every way of presenting that the game can take on this machine, with either back end.
 constexpr Way WAYS[] = {
     {"OffScreen", Path::SINGLE_BUFFER, false},
     {"Rectangles", Path::COPIED_RECTANGLES},
     {"WholeCopy", Path::WHOLE_COPY},
     {"PreservedSwap", Path::PRESERVED_SWAP, true, true},
+    {"ProcessorOffScreen", Path::SHARED_FRAMEBUFFER, false, false, "cpu"},
+    {"ProcessorInAWindow", Path::SHARED_FRAMEBUFFER, true, false, "cpu"},
 };
 
 /// Draws and presents every changed frame by parts, as the window does, and compares some of what the window shows
@@ -62,6 +66,7 @@ public:
 private:
     static DriverOptions options(const Way& way, Size screen, Desktop* desktop) {
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, way.usesEgl ? "1" : "0");
+        setenv(Window::PAINTER_VARIABLE, way.painter, 1);
         DriverOptions options;
         options.screen = screen;
         options.desktop = desktop ? desktop->name() : "";
@@ -97,7 +102,7 @@ private:
         // Drawn anew: kept parts of the list that no longer hold would otherwise be in both pictures.
         Stage::current().paint(true).submit(_whole.get());
         mostDifferentPixels =
-            std::max(mostDifferentPixels, countDifferences(shown, pixelsOf(*_whole), _repainter.waitingAreas(), areas));
+            std::max(mostDifferentPixels, countDifferences(shown, _whole->read(), _repainter.waitingAreas(), areas));
         ++framesCompared;
     }
 
@@ -107,18 +112,9 @@ private:
             return runtime().window().readPixels();
         SDL_SysWMinfo system;
         SDL_VERSION(&system.version);
-        SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &system);
+        SDL_GetWindowWMInfo(runtime().window().handle(), &system);
         XSync(system.info.x11.display, False);
         return _desktop->picture(screen);
-    }
-
-    static Bitmap pixelsOf(TexturePage& page) {
-        SDL_Renderer* const context = Runtime::instance().window().context().get();
-        Bitmap bitmap = Bitmap::filled(page.width(), page.height(), 0);
-        SDL_SetRenderTarget(context, page.handle());
-        SDL_RenderReadPixels(context, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
-        SDL_SetRenderTarget(context, nullptr);
-        return bitmap;
     }
 
     /// Outside the areas where quads that moved by less than a pixel are left as they were, on purpose; within what
@@ -196,6 +192,8 @@ struct PaintedQuad final : Quad {
 };
 
 TEST(WholeCopies, ShowSmallChangesAtTheirOwnRateAndWholeOnesAtOnce) {
+    // Only the GPU's window forgets its frames.
+    setenv(Window::PAINTER_VARIABLE, "gpu", 1);
     const Desktop desktop;
     DriverOptions options;
     options.desktop = desktop.name();

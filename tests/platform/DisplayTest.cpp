@@ -129,6 +129,74 @@ TEST_F(DisplayTest, MasksAndEveryKindOfTextureSurviveALostContext) {
     EXPECT_TRUE(driver.screenshot() == before);
 }
 
+/// Drawn at half its brightness, as a pressed button is: a tint that is not its alpha.
+struct Dimmed final : Sprite {
+    void render(Painter& painter) override {
+        painter.dim(0.5);
+        Sprite::render(painter);
+    }
+};
+
+/// The largest difference of any channel, and how many pixels differ by more than `tolerance`.
+std::pair<int, int> differences(const Bitmap& one, const Bitmap& other, int tolerance) {
+    int largest = 0;
+    int beyond = 0;
+    for (std::size_t at = 0; at < one.pixels.size(); at += 4) {
+        int pixel = 0;
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            pixel = std::max(pixel, std::abs(one.pixels[at + channel] - other.pixels.at(at + channel)));
+        largest = std::max(largest, pixel);
+        beyond += pixel > tolerance;
+    }
+    return {largest, beyond};
+}
+
+TEST(BackEnds, TheProcessorDrawsWhatTheGpuDrawsDimmedFadedTurnedShearedClippedMaskedAndShrunk) {
+    const auto pictureBy = [](const char* painter) {
+        setenv(Window::PAINTER_VARIABLE, painter, 1);
+        Driver driver{{.screen = {800, 400}}};
+        Sprite& root = *driver.showEmptyStage().root();
+        root.add<Quad>(400, 200, 0x336699);
+        root.add<Dimmed>()->add<Image>(framedSquare())->setScale(2);
+        const auto faded = root.add<Image>(framedSquare());
+        faded->setPosition(100, 20);
+        faded->setRotation(0.3);
+        faded->setScale(1.7);
+        faded->setAlpha(0.6);
+        const auto sheared = root.add<Sprite>();
+        sheared->setPosition(200, 40);
+        sheared->setScaleX(2.5);
+        sheared->add<Image>(framedSquare())->setRotation(0.7);
+        const auto clipped = root.add<Sprite>();
+        clipped->setClipRect(Rect{260, 110, 35, 25});
+        clipped->add<Quad>(80, 80, 0xFFCC00)->setPosition(250, 100);
+        const auto masked = root.add<PixelMaskedSprite>();
+        masked->add<Image>(framedSquare())->setScale(3);
+        masked->setMask(create<Image>(Texture::fromDrawing({90, 90}, [](Canvas& canvas) {
+            canvas.fillRoundedRect({0, 0, 90, 90}, 45, RED);
+        })));
+        masked->setPosition(300, 100);
+        const auto tiny = root.add<Image>(framedSquare());
+        tiny->setScale(0.3);
+        tiny->setPosition(20, 150);
+        root.add<TextField>("Hold'em", TextFormat{.size = 24, .color = WHITE})->setPosition(20, 100);
+        Bitmap picture = driver.screenshot();
+        unsetenv(Window::PAINTER_VARIABLE);
+        return picture;
+    };
+    const Bitmap gpu = pictureBy("gpu");
+    const Bitmap cpu = pictureBy("cpu");
+    ASSERT_EQ(cpu.width, gpu.width);
+    // Bilinear filters weigh texels in steps of their own; where an edge meets a pixel's centre, either side may take
+    // it.
+    const auto [largest, beyond] = differences(gpu, cpu, 8);
+    EXPECT_LE(beyond, 12) << "largest difference " << largest;
+    if (beyond > 12) {
+        gpu.savePng(testing::TempDir() + "gpu.png");
+        cpu.savePng(testing::TempDir() + "cpu.png");
+    }
+}
+
 TEST_F(DisplayTest, DrawsInBatchesAndOnlyAfterAChange) {
     const auto texture = framedSquare();
     for (int index = 0; index < 50; ++index)

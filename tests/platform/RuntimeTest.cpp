@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sched.h>
 
 namespace boxcar::test {
 namespace {
@@ -90,17 +91,41 @@ int rasteriserThreads() {
     return count;
 }
 
-// Each test runs in a process of its own, and the driver reads its thread count once in a process.
-TEST(RuntimeTest, SoftwareOpenGLRasterisesOnAFewThreadsWhereThePlayerSetsNone) {
+/// The GPU's back end, which software OpenGL draws for.
+class RasteriserThreads : public testing::TestWithParam<int> {
+protected:
+    RasteriserThreads() { setenv(Window::PAINTER_VARIABLE, "gpu", 1); }
+    ~RasteriserThreads() override { unsetenv(Window::PAINTER_VARIABLE); }
+};
+
+// Each test runs in a process of its own, and the driver reads its thread count once in a process. With a count,
+// the process may use only that many of the machine's cores, which software OpenGL would count otherwise.
+TEST_P(RasteriserThreads, AreAFewWhereThePlayerSetsNoneAndNoMoreThanTheProcessMayUse) {
     unsetenv("LP_NUM_THREADS");
+    if (const int allowed = GetParam()) {
+        cpu_set_t cores;
+        ASSERT_EQ(sched_getaffinity(0, sizeof cores, &cores), 0);
+        if (CPU_COUNT(&cores) <= allowed)
+            GTEST_SKIP() << "Too few cores to leave some out";
+        for (int core = 0, kept = 0; core < CPU_SETSIZE; ++core)
+            if (CPU_ISSET(core, &cores) && ++kept > allowed)
+                CPU_CLR(core, &cores);
+        ASSERT_EQ(sched_setaffinity(0, sizeof cores, &cores), 0);
+    }
     Driver driver;
     driver.runtime().window();
     if (rasteriserThreads() == 0)
         GTEST_SKIP() << "Not drawn by software OpenGL";
-    EXPECT_EQ(rasteriserThreads(), std::min(SDL_GetCPUCount(), Window::MOST_RASTERISER_THREADS));
+    EXPECT_EQ(rasteriserThreads(), std::min(Window::usableCores(), Window::MOST_RASTERISER_THREADS));
+    if (GetParam()) {
+        EXPECT_EQ(rasteriserThreads(), GetParam());
+    }
 }
 
-TEST(RuntimeTest, SoftwareOpenGLRasterisesOnAsManyThreadsAsThePlayerSets) {
+INSTANTIATE_TEST_SUITE_P(, RasteriserThreads, testing::Values(0, 3),
+                         [](const auto& info) { return info.param ? "UnderAMaskOfThreeCores" : "OnAllCores"; });
+
+TEST_F(RasteriserThreads, AreAsManyAsThePlayerSets) {
     const int threads = Window::MOST_RASTERISER_THREADS + 3;
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
     Driver driver;

@@ -5,8 +5,6 @@
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Window.hpp"
 
-#include <SDL.h>
-
 #include <cstring>
 
 namespace boxcar {
@@ -17,17 +15,22 @@ namespace {
 constexpr Point CORNERS[] = {{0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 1}};
 static_assert(std::size(CORNERS) == Painter::CORNER_COUNT);
 
-SDL_Renderer* renderer() {
-    return Runtime::instance().window().context().get();
+using Box = PaintBackend::Box;
+using Blend = PaintBackend::Blend;
+
+PaintBackend& backend() {
+    return Runtime::instance().window().backend();
 }
 
-SDL_BlendMode blend(SDL_BlendFactor source, SDL_BlendFactor target) {
-    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
-}
+/// As the window is cleared: opaque black. A page is cleared to nothing.
+constexpr std::uint32_t WINDOW_CLEAR = 0xFF000000;
 
-SDL_Rect toPixels(const Rect& rect) {
-    const auto round = [](double value) { return toInt(roundHalfUp(value)); };
-    return {round(rect.x), round(rect.y), round(rect.right()) - round(rect.x), round(rect.bottom()) - round(rect.y)};
+PaintBackend::Store* storeOf(TexturePage* target) {
+    if (!target)
+        return nullptr;
+    if (auto* const store = target->store())
+        return store;
+    throw std::logic_error("A page that is lost cannot be drawn into");
 }
 
 long recordingEpoch = 0;
@@ -147,46 +150,38 @@ Point Painter::pixelsPerUnit() const {
 }
 
 void Painter::submit(TexturePage* target) const {
-    SDL_SetRenderTarget(renderer(), target ? target->handle() : nullptr);
-    SDL_SetRenderDrawColor(renderer(), 0, 0, 0, target ? 0 : 255);
-    SDL_RenderClear(renderer());
-    drawBatches(blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
+    auto& back = backend();
+    back.setTarget(storeOf(target));
+    back.fill(target ? 0 : WINDOW_CLEAR);
+    drawBatches(back, Blend::OVER);
+    back.setTarget(nullptr);
     if (target)
         target->markContentChanged();
 }
 
 void Painter::submitWithin(TexturePage* target, const std::vector<Rect>& areas) const {
-    auto* const context = renderer();
-    SDL_SetRenderTarget(context, target ? target->handle() : nullptr);
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(context, &width, &height);
+    auto& back = backend();
+    back.setTarget(storeOf(target));
     for (const Rect& area : areas) {
         // What an opaque quad hides would only be painted over, and comes out the same without it.
         const auto hiding = lastHiding(area);
         if (hiding) {
-            drawBatches(blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA), area, *hiding);
+            drawBatches(back, Blend::OVER, area, *hiding);
             continue;
         }
-        // As `submit` clears the window: opaque black.
-        const SDL_Rect pixels = toPixels(area);
-        SDL_SetRenderDrawColor(context, 0, 0, 0, 255);
-        SDL_RenderSetClipRect(context, nullptr);
-        if (pixels.x <= 0 && pixels.y <= 0 && pixels.x + pixels.w >= width && pixels.y + pixels.h >= height) {
-            SDL_RenderClear(context);
-        } else {
-            SDL_SetRenderDrawBlendMode(context, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRect(context, &pixels);
-        }
-        drawBatches(blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA), area);
+        back.fill(WINDOW_CLEAR, Box::rounded(area));
+        drawBatches(back, Blend::OVER, area);
     }
+    back.setTarget(nullptr);
     if (target)
         target->markContentChanged();
 }
 
 void Painter::submitAsMask(TexturePage& target) const {
-    SDL_SetRenderTarget(renderer(), target.handle());
-    drawBatches(blend(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA));
+    auto& back = backend();
+    back.setTarget(storeOf(&target));
+    drawBatches(back, Blend::KEEP_COVERED);
+    back.setTarget(nullptr);
     target.markContentChanged();
 }
 
@@ -258,8 +253,8 @@ bool Painter::hides(const Batch& batch, const Vertex* corners, const Rect& area)
     if (!isUpright(corners) || !boxOf(corners).contains(area))
         return false;
     if (batch.clip) {
-        const SDL_Rect clip = toPixels(*batch.clip);
-        if (!Rect{1.0 * clip.x, 1.0 * clip.y, 1.0 * clip.w, 1.0 * clip.h}.contains(area))
+        const Box clip = Box::rounded(*batch.clip);
+        if (!Rect{1.0 * clip.x, 1.0 * clip.y, 1.0 * clip.width, 1.0 * clip.height}.contains(area))
             return false;
     }
     if (!batch.page)
@@ -268,10 +263,7 @@ bool Painter::hides(const Batch& batch, const Vertex* corners, const Rect& area)
     return texels && batch.page->opaque().isOpaque(texels->left, texels->top, texels->right, texels->bottom);
 }
 
-void Painter::drawBatches(int blendMode, const std::optional<Rect>& area, Place from) const {
-    auto* const context = renderer();
-    SDL_SetRenderDrawBlendMode(context, static_cast<SDL_BlendMode>(blendMode));
-
+void Painter::drawBatches(PaintBackend& backend, Blend blend, const std::optional<Rect>& area, Place from) const {
     std::vector<Vertex> within;
     const Vertex* next = _vertices.data();
     for (std::size_t index = 0; index < _batches.size(); ++index) {
@@ -281,20 +273,14 @@ void Painter::drawBatches(int blendMode, const std::optional<Rect>& area, Place 
             continue;
         const int skipped = index == from.batch ? from.vertex : 0;
         first += skipped;
-        SDL_Texture* const texture = batch.page ? batch.page->handle() : nullptr;
-        SDL_Rect clip = toPixels(batch.clip.value_or(Rect{}));
-        const bool isClipped = batch.clip || area;
-        if (area) {
-            const SDL_Rect within = toPixels(*area);
-            if (!batch.clip)
-                clip = within;
-            else if (!SDL_IntersectRect(&clip, &within, &clip))
-                continue;
-        }
-        if ((batch.page && !texture) || (isClipped && SDL_RectEmpty(&clip)))
+        PaintBackend::Store* const store = batch.page ? batch.page->store() : nullptr;
+        std::optional<Box> clip;
+        if (batch.clip)
+            clip = Box::rounded(*batch.clip);
+        if (area)
+            clip = clip ? clip->intersected(Box::rounded(*area)) : Box::rounded(*area);
+        if ((batch.page && !store) || (clip && clip->isEmpty()))
             continue;
-        if (texture)
-            SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendMode));
         // Quads that miss the area would only cost the time to set them up.
         int count = batch.vertexCount - skipped;
         if (area) {
@@ -307,12 +293,9 @@ void Painter::drawBatches(int blendMode, const std::optional<Rect>& area, Place 
             first = within.data();
             count = static_cast<int>(within.size());
         }
-        SDL_RenderSetClipRect(context, isClipped ? &clip : nullptr);
-        SDL_RenderGeometryRaw(context, texture, &first->x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(first->color), sizeof(Vertex), &first->u,
-                              sizeof(Vertex), count, nullptr, 0, 0);
+        if (count > 0)
+            backend.drawQuads({first, static_cast<std::size_t>(count)}, store, clip, blend);
     }
-    SDL_RenderSetClipRect(context, nullptr);
 }
 
 Rect Painter::reachOf(const Vertex* corners) {

@@ -3,6 +3,7 @@
 #include "base/Geometry.hpp"
 #include "base/Object.hpp"
 #include "platform/display/Bitmap.hpp"
+#include "platform/display/PaintBackend.hpp"
 
 #include <memory>
 #include <optional>
@@ -12,7 +13,7 @@ namespace boxcar {
 class DisplayObject;
 class TexturePage;
 
-/// Turns display objects into a list of batched quads, and hands that list to the GPU.
+/// Turns display objects into a list of batched quads, and hands that list to the window's back end.
 ///
 /// A painter that keeps recordings lets each object it draws keep its part of the list: an object that has not changed
 /// since, drawn under the same transform, alpha, brightness and clip, hands that part over without drawing again.
@@ -62,10 +63,7 @@ private:
         std::optional<Rect> clip;
     };
 
-    struct Vertex {
-        float x, y, u, v;
-        std::uint8_t color[4];
-    };
+    using Vertex = PaintBackend::Vertex;
 
     /// What the quad of those six corners can touch.
     static Rect reachOf(const Vertex* corners);
@@ -83,7 +81,8 @@ private:
     };
 
     /// Only within `area`, where there is one, and only from `from` on.
-    void drawBatches(int blendMode, const std::optional<Rect>& area = std::nullopt, Place from = {0, 0}) const;
+    void drawBatches(PaintBackend& backend, PaintBackend::Blend blend, const std::optional<Rect>& area = std::nullopt,
+                     Place from = {0, 0}) const;
     /// The last quad that hides all of the area, on whole pixels, whatever lies beneath it.
     std::optional<Place> lastHiding(const Rect& area) const;
     static bool hides(const Batch& batch, const Vertex* corners, const Rect& area);

@@ -70,6 +70,10 @@ Presenter::Presenter(SDL_Window* window, SDL_Renderer* renderer, bool copiesWhol
         _description = "the whole frame, copied from a texture of its own" + _description;
 }
 
+Presenter::Presenter(SDL_Window* window)
+    : _window(window), _path(Path::SHARED_FRAMEBUFFER),
+      _description("the changed rectangles of the window's own framebuffer, drawn by the processor") {}
+
 void Presenter::chooseForGlx(bool copiesWholeFrames) {
     auto* const display = lookUp<Handle()>("glXGetCurrentDisplay");
     auto* const drawable = lookUp<unsigned long()>("glXGetCurrentDrawable");
@@ -146,6 +150,7 @@ void Presenter::chooseForEgl(bool copiesWholeFrames) {
 int Presenter::backBufferAge() const {
     switch (_path) {
     case Path::SINGLE_BUFFER:
+    case Path::SHARED_FRAMEBUFFER:
     case Path::COPIED_RECTANGLES:
     case Path::PRESERVED_SWAP: return 1;
     case Path::WHOLE_COPY: return 0;
@@ -161,6 +166,8 @@ int Presenter::backBufferAge() const {
 }
 
 void Presenter::prepareToDraw() {
+    if (_path == Path::SHARED_FRAMEBUFFER)
+        return;
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(_window, &width, &height);
@@ -173,6 +180,8 @@ void Presenter::prepareToDraw() {
 
 void Presenter::present(const std::vector<Rect>& areas) const {
     const bool isWhole = areas.empty();
+    if (_path == Path::SHARED_FRAMEBUFFER)
+        return presentFramebuffer(areas);
     if (_path == Path::COPIED_RECTANGLES) {
         int width = 0;
         int height = 0;
@@ -196,6 +205,25 @@ void Presenter::present(const std::vector<Rect>& areas) const {
     } else {
         SDL_RenderPresent(_renderer);
     }
+}
+
+void Presenter::presentFramebuffer(const std::vector<Rect>& areas) const {
+    const SDL_Surface* const surface = SDL_GetWindowSurface(_window);
+    if (!surface)
+        return;
+    std::vector<SDL_Rect> rectangles;
+    for (const Rect& area : areas) {
+        const int left = std::clamp(static_cast<int>(std::floor(area.x)), 0, surface->w);
+        const int top = std::clamp(static_cast<int>(std::floor(area.y)), 0, surface->h);
+        const int right = std::clamp(static_cast<int>(std::ceil(area.right())), left, surface->w);
+        const int bottom = std::clamp(static_cast<int>(std::ceil(area.bottom())), top, surface->h);
+        if (right > left && bottom > top)
+            rectangles.push_back({left, top, right - left, bottom - top});
+    }
+    if (areas.empty())
+        SDL_UpdateWindowSurface(_window);
+    else if (!rectangles.empty())
+        SDL_UpdateWindowSurfaceRects(_window, rectangles.data(), static_cast<int>(rectangles.size()));
 }
 
 } // namespace boxcar

@@ -24,6 +24,9 @@ public:
         COPIED_RECTANGLES,
         /// Swapped, with a back buffer that keeps the frame it held.
         PRESERVED_SWAP,
+        /// The processor draws into the window's own framebuffer, which the window system shares, and which keeps the
+        /// frame; only the changed rectangles are sent.
+        SHARED_FRAMEBUFFER,
         /// Nothing of the back buffer can be trusted after a swap: the frame is kept in a texture of its own and
         /// copied whole into the window each time.
         WHOLE_COPY,
@@ -32,6 +35,8 @@ public:
     /// For the context that `renderer` has made current. With `copiesWholeFrames`, the last way is taken whatever
     /// the system offers.
     Presenter(SDL_Window* window, SDL_Renderer* renderer, bool copiesWholeFrames);
+    /// For the window's own framebuffer.
+    explicit Presenter(SDL_Window* window);
 
     Path path() const { return _path; }
     /// For the log: the way, and the extensions behind it.
@@ -52,10 +57,12 @@ private:
     using Handle = void*;
 
     void chooseForGlx(bool copiesWholeFrames);
+    void presentFramebuffer(const std::vector<Rect>& areas) const;
     void chooseForEgl(bool copiesWholeFrames);
 
     SDL_Window* _window;
-    SDL_Renderer* _renderer;
+    /// Null for the window's own framebuffer.
+    SDL_Renderer* _renderer = nullptr;
     Path _path = Path::WHOLE_COPY;
     std::string _description;
     /// The window's size in pixels when a frame was last drawn.

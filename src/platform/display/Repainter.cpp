@@ -1,5 +1,6 @@
 #include "platform/display/Repainter.hpp"
 
+#include "platform/display/GpuPaintBackend.hpp"
 #include "platform/display/Presenter.hpp"
 #include "platform/display/TexturePage.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -234,8 +235,10 @@ std::vector<Rect> Repainter::draw(const Painter& painter) {
         if (!_canvas)
             _canvas = create<TexturePage>();
         _canvas->makeTarget(toInt(output.width), toInt(output.height));
-        SDL_SetTextureScaleMode(_canvas->handle(), SDL_ScaleModeNearest);
-        SDL_SetTextureBlendMode(_canvas->handle(), SDL_BLENDMODE_NONE);
+        // Only the GPU's window forgets its frames.
+        SDL_Texture* const texture = GpuPaintBackend::textureOf(_canvas->store());
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     }
 
     auto quads = quadsOf(painter);
@@ -286,7 +289,7 @@ void Repainter::present() const {
     auto* const context = renderer();
     SDL_SetRenderTarget(context, nullptr);
     SDL_RenderSetClipRect(context, nullptr);
-    SDL_RenderCopy(context, _canvas->handle(), nullptr, nullptr);
+    SDL_RenderCopy(context, GpuPaintBackend::textureOf(_canvas->store()), nullptr, nullptr);
     window.present();
 }
 

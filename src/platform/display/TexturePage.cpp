@@ -7,8 +7,6 @@
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Window.hpp"
 
-#include <SDL.h>
-
 namespace boxcar {
 
 namespace {
@@ -42,37 +40,44 @@ TexturePage::~TexturePage() {
     release();
 }
 
-SDL_Texture* TexturePage::handle() {
+PaintBackend::Store* TexturePage::store() {
     if (_waitingAtf)
         uploadWaitingUpTo(this);
-    return isLost() ? nullptr : _handle;
+    return isLost() ? nullptr : _store.get();
+}
+
+Bitmap TexturePage::read() {
+    auto& backend = Runtime::instance().window().backend();
+    PaintBackend::Store* const pixels = store();
+    if (!pixels)
+        return Bitmap::filled(_width, _height, 0);
+    backend.setTarget(pixels);
+    Bitmap bitmap = backend.readTarget();
+    backend.setTarget(nullptr);
+    return bitmap;
 }
 
 void TexturePage::release() {
-    if (handle())
-        SDL_DestroyTexture(_handle);
-    _context.reset();
+    _store.reset();
+    _backend.reset();
     _halved.reset();
     _opaque = {};
     markContentChanged();
 }
 
-void TexturePage::allocate(int width, int height, int access) {
+void TexturePage::allocate(int width, int height, bool isTarget) {
     release();
-    const auto& context = Runtime::instance().window().context();
-    _handle = SDL_CreateTexture(context.get(), SDL_PIXELFORMAT_RGBA32, access, width, height);
-    if (!_handle)
-        throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
-    SDL_SetTextureScaleMode(_handle, SDL_ScaleModeLinear);
-    _context = context;
+    const auto& backend = Runtime::instance().window().backendHandle();
+    _store = backend->makeStore(width, height, isTarget);
+    _backend = backend;
     markContentChanged();
     _width = width;
     _height = height;
 }
 
 void TexturePage::upload(const Bitmap& bitmap) {
-    allocate(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
-    SDL_UpdateTexture(_handle, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    allocate(bitmap.width, bitmap.height, false);
+    Runtime::instance().window().backend().write(*_store, 0, bitmap.height, bitmap.pixels);
     _opaque = OpaqueMap(bitmap.width, bitmap.height);
     _opaque.addRows(bitmap.pixels);
     markContentChanged();
@@ -129,22 +134,27 @@ bool TexturePage::hasWaitingPages() {
 }
 
 void TexturePage::unpackAtf(std::string_view bytes) {
+    const auto& backend = Runtime::instance().window().backendHandle();
     if (auto decoded = appScoped<AtlasDecoder>().take(bytes)) {
-        allocate(decoded->width(), decoded->height(), SDL_TEXTUREACCESS_STATIC);
-        SDL_UpdateTexture(_handle, nullptr, decoded->bytes().data(), _width * 4);
-        _opaque = std::move(decoded->opaque());
+        release();
+        _width = decoded->width();
+        _height = decoded->height();
+        OpaqueMap opaque = std::move(decoded->opaque());
+        _store = backend->adopt(std::move(*decoded));
+        _backend = backend;
+        _opaque = std::move(opaque);
         markContentChanged();
         return;
     }
     AtfReader reader(bytes);
-    allocate(reader.width(), reader.height(), SDL_TEXTUREACCESS_STATIC);
+    allocate(reader.width(), reader.height(), false);
     std::vector<std::uint8_t> pixels;
     OpaqueMap opaque(_width, _height);
     for (int top = 0; top < _height; top += ROWS_PER_UPLOAD) {
-        const SDL_Rect band{0, top, _width, std::min(ROWS_PER_UPLOAD, _height - top)};
-        pixels.resize(std::size_t{4} * band.w * band.h);
+        const int rows = std::min(ROWS_PER_UPLOAD, _height - top);
+        pixels.resize(std::size_t{4} * _width * rows);
         reader.read(pixels);
-        SDL_UpdateTexture(_handle, &band, pixels.data(), _width * 4);
+        backend->write(*_store, top, rows, pixels);
         opaque.addRows(pixels);
     }
     _opaque = std::move(opaque);
@@ -153,12 +163,12 @@ void TexturePage::unpackAtf(std::string_view bytes) {
 
 void TexturePage::makeTarget(int width, int height) {
     if (isLost() || width != _width || height != _height)
-        allocate(width, height, SDL_TEXTUREACCESS_TARGET);
+        allocate(width, height, true);
 }
 
 const Ptr<TexturePage>& TexturePage::halved() {
     // Uploaded first: an upload drops the halved page, which must not happen while that is being drawn.
-    handle();
+    store();
     if (!_halved) {
         _halved = create<TexturePage>();
         _halved->makeTarget((_width + 1) / 2, (_height + 1) / 2);

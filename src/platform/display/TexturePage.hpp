@@ -3,15 +3,14 @@
 #include "base/Object.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/OpaqueMap.hpp"
+#include "platform/display/PaintBackend.hpp"
 
 #include <functional>
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 namespace boxcar {
 
-/// One image on the GPU, of which textures show parts. It is empty after a lost context until it is uploaded again.
+/// One image where the window's back end draws from (on the GPU, or in main memory), of which textures show parts. It
+/// is empty after a lost context until it is uploaded again.
 class TexturePage final : public Object {
 public:
     static inline const OpaqueMap NOTHING_OPAQUE;
@@ -33,9 +32,11 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     /// A page that waits for its upload is not lost.
-    bool isLost() const { return !_waitingAtf && _context.expired(); }
-    /// Uploads the page first if it waits for that.
-    SDL_Texture* handle();
+    bool isLost() const { return !_waitingAtf && _backend.expired(); }
+    /// Uploads the page first if it waits for that. Null while it is lost.
+    PaintBackend::Store* store();
+    /// Its pixels, as premultiplied RGBA.
+    Bitmap read();
 
     /// Tells the page and its pixels apart from any other page and from its own earlier pixels, so that a kept frame
     /// knows what it shows is out of date. Never 0.
@@ -61,7 +62,7 @@ public:
     static int liveCount();
 
 private:
-    void allocate(int width, int height, int access);
+    void allocate(int width, int height, bool isTarget);
     void release();
     void unpackAtf(std::string_view bytes);
     /// Those before it too.
@@ -69,8 +70,9 @@ private:
     void uploadWaiting();
 
     Ptr<std::vector<TexturePage*>> _allPages;
-    std::weak_ptr<SDL_Renderer> _context;
-    SDL_Texture* _handle = nullptr;
+    /// The back end that holds the store; a new one stands for a new context.
+    std::weak_ptr<PaintBackend> _backend;
+    std::unique_ptr<PaintBackend::Store> _store;
     int _width = 0;
     int _height = 0;
     long _contentStamp = 0;

@@ -1,13 +1,19 @@
 #include "platform/runtime/Window.hpp"
 
+#include "platform/display/CpuPaintBackend.hpp"
+#include "platform/display/GpuPaintBackend.hpp"
 #include "platform/runtime/DisplayErrors.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 #include <SDL.h>
+#include <sched.h>
 
 namespace boxcar {
 
 namespace {
+
+/// Of OpenGL's `glGetString`.
+constexpr unsigned GL_RENDERER = 0x1F01;
 
 [[noreturn]] void throwSystemError(const std::string& what) {
     const std::string displayError = DisplayErrors::takeLast();
@@ -20,10 +26,15 @@ bool isSet(const char* variable) {
     return value && *value;
 }
 
-/// A count of the player's own is kept.
+/// A count of the player's own is kept. Software OpenGL counts the machine's cores, not those the process may use.
 void chooseRasteriserThreads() {
-    if (!isSet("LP_NUM_THREADS") && SDL_GetCPUCount() > Window::MOST_RASTERISER_THREADS)
+    if (!isSet("LP_NUM_THREADS") && Window::usableCores() > Window::MOST_RASTERISER_THREADS)
         SDL_setenv("LP_NUM_THREADS", std::to_string(Window::MOST_RASTERISER_THREADS).c_str(), 0);
+}
+
+std::string_view painterAsked() {
+    const char* const value = SDL_getenv(Window::PAINTER_VARIABLE);
+    return value ? value : "";
 }
 
 std::optional<Key> toKey(SDL_Keycode code) {
@@ -38,6 +49,21 @@ std::optional<Key> toKey(SDL_Keycode code) {
 }
 
 } // namespace
+
+int Window::usableCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0)
+        return SDL_GetCPUCount();
+    return CPU_COUNT(&cores);
+}
+
+bool Window::isSoftwareRenderer(std::string_view renderer) {
+    for (const std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer"})
+        if (renderer.find(software) != std::string_view::npos)
+            return true;
+    return false;
+}
 
 Window::Video::Video(const std::string& appName, bool isHeadless, const std::string& desktop) {
     // Before SDL takes the display: the X library's own handlers would end the process wherever it is.
@@ -102,6 +128,10 @@ Window::Window(const Descriptor& app, const RuntimeOptions& options)
 }
 
 void Window::open() {
+    const std::string_view asked = painterAsked();
+    _drawsOnProcessor = asked == "cpu";
+    if (_drawsOnProcessor)
+        _flags &= ~SDL_WINDOW_OPENGL;
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     auto* window =
         SDL_CreateWindow(_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width, _height, _flags);
@@ -110,12 +140,17 @@ void Window::open() {
     _window.reset(window, SDL_DestroyWindow);
     try {
         recreateContext();
+        if (asked.empty() && isSoftwareRenderer(_openGlName)) {
+            _drawsOnProcessor = true;
+            recreateContext();
+        }
         // Loading takes a moment: a coloured window says at once that the game is on its way, a black one that it
         // hangs.
         showBackground();
     } catch (const std::exception&) {
         // A window that cannot draw is no use; the context goes with it.
         _presenter.reset();
+        _backend.reset();
         _context.reset();
         _window.reset();
         throw;
@@ -124,20 +159,34 @@ void Window::open() {
 
 void Window::showBackground() {
     _presenter->prepareToDraw();
-    SDL_SetRenderTarget(_context.get(), nullptr);
-    SDL_SetRenderDrawColor(_context.get(), _background >> 16 & 0xFF, _background >> 8 & 0xFF, _background & 0xFF, 255);
-    SDL_RenderClear(_context.get());
+    _backend->setTarget(nullptr);
+    _backend->fill(0xFF000000 | _background);
     present();
 }
 
 void Window::recreateContext() {
     _presenter.reset();
+    _backend.reset();
     _context.reset();
+    if (_drawsOnProcessor) {
+        // Otherwise SDL backs the framebuffer with a renderer of its own, which draws it on the GPU again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!SDL_GetWindowSurface(_window.get()))
+            throwSystemError("Cannot draw into the window");
+        _backend = std::make_shared<CpuPaintBackend>(_window.get());
+        _presenter = std::make_unique<Presenter>(_window.get());
+        return;
+    }
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (_isHeadless ? 0 : SDL_RENDERER_PRESENTVSYNC);
     auto* context = SDL_CreateRenderer(_window.get(), -1, flags);
     if (!context)
         throwSystemError("Cannot draw with OpenGL");
     _context.reset(context, SDL_DestroyRenderer);
+    // SDL's renderer has made its context current.
+    if (auto* const name = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString")))
+        if (const char* const renderer = name(GL_RENDERER))
+            _openGlName = renderer;
+    _backend = std::make_shared<GpuPaintBackend>(_context);
     _presenter = std::make_unique<Presenter>(_window.get(), context, _copiesWholeFrames);
 }
 
@@ -151,7 +200,10 @@ void Window::setIcon(Bitmap icon) {
 Size Window::outputSize() const {
     int width = 0;
     int height = 0;
-    SDL_GL_GetDrawableSize(_window.get(), &width, &height);
+    if (_drawsOnProcessor)
+        SDL_GetWindowSizeInPixels(_window.get(), &width, &height);
+    else
+        SDL_GL_GetDrawableSize(_window.get(), &width, &height);
     return {1.0 * width, 1.0 * height};
 }
 
@@ -211,20 +263,19 @@ void Window::handleWindowEvent(int event, Runtime& runtime) {
 }
 
 void Window::present(const std::vector<Rect>& areas) {
+    _backend->finish();
     _presenter->present(areas);
     _needsRepaint = false;
     ++_frameCount;
 }
 
 Bitmap Window::readPixels() const {
-    const Size size = outputSize();
-    Bitmap bitmap{toInt(size.width), toInt(size.height), {}};
-    bitmap.pixels.resize(std::size_t{4} * bitmap.width * bitmap.height);
-    SDL_SetRenderTarget(_context.get(), nullptr);
-    if (SDL_RenderReadPixels(_context.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4) !=
-        0)
-        throwSystemError("Cannot read the picture");
-    return bitmap;
+    _backend->setTarget(nullptr);
+    try {
+        return _backend->readTarget();
+    } catch (const std::runtime_error& error) {
+        throw WindowError(error.what());
+    }
 }
 
 } // namespace boxcar

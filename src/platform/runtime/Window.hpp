@@ -3,6 +3,7 @@
 #include "base/Geometry.hpp"
 #include "base/Object.hpp"
 #include "platform/display/Bitmap.hpp"
+#include "platform/display/PaintBackend.hpp"
 #include "platform/display/Presenter.hpp"
 
 #include <memory>
@@ -23,13 +24,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The window that stands for the device's screen, with its GPU context.
+/// The window that stands for the device's screen, with its GPU context, or where OpenGL is only software, its own
+/// framebuffer in shared memory, which the processor draws into.
 class Window {
 public:
     /// Software OpenGL starts a rasteriser thread for each core, and wakes them all for every frame. The table at rest
     /// changes a few thousand pixels a frame: on a machine of many cores, waking the threads past this many costs more
     /// processor time than sharing the pixels out saves, and a busy frame comes no sooner.
     static constexpr int MOST_RASTERISER_THREADS = 8;
+    /// Set to "cpu" or "gpu", it forces that back end; otherwise the processor draws where OpenGL is only software,
+    /// since it draws there anyway, at several times the cost.
+    static constexpr const char* PAINTER_VARIABLE = "BOXCAR_PAINTER";
+
+    /// Whether OpenGL of that `GL_RENDERER` is drawn by the processor anyway.
+    static bool isSoftwareRenderer(std::string_view renderer);
+    /// The cores that the process may run on, as the scheduler allows it.
+    static int usableCores();
 
     /// Throws when there is no display. Only settles the window's size: `open` makes it.
     Window(const Descriptor& app, const RuntimeOptions& options);
@@ -55,7 +65,12 @@ public:
     /// Passes the system's pending events on to the runtime.
     void pollEvents(Runtime& runtime);
 
+    SDL_Window* handle() const { return _window.get(); }
+    /// Null where the processor draws.
     const Ptr<SDL_Renderer>& context() const { return _context; }
+    /// Where the frames and pages are drawn; a new one after `recreateContext`.
+    PaintBackend& backend() const { return *_backend; }
+    const Ptr<PaintBackend>& backendHandle() const { return _backend; }
     /// Every texture of the old context is gone afterwards.
     void recreateContext();
     /// How the current context shows its frames.
@@ -83,6 +98,8 @@ private:
     };
 
     Point toScreen(int windowX, int windowY) const;
+    /// Whether a GPU context would only draw on the processor, and the player has not asked for it.
+    bool prefersProcessor();
     void handleWindowEvent(int event, Runtime& runtime);
 
     Video _video;
@@ -92,12 +109,17 @@ private:
     std::uint32_t _flags = 0;
     Ptr<SDL_Window> _window;
     Ptr<SDL_Renderer> _context;
+    Ptr<PaintBackend> _backend;
     std::unique_ptr<Presenter> _presenter;
     Size _screenSize;
     Size _largestScreenSize;
     Color _background;
     long _frameCount = 0;
     bool _isHeadless;
+    /// Chosen when the window opens.
+    bool _drawsOnProcessor = false;
+    /// OpenGL's own name for what draws it (`GL_RENDERER`), once a context has been made.
+    std::string _openGlName;
     bool _copiesWholeFrames;
     bool _isShrunkToFit = false;
     bool _needsRepaint = false;

@@ -22,6 +22,7 @@
 #include "platform/display/TexturePage.hpp"
 #include "platform/runtime/Files.hpp"
 #include "platform/runtime/System.hpp"
+#include "platform/runtime/Window.hpp"
 #include "support/Everywhere.hpp"
 #include "support/GameDriver.hpp"
 #include "support/LessonPlayer.hpp"
@@ -201,6 +202,68 @@ TEST(MenuLooks, TheLighterAtlasesOfASmallScreenLookLikeTheFullOnes) {
         SCOPED_TRACE(index);
         ASSERT_NE(shown[index], shown[looks + index]) << "the same pages were read for both";
         EXPECT_LE(largestCellDifference(shown[index], shown[looks + index]), 8);
+    }
+}
+
+/// What a player meets, in order, drawn by that back end: every screen and popup of the menus, the chapters, and the
+/// table under each bubble of the first lesson, the figures turning and swaying.
+std::vector<std::pair<std::string, Bitmap>> picturesDrawnBy(const char* painter) {
+    setenv(Window::PAINTER_VARIABLE, painter, 1);
+    std::vector<std::pair<std::string, Bitmap>> pictures;
+    GameDriver game;
+    const auto take = [&](const std::string& name) {
+        game.step(0);
+        pictures.emplace_back(name, game.screenshot());
+    };
+    take("splash");
+    game.toIdleMainMenu();
+    visitEverything(game, [&](const std::string& name, const Sprite&) { take(name); });
+    LessonPlayer student(game);
+    student.enterTable();
+    take("chapters");
+    student.onBubble = [&](const LessonPlayer::Bubble& bubble) { take(bubble.name); };
+    student.choose(TutorialId::BASICS);
+    student.playToEnd();
+    take("lesson-over");
+    unsetenv(Window::PAINTER_VARIABLE);
+    return pictures;
+}
+
+/// GL's and pixman's bilinear filters weigh texels in steps of their own, so that a channel may come out a few units
+/// apart (up to 6 here).
+constexpr int FILTER_ROUNDING = 8;
+/// Where an edge falls on a pixel's centre, rounding may put the pixel on either side of it (one a picture here).
+constexpr int MOST_EDGE_PIXELS = 8;
+
+/// Of two pictures: the largest difference of any channel, and how many pixels differ by more than `tolerance`.
+std::pair<int, int> differences(const Bitmap& one, const Bitmap& other, int tolerance) {
+    int largest = 0;
+    int beyond = 0;
+    for (std::size_t at = 0; at < one.pixels.size(); at += 4) {
+        int pixel = 0;
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            pixel = std::max(pixel, std::abs(one.pixels[at + channel] - other.pixels.at(at + channel)));
+        largest = std::max(largest, pixel);
+        beyond += pixel > tolerance;
+    }
+    return {largest, beyond};
+}
+
+TEST(MenuLooks, TheProcessorDrawsWhatTheGpuDraws) {
+    const auto gpu = picturesDrawnBy("gpu");
+    const auto cpu = picturesDrawnBy("cpu");
+    ASSERT_EQ(cpu.size(), gpu.size());
+    for (std::size_t index = 0; index < gpu.size(); ++index) {
+        const auto& [name, picture] = gpu[index];
+        SCOPED_TRACE(name);
+        ASSERT_EQ(cpu[index].first, name);
+        ASSERT_EQ(cpu[index].second.width, picture.width);
+        const auto [largest, beyond] = differences(picture, cpu[index].second, FILTER_ROUNDING);
+        EXPECT_LE(beyond, MOST_EDGE_PIXELS) << "largest difference " << largest;
+        if (beyond > MOST_EDGE_PIXELS) {
+            picture.savePng(testing::TempDir() + "gpu-" + name + ".png");
+            cpu[index].second.savePng(testing::TempDir() + "cpu-" + name + ".png");
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "journeys/support/ShippedGame.hpp"
+#include "platform/runtime/Window.hpp"
 
 #include "base/Numbers.hpp"
 
@@ -62,6 +63,9 @@ std::vector<std::string> commandLine(const Desktop& desktop, const fs::path& dat
                                      "SDL_AUDIODRIVER=alsa",
                                      "BOXCAR_LOG=1",
                                      "ALSA_CONFIG_PATH=/dev/null"};
+    // A back end forced for the tests is forced for the game too; one that a caller names wins.
+    if (const char* const painter = std::getenv(Window::PAINTER_VARIABLE))
+        command.push_back(std::string(Window::PAINTER_VARIABLE) + "=" + painter);
     command.insert(command.end(), environment.begin(), environment.end());
     command.insert(command.end(), {application / Descriptor::read().id, "--size",
                                    std::to_string(toInt(ShippedGame::START_SIZE.width)) + "x" +
