@@ -23,7 +23,7 @@ if(BOXCAR_SANITIZE)
 endif()
 
 if(BOXCAR_THREAD_SANITIZE)
-    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)
     add_library(thread-sanitizer-settings OBJECT ${CMAKE_CURRENT_LIST_DIR}/ThreadSanitizerSettings.cpp)
     target_compile_options(thread-sanitizer-settings PRIVATE -fno-sanitize=all)

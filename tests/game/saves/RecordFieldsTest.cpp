@@ -47,7 +47,8 @@ constexpr std::size_t memberCount() {
         return sizeof...(Members);
 }
 
-/// Where each member of the record lies, in the order of its declaration.
+/// Where each member of the record lies, in the order of its declaration. A structured binding is the one way of the
+/// language to reach the members by their place, so each count is spelled out.
 template <class T>
 std::vector<Place> placesOfMembers(T& record) {
     constexpr std::size_t COUNT = memberCount<T>();
