@@ -8,7 +8,11 @@ extern "C" const char* __tsan_default_suppressions() {
         // Pango matches fonts on a thread of its own and hands the patterns back through GLib's futex locks.
         "race:FcValueSave\n"
         // Mesa's software rasteriser hands work to its threads through futexes of its own.
-        "race:swrast_dri.so\n";
+        "race:swrast_dri.so\n"
+        // The sound server's client library makes its locks on one thread and hands them to its loop's thread through
+        // lock-free queues of its own, built without the checker; only its lock function is named, so that the game's
+        // own code on that loop's thread stays checked.
+        "race:pa_mutex_lock\n";
 }
 
 /// A report fails the program that made it, even where its tests passed.

@@ -38,14 +38,14 @@ std::optional<Rect> subjectOf(const std::string& bubble, const Driver& game) {
     const auto named = [&](std::string_view name) { return require(game.find(name), name).stageBounds(); };
     const TableSeats& seats = TablePlayer::scene().seats();
     // clang-format off
-    if (isAmong("1.22 1.24 1.25 2.03 2.06 2.08 3.03 3.14")) return named(Tags::CALL);
+    if (isAmong("1.22 1.24 1.25 2.03 2.06 2.08 3.03 3.14 4.05")) return named(Tags::CALL);
     if (isAmong("1.23 2.14 3.15 3.16")) return named(Tags::RAISE);
     if (isAmong("2.02"))                return named(Tags::HAND_INFO);
     if (isAmong("1.04 1.05"))           return named("mark_dealer");
     if (isAmong("1.09 1.10 2.05"))      return card(DEALER, 1);
     if (isAmong("1.14 3.07"))           return card(DEALER, 3);
     if (isAmong("1.19 2.09 3.09 3.12")) return card(DEALER, 4);
-    if (isAmong("1.18 3.05 3.06 4.02 4.03 4.05")) return seats.betField(4)->stageBounds();
+    if (isAmong("1.18 3.05 3.06 4.02 4.03"))      return seats.betField(4)->stageBounds();
     if (isAmong("3.13"))                return card(0, 1).united(card(0, 2));
     if (isAmong("1.06"))                return hatAt(2, game);
     // clang-format on

@@ -323,8 +323,7 @@ BluffTutorial::BluffTutorial() {
         npcDesicion(1, CALL),
         // The seats whose better hands a bluff makes fold stay in view.
         explainMoveStep(say(1)),
-        // At the big blind that the call matches.
-        pointAtBetToCall(say.instruction(5), BETTOR_ON_THE_RIGHT),
+        pointToCallButton(say.instruction(5)),
         pokerHudDisable(CALL_BUTTON),
         closeCurrentTutorialPopup(),
         npcDesicion(3, CALL),
