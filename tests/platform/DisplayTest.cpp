@@ -10,6 +10,7 @@
 #include "platform/runtime/Window.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/Driver.hpp"
+#include "support/PictureDifferences.hpp"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -136,20 +137,6 @@ struct Dimmed final : Sprite {
         Sprite::render(painter);
     }
 };
-
-/// The largest difference of any channel, and how many pixels differ by more than `tolerance`.
-std::pair<int, int> differences(const Bitmap& one, const Bitmap& other, int tolerance) {
-    int largest = 0;
-    int beyond = 0;
-    for (std::size_t at = 0; at < one.pixels.size(); at += 4) {
-        int pixel = 0;
-        for (std::size_t channel = 0; channel < 3; ++channel)
-            pixel = std::max(pixel, std::abs(one.pixels[at + channel] - other.pixels.at(at + channel)));
-        largest = std::max(largest, pixel);
-        beyond += pixel > tolerance;
-    }
-    return {largest, beyond};
-}
 
 TEST(BackEnds, TheProcessorDrawsWhatTheGpuDrawsDimmedFadedTurnedShearedClippedMaskedAndShrunk) {
     const auto pictureBy = [](const char* painter) {

@@ -27,6 +27,7 @@
 #include "support/GameDriver.hpp"
 #include "support/LessonPlayer.hpp"
 #include "support/Looks.hpp"
+#include "support/PictureDifferences.hpp"
 #include "support/TemporaryDirectory.hpp"
 
 #include <cmath>
@@ -234,20 +235,6 @@ std::vector<std::pair<std::string, Bitmap>> picturesDrawnBy(const char* painter)
 constexpr int FILTER_ROUNDING = 8;
 /// Where an edge falls on a pixel's centre, rounding may put the pixel on either side of it (one a picture here).
 constexpr int MOST_EDGE_PIXELS = 8;
-
-/// Of two pictures: the largest difference of any channel, and how many pixels differ by more than `tolerance`.
-std::pair<int, int> differences(const Bitmap& one, const Bitmap& other, int tolerance) {
-    int largest = 0;
-    int beyond = 0;
-    for (std::size_t at = 0; at < one.pixels.size(); at += 4) {
-        int pixel = 0;
-        for (std::size_t channel = 0; channel < 3; ++channel)
-            pixel = std::max(pixel, std::abs(one.pixels[at + channel] - other.pixels.at(at + channel)));
-        largest = std::max(largest, pixel);
-        beyond += pixel > tolerance;
-    }
-    return {largest, beyond};
-}
 
 TEST(MenuLooks, TheProcessorDrawsWhatTheGpuDraws) {
     const auto gpu = picturesDrawnBy("gpu");

@@ -32,6 +32,14 @@ public:
     }
 };
 
+/// A raise above the user's stack, which the user calls all in: part of it comes back to the bettor.
+void raiseBeyondTheUsersStack(TableGame& table) {
+    table.opponent(3, RAISE, 139);
+    for (const int seat : {4, 0, 1})
+        table.opponent(seat, FOLD);
+    table.user(Move::ALL_IN);
+}
+
 class HandEndingsTest : public TableFixture {};
 
 TEST_F(HandEndingsTest, EveryBoxShowsItsStackWhenTheEndingComesOverIt) {
@@ -44,21 +52,11 @@ TEST_F(HandEndingsTest, EveryBoxShowsItsStackWhenTheEndingComesOverIt) {
         {"the bust, by a bet beyond the user's stack that comes partly back",
          USER_WORST,
          {200, 200, 100, 139, 200},
-         [](TableGame& table) {
-             table.opponent(3, RAISE, 139);
-             for (const int seat : {4, 0, 1})
-                 table.opponent(seat, FOLD);
-             table.user(Move::ALL_IN);
-         }},
+         raiseBeyondTheUsersStack},
         {"the user's plate, and the bettor given back what the user could not match",
          USER_BEST,
          {200, 200, 100, 139, 200},
-         [](TableGame& table) {
-             table.opponent(3, RAISE, 139);
-             for (const int seat : {4, 0, 1})
-                 table.opponent(seat, FOLD);
-             table.user(Move::ALL_IN);
-         }},
+         raiseBeyondTheUsersStack},
         {"a pot that everybody else gives up",
          USER_BEST,
          {},
