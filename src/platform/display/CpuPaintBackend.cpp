@@ -1,11 +1,13 @@
 #include "platform/display/CpuPaintBackend.hpp"
 
 #include "platform/display/AtlasDecoder.hpp"
+#include "platform/display/BilinearSpan.hpp"
 #include "platform/runtime/Window.hpp"
 
 #include <SDL.h>
 #include <pixman.h>
 
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -28,10 +30,17 @@ void swapRedAndBlue(std::uint8_t* pixels, std::size_t count) {
     }
 }
 
+/// A new one for each change of a page's pixels, never used before by any page.
+std::uint64_t newStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 struct CpuStore final : PaintBackend::Store {
     ~CpuStore() override { pixman_image_unref(image); }
 
     Image* image = nullptr;
+    std::uint64_t stamp = newStamp();
     /// Where the pixels lie, unless pixman keeps them itself.
     std::optional<PagePixels> adopted;
 };
@@ -182,6 +191,7 @@ std::unique_ptr<PaintBackend::Store> CpuPaintBackend::makeStore(int width, int h
 
 void CpuPaintBackend::write(Store& store, int top, int rows, std::span<const std::uint8_t> pixels) {
     Image* const image = storeOf(store).image;
+    storeOf(store).stamp = newStamp();
     const int width = pixman_image_get_width(image);
     auto* const first = reinterpret_cast<std::uint8_t*>(pixman_image_get_data(image)) + std::size_t{4} * width * top;
     const std::size_t count = std::size_t{1} * width * rows;
@@ -220,6 +230,8 @@ CpuPaintBackend::Image* CpuPaintBackend::windowImage() {
 
 void CpuPaintBackend::setTarget(Store* target) {
     finish();
+    if (target)
+        storeOf(*target).stamp = newStamp();
     _target = target ? storeOf(*target).image : windowImage();
 }
 
@@ -248,6 +260,7 @@ void CpuPaintBackend::drawQuads(std::span<const Vertex> corners, Store* page, co
                          .first = _corners.size(),
                          .count = corners.size(),
                          .page = page ? storeOf(*page).image : nullptr,
+                         .pageStamp = page ? storeOf(*page).stamp : 0,
                          .blend = blend});
     _corners.insert(_corners.end(), corners.begin(), corners.end());
     for (std::size_t quad = 0; quad + 6 <= corners.size(); quad += 6)
@@ -273,6 +286,7 @@ void CpuPaintBackend::finish() {
         // Of its own, as pixman keeps what it has worked out about an image in it.
         const PageView target(_target);
         _bands[band].target = target.image;
+        _bands[band].kept = bands == 1 ? &_kept : nullptr;
         for (const Command& command : _commands)
             run(command, _bands[band]);
     };
@@ -297,10 +311,12 @@ void CpuPaintBackend::run(const Command& command, Band& band) {
     }
     const PageView page(command.page);
     for (std::size_t quad = command.first; quad + 6 <= command.first + command.count; quad += 6)
-        drawQuad(&_corners[quad], page.image, bounds, command.blend, band);
+        drawQuad(&_corners[quad], command, page.image, bounds, band);
 }
 
-void CpuPaintBackend::drawQuad(const Vertex* corners, Image* page, const Box& bounds, Blend blend, Band& band) {
+void CpuPaintBackend::drawQuad(const Vertex* corners, const Command& command, Image* page, const Box& bounds,
+                               Band& band) {
+    const Blend blend = command.blend;
     const Coverage coverage(corners);
     if (coverage.isFlat())
         return;
@@ -314,8 +330,9 @@ void CpuPaintBackend::drawQuad(const Vertex* corners, Image* page, const Box& bo
 
     std::optional<Solid> colour;
     Image* source = page;
+    std::optional<pixman_transform_t> transform;
     if (page) {
-        const auto transform = texelsOf(corners, page);
+        transform = texelsOf(corners, page);
         if (!transform)
             return;
         pixman_image_set_transform(page, &*transform);
@@ -333,10 +350,18 @@ void CpuPaintBackend::drawQuad(const Vertex* corners, Image* page, const Box& bo
         return;
     }
 
+    const bool isTinted = page && blend == Blend::OVER && (red != alpha || green != alpha || blue != alpha);
+    if (page && blend == Blend::OVER && !isTinted && band.kept &&
+        drawKept(coverage, *transform, command.pageStamp, page, box, band, alpha))
+        return;
+    if (BilinearSpan::IS_AVAILABLE && page && blend == Blend::OVER && !isTinted && !coverage.isUpright()) {
+        drawTurned(coverage, *transform, page, box, band.target, alpha);
+        return;
+    }
+
     // The quad's colour multiplies its page: as a mask, whose alpha fades it, or each channel on its own for a tint.
     // A turned quad's mask also holds where it lies, so that it is one composite rather than one for each row.
     const std::uint32_t maskColor = page ? argb : 0xFFFFFFFF;
-    const bool isTinted = page && blend == Blend::OVER && (red != alpha || green != alpha || blue != alpha);
     std::optional<Solid> solidMask;
     Image* mask = nullptr;
     if (!coverage.isUpright()) {
@@ -360,6 +385,53 @@ void CpuPaintBackend::drawQuad(const Vertex* corners, Image* page, const Box& bo
     }
     if (mask && !solidMask)
         pixman_image_unref(mask);
+}
+
+bool CpuPaintBackend::drawKept(const Coverage& coverage, const pixman_transform_t& transform, std::uint64_t pageStamp,
+                               Image* page, const Box& box, Band& band, std::uint8_t alpha) {
+    // A page set on whole pixels at its own size is a copy already.
+    const auto& m = transform.matrix;
+    constexpr pixman_fixed_t ONE = pixman_fixed_1;
+    if (m[0][0] == ONE && m[1][1] == ONE && m[0][1] == 0 && m[1][0] == 0 && m[0][2] % ONE == 0 && m[1][2] % ONE == 0)
+        return false;
+    const Box whole =
+        coverage.box().intersected({0, 0, pixman_image_get_width(band.target), pixman_image_get_height(band.target)});
+    const KeptQuads::Key key{pageStamp, {m[0][0], m[0][1], m[0][2], m[1][0], m[1][1], m[1][2]}, whole};
+    Image* const picture = band.kept->find(key, [&]() -> Image* {
+        // The page as the quad covers it, over nothing: what the quad's own composite would put there at full alpha.
+        Image* const made = pixman_image_create_bits(PAGE_FORMAT, whole.width, whole.height, nullptr, 0);
+        if (!made)
+            return nullptr;
+        Image* const mask =
+            coverage.isUpright() ? nullptr : coverageMask(coverage, whole, 0xFF000000, false, band.mask);
+        pixman_image_composite32(PIXMAN_OP_SRC, page, mask, made, whole.x, whole.y, 0, 0, 0, 0, whole.width,
+                                 whole.height);
+        if (mask)
+            pixman_image_unref(mask);
+        return made;
+    });
+    if (!picture)
+        return false;
+    std::optional<Solid> fade;
+    if (alpha != 0xFF)
+        fade.emplace(colorOf(std::uint32_t{alpha} * 0x01010101));
+    pixman_image_composite32(PIXMAN_OP_OVER, picture, fade ? fade->image : nullptr, band.target, box.x - whole.x,
+                             box.y - whole.y, 0, 0, box.x, box.y, box.width, box.height);
+    return true;
+}
+
+void CpuPaintBackend::drawTurned(const Coverage& coverage, const pixman_transform_t& transform, Image* page,
+                                 const Box& box, Image* target, std::uint8_t alpha) {
+    const BilinearSpan::Page texels{pixman_image_get_data(page), pixman_image_get_width(page),
+                                    pixman_image_get_height(page), pixman_image_get_stride(page) / 4};
+    const auto& m = transform.matrix;
+    const BilinearSpan::Transform texelsOfPixels{{m[0][0], m[0][1], m[0][2]}, {m[1][0], m[1][1], m[1][2]}};
+    std::uint32_t* const pixels = pixman_image_get_data(target);
+    const int stride = pixman_image_get_stride(target) / 4;
+    for (int y = box.y; y < box.y + box.height; ++y)
+        if (const Box row = coverage.row(y).intersected(box); !row.isEmpty())
+            BilinearSpan::drawOver(texels, texelsOfPixels, row.x, y, row.width, alpha,
+                                   pixels + std::ptrdiff_t{stride} * y + row.x);
 }
 
 CpuPaintBackend::Image* CpuPaintBackend::coverageMask(const Coverage& coverage, const Box& box, std::uint32_t color,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/BandWorkers.hpp"
+#include "platform/display/KeptQuads.hpp"
 #include "platform/display/PaintBackend.hpp"
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 struct SDL_Window;
 union pixman_image;
+struct pixman_transform;
 
 namespace boxcar {
 
@@ -39,6 +41,7 @@ public:
     void drawQuads(std::span<const Vertex> corners, Store* page, const std::optional<Box>& clip, Blend blend) override;
     Bitmap readTarget() override;
     void finish() override;
+    const KeptQuads& kept() const { return _kept; }
 
 private:
     using Image = pixman_image;
@@ -51,6 +54,8 @@ private:
         std::size_t first = 0;
         std::size_t count = 0;
         Image* page = nullptr;
+        /// Its page's pixels as they are.
+        std::uint64_t pageStamp = 0;
         Blend blend = Blend::OVER;
     };
     /// What one band draws with.
@@ -58,12 +63,20 @@ private:
         Box pixels;
         Image* target = nullptr;
         std::vector<std::uint32_t> mask;
+        /// Where the caller draws the only band.
+        KeptQuads* kept = nullptr;
     };
 
     /// The window's framebuffer as an image, made anew when SDL makes a new one (after a resize).
     Image* windowImage();
     void run(const Command& command, Band& band);
-    void drawQuad(const Vertex* corners, Image* page, const Box& bounds, Blend blend, Band& band);
+    void drawQuad(const Vertex* corners, const Command& command, Image* page, const Box& bounds, Band& band);
+    /// Copies the quad's kept picture, where it has one.
+    static bool drawKept(const Coverage& coverage, const pixman_transform& transform, std::uint64_t pageStamp,
+                         Image* page, const Box& box, Band& band, std::uint8_t alpha);
+    /// Row by row where the page is turned or sheared, as pixman would but in a fraction of its time.
+    static void drawTurned(const Coverage& coverage, const pixman_transform& transform, Image* page, const Box& box,
+                           Image* target, std::uint8_t alpha);
     /// The colour where the quad lies within the box, and nothing elsewhere; only its alpha unless per channel.
     static Image* coverageMask(const Coverage& coverage, const Box& box, std::uint32_t color, bool isPerChannel,
                                std::vector<std::uint32_t>& pixels);
@@ -77,6 +90,7 @@ private:
     /// Of the commands waiting, the pixels they may touch.
     double _waitingPixels = 0;
     std::vector<Band> _bands{1};
+    KeptQuads _kept;
     std::unique_ptr<BandWorkers> _workers;
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+namespace boxcar {
+
+/// A row of a turned or sheared quad drawn over a target: its page filtered bilinearly and faded exactly as pixman
+/// would, to the bit, for pixman's way with such a transform fetches and weighs each pixel's four texels on its own at
+/// several times the cost. Pages and targets are premultiplied 32-bit pixels of one byte order.
+class BilinearSpan {
+public:
+    struct Page {
+        const std::uint32_t* texels;
+        int width, height;
+        /// In pixels.
+        int stride;
+    };
+
+    /// From the target's pixels to the page's texels, in pixman's 16.16 fixed point: the first two rows of its matrix.
+    using Transform = std::int32_t[2][3];
+
+    /// Written for the vector unit that every 64-bit PC has; elsewhere pixman draws such quads itself.
+#ifdef __SSE2__
+    static constexpr bool IS_AVAILABLE = true;
+#else
+    static constexpr bool IS_AVAILABLE = false;
+#endif
+
+    /// `count` pixels from (x, y) of the target, at `alpha` of 255, the page clamped at its edges.
+    static void drawOver(const Page& page, const Transform& transform, int x, int y, int count, std::uint8_t alpha,
+                         std::uint32_t* target);
+};
+
+} // namespace boxcar
