@@ -184,6 +184,29 @@ TEST(BackEnds, TheProcessorDrawsWhatTheGpuDrawsDimmedFadedTurnedShearedClippedMa
     }
 }
 
+TEST(BackEnds, EachCopiesABoxOfOneTargetIntoAnother) {
+    for (const char* const painter : {"gpu", "cpu"}) {
+        setenv(Window::PAINTER_VARIABLE, painter, 1);
+        Driver driver{{.screen = {200, 100}}};
+        PaintBackend& backend = driver.runtime().window().backend();
+        const auto from = backend.makeStore(40, 30, true);
+        const auto into = backend.makeStore(40, 30, true);
+        backend.setTarget(from.get());
+        backend.fill(0xFFFF0000);
+        backend.setTarget(into.get());
+        backend.fill(0xFF0000FF);
+        backend.copy(*from, {10, 5, 20, 10});
+        const Bitmap picture = backend.readTarget();
+        backend.setTarget(nullptr);
+        unsetenv(Window::PAINTER_VARIABLE);
+        EXPECT_EQ(picture.colorAt(10, 5), RED) << painter;
+        EXPECT_EQ(picture.colorAt(29, 14), RED) << painter;
+        EXPECT_EQ(picture.colorAt(9, 5), BLUE) << painter;
+        EXPECT_EQ(picture.colorAt(30, 14), BLUE) << painter;
+        EXPECT_EQ(picture.colorAt(10, 15), BLUE) << painter;
+    }
+}
+
 TEST_F(DisplayTest, DrawsInBatchesAndOnlyAfterAChange) {
     const auto texture = framedSquare();
     for (int index = 0; index < 50; ++index)

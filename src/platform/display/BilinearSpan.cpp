@@ -53,9 +53,7 @@ __m128i multiplied(__m128i x, __m128i a) {
 }
 
 /// The four channels of a sample, in 32-bit lanes: down the two columns on 16 bits, then across on 32.
-template <bool CLAMPED>
-__m128i sample(const BilinearSpan::Page& page, std::int32_t u, std::int32_t v) {
-    const Texels texels = texelsAt<CLAMPED>(page, u, v);
+__m128i sample(const Texels& texels, std::int32_t u, std::int32_t v) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i down = _mm_set1_epi16(static_cast<short>(weightOf(v)));
     const __m128i column = _mm_add_epi16(
@@ -82,12 +80,16 @@ void drawRow(const BilinearSpan::Page& page, std::int32_t u, std::int32_t v, std
     };
     int index = 0;
     for (; index + 2 <= count; index += 2, u += 2 * du, v += 2 * dv) {
-        const __m128i pair = _mm_packs_epi32(sample<CLAMPED>(page, u, v), sample<CLAMPED>(page, u + du, v + dv));
+        const Texels first = texelsAt<CLAMPED>(page, u, v), second = texelsAt<CLAMPED>(page, u + du, v + dv);
+        // Clear texels leave the target as it is, and most quads have a clear margin.
+        if ((first.top | first.bottom | second.top | second.bottom) == 0)
+            continue;
+        const __m128i pair = _mm_packs_epi32(sample(first, u, v), sample(second, u + du, v + dv));
         const __m128i drawn = over(pair, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(target + index)));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(target + index), _mm_packus_epi16(drawn, drawn));
     }
     if (index < count) {
-        const __m128i one = sample<CLAMPED>(page, u, v);
+        const __m128i one = sample(texelsAt<CLAMPED>(page, u, v), u, v);
         const __m128i drawn = over(_mm_packs_epi32(one, one), _mm_cvtsi32_si128(static_cast<int>(target[index])));
         target[index] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(drawn, drawn)));
     }

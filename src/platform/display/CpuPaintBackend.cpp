@@ -249,6 +249,15 @@ void CpuPaintBackend::fill(std::uint32_t argb, const std::optional<Box>& box) {
     _waitingPixels += 1.0 * within.width * within.height;
 }
 
+void CpuPaintBackend::copy(Store& from, const Box& box) {
+    const Size size = targetSize();
+    const Box within = box.intersected({0, 0, static_cast<int>(size.width), static_cast<int>(size.height)});
+    if (within.isEmpty())
+        return;
+    _commands.push_back({.isCopy = true, .box = within, .page = storeOf(from).image});
+    _waitingPixels += 1.0 * within.width * within.height;
+}
+
 void CpuPaintBackend::drawQuads(std::span<const Vertex> corners, Store* page, const std::optional<Box>& clip,
                                 Blend blend) {
     const Size size = targetSize();
@@ -310,6 +319,13 @@ void CpuPaintBackend::run(const Command& command, Band& band) {
         return;
     }
     const PageView page(command.page);
+    if (command.isCopy) {
+        // The page's own image may be another band's source at this moment; its view has no transform.
+        pixman_image_set_filter(page.image, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_composite32(PIXMAN_OP_SRC, page.image, nullptr, band.target, bounds.x, bounds.y, 0, 0, bounds.x,
+                                 bounds.y, bounds.width, bounds.height);
+        return;
+    }
     for (std::size_t quad = command.first; quad + 6 <= command.first + command.count; quad += 6)
         drawQuad(&_corners[quad], command, page.image, bounds, band);
 }

@@ -38,6 +38,7 @@ public:
     void setTarget(Store* target) override;
     Size targetSize() const override;
     void fill(std::uint32_t argb, const std::optional<Box>& box) override;
+    void copy(Store& from, const Box& box) override;
     void drawQuads(std::span<const Vertex> corners, Store* page, const std::optional<Box>& clip, Blend blend) override;
     Bitmap readTarget() override;
     void finish() override;
@@ -47,9 +48,10 @@ private:
     using Image = pixman_image;
     class Coverage;
 
-    /// A fill, or quads of `corners` from `first` on.
+    /// A fill, a copy from `page`, or quads of `corners` from `first` on.
     struct Command {
         std::optional<std::uint32_t> fill;
+        bool isCopy = false;
         Box box;
         std::size_t first = 0;
         std::size_t count = 0;

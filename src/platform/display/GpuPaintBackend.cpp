@@ -90,6 +90,15 @@ void GpuPaintBackend::fill(std::uint32_t argb, const std::optional<Box>& box) {
     SDL_RenderFillRect(context, &pixels);
 }
 
+void GpuPaintBackend::copy(Store& from, const Box& box) {
+    auto* const context = _renderer.get();
+    SDL_Texture* const texture = textureOf(&from);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(context, nullptr);
+    const SDL_Rect pixels = toSdl(box);
+    SDL_RenderCopy(context, texture, &pixels, &pixels);
+}
+
 void GpuPaintBackend::drawQuads(std::span<const Vertex> corners, Store* page, const std::optional<Box>& clip,
                                 Blend blend) {
     auto* const context = _renderer.get();

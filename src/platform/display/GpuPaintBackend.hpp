@@ -24,6 +24,7 @@ public:
     void setTarget(Store* target) override;
     Size targetSize() const override;
     void fill(std::uint32_t argb, const std::optional<Box>& box) override;
+    void copy(Store& from, const Box& box) override;
     void drawQuads(std::span<const Vertex> corners, Store* page, const std::optional<Box>& clip, Blend blend) override;
     Bitmap readTarget() override;
 

@@ -66,6 +66,8 @@ public:
     virtual Size targetSize() const = 0;
     /// Replaces the pixels of the box, or of the whole target without one, by the colour (0xAARRGGBB, premultiplied).
     virtual void fill(std::uint32_t argb, const std::optional<Box>& box = std::nullopt) = 0;
+    /// Replaces the pixels of the box by those of the same box of `from`, a target of the same size.
+    virtual void copy(Store& from, const Box& box) = 0;
     /// Quads of six corners; `page` null draws their colour alone. Nothing outside `clip`, where there is one.
     virtual void drawQuads(std::span<const Vertex> corners, Store* page, const std::optional<Box>& clip,
                            Blend blend) = 0;

@@ -177,6 +177,41 @@ void Painter::submitWithin(TexturePage* target, const std::vector<Rect>& areas) 
         target->markContentChanged();
 }
 
+void Painter::submitBeneath(TexturePage& target, std::size_t count, const Rect& area) const {
+    auto& back = backend();
+    back.setTarget(target.store());
+    back.fill(WINDOW_CLEAR, Box::rounded(area));
+    drawBatches(back, Blend::OVER, area, {0, 0}, placeOf(count));
+    back.setTarget(nullptr);
+    target.markContentChanged();
+}
+
+void Painter::submitOver(TexturePage& beneath, std::size_t count, const std::vector<Rect>& areas) const {
+    auto& back = backend();
+    back.setTarget(nullptr);
+    const Place first = placeOf(count);
+    for (const Rect& area : areas) {
+        // Where an opaque quad above the kept part hides the area, that part would only be painted over.
+        if (const auto hiding = lastHiding(area); hiding && *hiding >= first) {
+            drawBatches(back, Blend::OVER, area, *hiding);
+            continue;
+        }
+        back.copy(*beneath.store(), Box::rounded(area));
+        drawBatches(back, Blend::OVER, area, first);
+    }
+}
+
+Painter::Place Painter::placeOf(std::size_t quad) const {
+    std::size_t vertices = quad * CORNER_COUNT;
+    for (std::size_t batch = 0; batch < _batches.size(); ++batch) {
+        const auto count = static_cast<std::size_t>(_batches[batch].vertexCount);
+        if (vertices < count)
+            return {batch, static_cast<int>(vertices)};
+        vertices -= count;
+    }
+    return {_batches.size(), 0};
+}
+
 void Painter::submitAsMask(TexturePage& target) const {
     auto& back = backend();
     back.setTarget(storeOf(&target));
@@ -263,7 +298,8 @@ bool Painter::hides(const Batch& batch, const Vertex* corners, const Rect& area)
     return texels && batch.page->opaque().isOpaque(texels->left, texels->top, texels->right, texels->bottom);
 }
 
-void Painter::drawBatches(PaintBackend& backend, Blend blend, const std::optional<Rect>& area, Place from) const {
+void Painter::drawBatches(PaintBackend& backend, Blend blend, const std::optional<Rect>& area, Place from,
+                          std::optional<Place> until) const {
     std::vector<Vertex> within;
     const Vertex* next = _vertices.data();
     for (std::size_t index = 0; index < _batches.size(); ++index) {
@@ -271,6 +307,8 @@ void Painter::drawBatches(PaintBackend& backend, Blend blend, const std::optiona
         const Vertex* first = std::exchange(next, next + batch.vertexCount);
         if (index < from.batch)
             continue;
+        if (until && index >= until->batch && (index > until->batch || until->vertex == 0))
+            break;
         const int skipped = index == from.batch ? from.vertex : 0;
         first += skipped;
         PaintBackend::Store* const store = batch.page ? batch.page->store() : nullptr;
@@ -282,7 +320,7 @@ void Painter::drawBatches(PaintBackend& backend, Blend blend, const std::optiona
         if ((batch.page && !store) || (clip && clip->isEmpty()))
             continue;
         // Quads that miss the area would only cost the time to set them up.
-        int count = batch.vertexCount - skipped;
+        int count = (until && index == until->batch ? until->vertex : batch.vertexCount) - skipped;
         if (area) {
             within.clear();
             for (const Vertex* quad = first; quad < first + count; quad += CORNER_COUNT)

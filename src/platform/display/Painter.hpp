@@ -47,6 +47,11 @@ public:
     void submit(TexturePage* target) const;
     /// Clears and draws only the areas of the target (null: the window), which lie on whole pixels, and keeps the rest.
     void submitWithin(TexturePage* target, const std::vector<Rect>& areas) const;
+    /// What the first `count` quads draw, over the window's clear colour, into `target` within the area: the part of
+    /// a frame that stays while what lies over it moves.
+    void submitBeneath(TexturePage& target, std::size_t count, const Rect& area) const;
+    /// Into the window, within each area, `beneath` as `submitBeneath` drew it, and over it the quads from `count` on.
+    void submitOver(TexturePage& beneath, std::size_t count, const std::vector<Rect>& areas) const;
     /// Keeps of the target only what the alpha of the list's quads covers, where they lie.
     void submitAsMask(TexturePage& target) const;
 
@@ -78,11 +83,15 @@ private:
     struct Place {
         std::size_t batch;
         int vertex;
+
+        auto operator<=>(const Place&) const = default;
     };
 
-    /// Only within `area`, where there is one, and only from `from` on.
+    /// Only within `area`, where there is one, and only from `from` on, up to `until`.
     void drawBatches(PaintBackend& backend, PaintBackend::Blend blend, const std::optional<Rect>& area = std::nullopt,
-                     Place from = {0, 0}) const;
+                     Place from = {0, 0}, std::optional<Place> until = std::nullopt) const;
+    /// Where the quad of that number lies, counted over all batches.
+    Place placeOf(std::size_t quad) const;
     /// The last quad that hides all of the area, on whole pixels, whatever lies beneath it.
     std::optional<Place> lastHiding(const Rect& area) const;
     static bool hides(const Batch& batch, const Vertex* corners, const Rect& area);

@@ -20,6 +20,11 @@ constexpr int CORNER_COUNT = Painter::CORNER_COUNT;
 constexpr std::size_t LOOKAHEAD = 48;
 /// Beyond that many changed quads, telling their areas apart costs more than it saves.
 constexpr std::size_t MOST_SEPARATE_QUADS = 256;
+/// Fewer quads beneath what changes are not worth keeping apart.
+constexpr std::size_t LEAST_BENEATH = 8;
+/// How much further each way the part beneath is drawn than an area needs, so that it serves the next few frames of
+/// whatever sways there.
+constexpr double BENEATH_MARGIN = 12;
 
 SDL_Renderer* renderer() {
     return Runtime::instance().window().context().get();
@@ -98,6 +103,54 @@ Rect Repainter::Quad::pixels() const {
     const Rect reach = Painter::reachOf(corners.data());
     return (clip ? reach.intersected(clip->inflated(Painter::REACH_MARGIN, Painter::REACH_MARGIN)) : reach)
         .onWholePixels();
+}
+
+std::size_t Repainter::sharedStart(const std::vector<Quad>& some, const std::vector<Quad>& others) {
+    return static_cast<std::size_t>(std::ranges::mismatch(some, others).in1 - some.begin());
+}
+
+bool Repainter::isBeneathCurrent(const std::vector<Quad>& quads, Size output) const {
+    return _beneath && !_beneath->page->isLost() && _beneath->page->width() == toInt(output.width) &&
+           _beneath->page->height() == toInt(output.height) && _beneath->quads.size() <= quads.size() &&
+           std::equal(_beneath->quads.begin(), _beneath->quads.end(), quads.begin());
+}
+
+void Repainter::prepareBeneath(const Painter& painter, const std::vector<Quad>& quads, std::size_t unchanged,
+                               const std::vector<Rect>& areas, Size output) {
+    if (!_beneath) {
+        // Only what stayed for two frames in a row: at rest, the lowest of what sways by turns.
+        const std::size_t count = std::min(unchanged, _lastUnchanged);
+        if (count < LEAST_BENEATH)
+            return;
+        _beneath.emplace();
+        _beneath->page = create<TexturePage>();
+        _beneath->page->makeTarget(toInt(output.width), toInt(output.height));
+        _beneath->quads.assign(quads.begin(), quads.begin() + static_cast<std::ptrdiff_t>(count));
+    }
+    const Rect screen = Rect::of(output);
+    for (const Rect& area : areas) {
+        if (std::ranges::any_of(_beneath->areas, [&](const Rect& held) { return held.contains(area); }))
+            continue;
+        Rect grown = Rect{area.x - BENEATH_MARGIN, area.y - BENEATH_MARGIN, area.width + 2 * BENEATH_MARGIN,
+                          area.height + 2 * BENEATH_MARGIN}
+                         .intersected(screen);
+        // What it meets joins it, so that the areas held stay apart and few.
+        for (bool hasGrown = true; hasGrown;) {
+            hasGrown = false;
+            for (auto held = _beneath->areas.begin(); held != _beneath->areas.end();)
+                if (!held->intersected(grown).isEmpty()) {
+                    grown = grown.united(*held);
+                    held = _beneath->areas.erase(held);
+                    hasGrown = true;
+                } else {
+                    ++held;
+                }
+        }
+        painter.submitBeneath(*_beneath->page, _beneath->quads.size(), grown);
+        _beneath->areas.push_back(grown);
+    }
+    if (_beneath->areas.size() > MOST_AREAS)
+        _beneath.reset();
 }
 
 std::vector<Repainter::Quad> Repainter::quadsOf(const Painter& painter) {
@@ -242,6 +295,9 @@ std::vector<Rect> Repainter::draw(const Painter& painter) {
     }
 
     auto quads = quadsOf(painter);
+    // Before the quads that moved by less than a pixel are set back to where the kept frame shows them.
+    const std::size_t unchanged = _last ? sharedStart(quads, *_last) : 0;
+    const bool isBeneathKept = isInWindow && isBeneathCurrent(quads, output);
     _isBehind = false;
     _nudges.clear();
     _waiting.clear();
@@ -252,7 +308,17 @@ std::vector<Rect> Repainter::draw(const Painter& painter) {
     if (isInWindow && !areas.empty())
         areas = withEarlierDamage(std::move(areas), age).value_or(whole);
     areas = withNudgesMet(std::move(areas), quads, output);
-    if (!areas.empty()) {
+    const bool isPart = !areas.empty() && !(areas.size() == 1 && areas[0] == Rect::of(output));
+    if (!isBeneathKept)
+        _beneath.reset();
+    if (isPart && isInWindow && Runtime::instance().window().backend().isOnProcessor())
+        prepareBeneath(painter, quads, unchanged, areas, output);
+    _lastUnchanged = unchanged;
+    if (_beneath && isPart) {
+        painter.submitOver(*_beneath->page, _beneath->quads.size(), areas);
+        _history.push_front(areas);
+        _history.resize(std::min(_history.size(), MOST_AGE));
+    } else if (!areas.empty()) {
         painter.submitWithin(isInWindow ? nullptr : _canvas.get(), areas);
         if (isInWindow) {
             _history.push_front(areas);
@@ -278,6 +344,7 @@ bool Repainter::wouldDrawPart(const Painter& painter) {
 void Repainter::forget() {
     _last.reset();
     _history.clear();
+    _beneath.reset();
 }
 
 void Repainter::present() const {

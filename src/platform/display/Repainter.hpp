@@ -68,7 +68,25 @@ private:
         Rect pixels;
     };
 
+    /// What the list draws beneath the quads that change, kept where the processor draws into the window: while only
+    /// quads above it change, each frame copies it rather than drawing again what lies beneath them.
+    struct Beneath {
+        Ptr<TexturePage> page;
+        /// The first quads of the list, which it holds.
+        std::vector<Quad> quads;
+        /// Where it holds them: what the areas drawn have needed, a little more each way.
+        std::vector<Rect> areas;
+    };
+
     static std::vector<Quad> quadsOf(const Painter& painter);
+    /// How many quads from the first two lists have in common.
+    static std::size_t sharedStart(const std::vector<Quad>& some, const std::vector<Quad>& others);
+    /// Whether the first quads of the new list are still those `_beneath` holds.
+    bool isBeneathCurrent(const std::vector<Quad>& quads, Size output) const;
+    /// Makes `_beneath` hold what lies within the areas, or drops it where that is not worth it. `unchanged` counts
+    /// the first quads of the list that the kept frame shows as they are.
+    void prepareBeneath(const Painter& painter, const std::vector<Quad>& quads, std::size_t unchanged,
+                        const std::vector<Rect>& areas, Size output);
     /// Adds the nudged quads that meet the areas, which are then drawn where they are now; the others are kept in the
     /// list as the frame shows them.
     std::vector<Rect> withNudgesMet(std::vector<Rect> areas, std::vector<Quad>& quads, Size output);
@@ -81,6 +99,9 @@ private:
     bool isCanvasCurrent(Size output) const;
 
     Ptr<TexturePage> _canvas;
+    std::optional<Beneath> _beneath;
+    /// How many first quads stayed from the frame before the last one to the last one.
+    std::size_t _lastUnchanged = 0;
     std::optional<std::vector<Quad>> _last;
     /// The areas drawn for the frames last presented, the latest first.
     std::deque<std::vector<Rect>> _history;
