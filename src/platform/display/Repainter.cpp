@@ -115,18 +115,16 @@ bool Repainter::isBeneathCurrent(const std::vector<Quad>& quads, Size output) co
            std::equal(_beneath->quads.begin(), _beneath->quads.end(), quads.begin());
 }
 
-void Repainter::prepareBeneath(const Painter& painter, const std::vector<Quad>& quads, std::size_t unchanged,
-                               const std::vector<Rect>& areas, Size output) {
-    if (!_beneath) {
-        // Only what stayed for two frames in a row: at rest, the lowest of what sways by turns.
-        const std::size_t count = std::min(unchanged, _lastUnchanged);
-        if (count < LEAST_BENEATH)
-            return;
-        _beneath.emplace();
-        _beneath->page = create<TexturePage>();
-        _beneath->page->makeTarget(toInt(output.width), toInt(output.height));
-        _beneath->quads.assign(quads.begin(), quads.begin() + static_cast<std::ptrdiff_t>(count));
-    }
+void Repainter::startBeneath(const std::vector<Quad>& quads, std::size_t count, Size output) {
+    if (count < LEAST_BENEATH)
+        return;
+    _beneath.emplace();
+    _beneath->page = create<TexturePage>();
+    _beneath->page->makeTarget(toInt(output.width), toInt(output.height));
+    _beneath->quads.assign(quads.begin(), quads.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void Repainter::holdBeneath(const Painter& painter, const std::vector<Rect>& areas, Size output) {
     const Rect screen = Rect::of(output);
     for (const Rect& area : areas) {
         if (std::ranges::any_of(_beneath->areas, [&](const Rect& held) { return held.contains(area); }))
@@ -295,9 +293,14 @@ std::vector<Rect> Repainter::draw(const Painter& painter) {
     }
 
     auto quads = quadsOf(painter);
-    // Before the quads that moved by less than a pixel are set back to where the kept frame shows them.
+    // As the painter draws them, before the quads that moved by less than a pixel are set back to where the kept frame
+    // shows them.
     const std::size_t unchanged = _last ? sharedStart(quads, *_last) : 0;
-    const bool isBeneathKept = isInWindow && isBeneathCurrent(quads, output);
+    if (!isInWindow || !isBeneathCurrent(quads, output))
+        _beneath.reset();
+    if (!_beneath && isInWindow && Runtime::instance().window().backend().isOnProcessor())
+        startBeneath(quads, std::min(unchanged, _lastUnchanged), output);
+    _lastUnchanged = unchanged;
     _isBehind = false;
     _nudges.clear();
     _waiting.clear();
@@ -309,11 +312,9 @@ std::vector<Rect> Repainter::draw(const Painter& painter) {
         areas = withEarlierDamage(std::move(areas), age).value_or(whole);
     areas = withNudgesMet(std::move(areas), quads, output);
     const bool isPart = !areas.empty() && !(areas.size() == 1 && areas[0] == Rect::of(output));
-    if (!isBeneathKept)
-        _beneath.reset();
-    if (isPart && isInWindow && Runtime::instance().window().backend().isOnProcessor())
-        prepareBeneath(painter, quads, unchanged, areas, output);
-    _lastUnchanged = unchanged;
+    if (_beneath && isPart)
+        holdBeneath(painter, areas, output);
+    // Unless it grew too scattered to hold.
     if (_beneath && isPart) {
         painter.submitOver(*_beneath->page, _beneath->quads.size(), areas);
         _history.push_front(areas);

@@ -83,10 +83,11 @@ private:
     static std::size_t sharedStart(const std::vector<Quad>& some, const std::vector<Quad>& others);
     /// Whether the first quads of the new list are still those `_beneath` holds.
     bool isBeneathCurrent(const std::vector<Quad>& quads, Size output) const;
-    /// Makes `_beneath` hold what lies within the areas, or drops it where that is not worth it. `unchanged` counts
-    /// the first quads of the list that the kept frame shows as they are.
-    void prepareBeneath(const Painter& painter, const std::vector<Quad>& quads, std::size_t unchanged,
-                        const std::vector<Rect>& areas, Size output);
+    /// A new `_beneath` for the first `count` quads of the list, as the painter draws them, where they are enough:
+    /// only what stayed for two frames in a row, at rest the lowest of what sways by turns.
+    void startBeneath(const std::vector<Quad>& quads, std::size_t count, Size output);
+    /// Makes `_beneath` hold what lies within the areas, or drops it where it would grow too scattered.
+    void holdBeneath(const Painter& painter, const std::vector<Rect>& areas, Size output);
     /// Adds the nudged quads that meet the areas, which are then drawn where they are now; the others are kept in the
     /// list as the frame shows them.
     std::vector<Rect> withNudgesMet(std::vector<Rect> areas, std::vector<Quad>& quads, Size output);
@@ -100,7 +101,7 @@ private:
 
     Ptr<TexturePage> _canvas;
     std::optional<Beneath> _beneath;
-    /// How many first quads stayed from the frame before the last one to the last one.
+    /// How many first quads stayed from the frame before the last one to the last one, as the painter drew them.
     std::size_t _lastUnchanged = 0;
     std::optional<std::vector<Quad>> _last;
     /// The areas drawn for the frames last presented, the latest first.
