@@ -177,16 +177,15 @@ void Painter::submitWithin(TexturePage* target, const std::vector<Rect>& areas) 
         target->markContentChanged();
 }
 
-void Painter::submitBeneath(TexturePage& target, std::size_t count, const Rect& area) const {
+void Painter::submitBeneath(PaintBackend::Store& target, std::size_t count, const Rect& area) const {
     auto& back = backend();
-    back.setTarget(target.store());
+    back.setTarget(&target);
     back.fill(WINDOW_CLEAR, Box::rounded(area));
     drawBatches(back, Blend::OVER, area, {0, 0}, placeOf(count));
     back.setTarget(nullptr);
-    target.markContentChanged();
 }
 
-void Painter::submitOver(TexturePage& beneath, std::size_t count, const std::vector<Rect>& areas) const {
+void Painter::submitOver(PaintBackend::Store& beneath, std::size_t count, const std::vector<Rect>& areas) const {
     auto& back = backend();
     back.setTarget(nullptr);
     const Place first = placeOf(count);
@@ -196,7 +195,7 @@ void Painter::submitOver(TexturePage& beneath, std::size_t count, const std::vec
             drawBatches(back, Blend::OVER, area, *hiding);
             continue;
         }
-        back.copy(*beneath.store(), Box::rounded(area));
+        back.copy(beneath, Box::rounded(area));
         drawBatches(back, Blend::OVER, area, first);
     }
 }

@@ -49,9 +49,9 @@ public:
     void submitWithin(TexturePage* target, const std::vector<Rect>& areas) const;
     /// What the first `count` quads draw, over the window's clear colour, into `target` within the area: the part of
     /// a frame that stays while what lies over it moves.
-    void submitBeneath(TexturePage& target, std::size_t count, const Rect& area) const;
+    void submitBeneath(PaintBackend::Store& target, std::size_t count, const Rect& area) const;
     /// Into the window, within each area, `beneath` as `submitBeneath` drew it, and over it the quads from `count` on.
-    void submitOver(TexturePage& beneath, std::size_t count, const std::vector<Rect>& areas) const;
+    void submitOver(PaintBackend::Store& beneath, std::size_t count, const std::vector<Rect>& areas) const;
     /// Keeps of the target only what the alpha of the list's quads covers, where they lie.
     void submitAsMask(TexturePage& target) const;
 

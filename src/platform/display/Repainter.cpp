@@ -110,8 +110,7 @@ std::size_t Repainter::sharedStart(const std::vector<Quad>& some, const std::vec
 }
 
 bool Repainter::isBeneathCurrent(const std::vector<Quad>& quads, Size output) const {
-    return _beneath && !_beneath->page->isLost() && _beneath->page->width() == toInt(output.width) &&
-           _beneath->page->height() == toInt(output.height) && _beneath->quads.size() <= quads.size() &&
+    return _beneath && _beneath->size == output && _beneath->quads.size() <= quads.size() &&
            std::equal(_beneath->quads.begin(), _beneath->quads.end(), quads.begin());
 }
 
@@ -119,8 +118,8 @@ void Repainter::startBeneath(const std::vector<Quad>& quads, std::size_t count, 
     if (count < LEAST_BENEATH)
         return;
     _beneath.emplace();
-    _beneath->page = create<TexturePage>();
-    _beneath->page->makeTarget(toInt(output.width), toInt(output.height));
+    _beneath->store = Runtime::instance().window().backend().makeStore(toInt(output.width), toInt(output.height), true);
+    _beneath->size = output;
     _beneath->quads.assign(quads.begin(), quads.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
@@ -144,7 +143,7 @@ void Repainter::holdBeneath(const Painter& painter, const std::vector<Rect>& are
                     ++held;
                 }
         }
-        painter.submitBeneath(*_beneath->page, _beneath->quads.size(), grown);
+        painter.submitBeneath(*_beneath->store, _beneath->quads.size(), grown);
         _beneath->areas.push_back(grown);
     }
     if (_beneath->areas.size() > MOST_AREAS)
@@ -316,7 +315,7 @@ std::vector<Rect> Repainter::draw(const Painter& painter) {
         holdBeneath(painter, areas, output);
     // Unless it grew too scattered to hold.
     if (_beneath && isPart) {
-        painter.submitOver(*_beneath->page, _beneath->quads.size(), areas);
+        painter.submitOver(*_beneath->store, _beneath->quads.size(), areas);
         _history.push_front(areas);
         _history.resize(std::min(_history.size(), MOST_AGE));
     } else if (!areas.empty()) {

@@ -71,7 +71,9 @@ private:
     /// What the list draws beneath the quads that change, kept where the processor draws into the window: while only
     /// quads above it change, each frame copies it rather than drawing again what lies beneath them.
     struct Beneath {
-        Ptr<TexturePage> page;
+        /// Of the window's size, on the processor: never drawn from but copied.
+        std::unique_ptr<PaintBackend::Store> store;
+        Size size;
         /// The first quads of the list, which it holds.
         std::vector<Quad> quads;
         /// Where it holds them: what the areas drawn have needed, a little more each way.
