@@ -19,7 +19,7 @@ namespace boxcar {
 /// quad whole would put over a clear target, to the bit, so copying it changes nothing on the screen.
 class KeptQuads {
 public:
-    /// A quarter of a window's frame at 1920x1080 four times over; the window itself is not much more.
+    /// Two frames of a window of 1920x1080: room for the still pictures of a table, small beside the atlases.
     static constexpr std::size_t BUDGET_BYTES = std::size_t{16} << 20;
     /// A larger picture would push out too many others.
     static constexpr std::size_t LARGEST_BYTES = BUDGET_BYTES / 4;
