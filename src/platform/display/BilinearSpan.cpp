@@ -23,18 +23,19 @@ int weightOf(std::int32_t fixed) {
     return fixed >> (16 - WEIGHT_BITS) & (WEIGHT_ONE - 1);
 }
 
-/// The two texels of a row that a sample falls between, and the two below.
+/// The two texels of a row that a sample falls between, and the two below, in the low halves.
 struct Texels {
-    std::uint64_t top, bottom;
+    __m128i top, bottom;
 };
 
 template <bool CLAMPED>
-Texels texelsAt(const BilinearSpan::Page& page, std::int32_t u, std::int32_t v) {
+[[gnu::always_inline]] inline Texels texelsAt(const BilinearSpan::Page& page, std::int32_t u, std::int32_t v) {
     const int x = u >> 16, y = v >> 16;
-    const auto pair = [](const std::uint32_t* row, int left, int right) {
-        return row[left] | std::uint64_t{row[right]} << 32;
-    };
     if constexpr (CLAMPED) {
+        const auto pair = [](const std::uint32_t* row, int left, int right) {
+            return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[left])),
+                                      _mm_cvtsi32_si128(static_cast<int>(row[right])));
+        };
         const int left = std::clamp(x, 0, page.width - 1), right = std::clamp(x + 1, 0, page.width - 1);
         const std::uint32_t* const above =
             page.texels + std::ptrdiff_t{page.stride} * std::clamp(y, 0, page.height - 1);
@@ -42,24 +43,24 @@ Texels texelsAt(const BilinearSpan::Page& page, std::int32_t u, std::int32_t v) 
             page.texels + std::ptrdiff_t{page.stride} * std::clamp(y + 1, 0, page.height - 1);
         return {pair(above, left, right), pair(below, left, right)};
     } else {
-        const std::uint32_t* const above = page.texels + std::ptrdiff_t{page.stride} * y;
-        return {pair(above, x, x + 1), pair(above + page.stride, x, x + 1)};
+        const std::uint32_t* const above = page.texels + std::ptrdiff_t{page.stride} * y + x;
+        return {_mm_loadl_epi64(reinterpret_cast<const __m128i*>(above)),
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(above + page.stride))};
     }
 }
 
 /// x * a / 255 for each 16-bit lane, rounded as pixman rounds.
-__m128i multiplied(__m128i x, __m128i a) {
+[[gnu::always_inline]] inline __m128i multiplied(__m128i x, __m128i a) {
     return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x80)), _mm_set1_epi16(0x101));
 }
 
 /// The four channels of a sample, in 32-bit lanes: down the two columns on 16 bits, then across on 32.
-__m128i sample(const Texels& texels, std::int32_t u, std::int32_t v) {
+[[gnu::always_inline]] inline __m128i sample(const Texels& texels, std::int32_t u, std::int32_t v) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i down = _mm_set1_epi16(static_cast<short>(weightOf(v)));
-    const __m128i column = _mm_add_epi16(
-        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(texels.top)), zero),
-                        _mm_sub_epi16(_mm_set1_epi16(WEIGHT_ONE), down)),
-        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(texels.bottom)), zero), down));
+    const __m128i column =
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(texels.top, zero), _mm_sub_epi16(_mm_set1_epi16(WEIGHT_ONE), down)),
+                      _mm_mullo_epi16(_mm_unpacklo_epi8(texels.bottom, zero), down));
     const int across = weightOf(u);
     const __m128i pairs = _mm_unpacklo_epi16(column, _mm_srli_si128(column, 8));
     return _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32(across << 16 | (WEIGHT_ONE - across))), 2 * WEIGHT_BITS);
@@ -82,7 +83,8 @@ void drawRow(const BilinearSpan::Page& page, std::int32_t u, std::int32_t v, std
     for (; index + 2 <= count; index += 2, u += 2 * du, v += 2 * dv) {
         const Texels first = texelsAt<CLAMPED>(page, u, v), second = texelsAt<CLAMPED>(page, u + du, v + dv);
         // Clear texels leave the target as it is, and most quads have a clear margin.
-        if ((first.top | first.bottom | second.top | second.bottom) == 0)
+        const __m128i any = _mm_or_si128(_mm_or_si128(first.top, first.bottom), _mm_or_si128(second.top, second.bottom));
+        if (_mm_cvtsi128_si64(any) == 0)
             continue;
         const __m128i pair = _mm_packs_epi32(sample(first, u, v), sample(second, u + du, v + dv));
         const __m128i drawn = over(pair, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(target + index)));
@@ -126,5 +128,36 @@ void BilinearSpan::drawOver(const Page&, const Transform&, int, int, int, std::u
 }
 
 #endif
+
+void BilinearSpan::fetchAhead(const Page& page, const Transform& transform, int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0)
+        return;
+    // The texels that the box's corner pixels sample bound those of the pixels between them.
+    constexpr std::int64_t HALF_TEXEL = 0x8000;
+    int left = page.width, right = -1, top = page.height, bottom = -1;
+    for (const std::int64_t across : {x, x + width - 1})
+        for (const std::int64_t down : {y, y + height - 1}) {
+            const auto at = [&](const std::int32_t* row) {
+                return static_cast<int>((row[0] * ((across << 16) + HALF_TEXEL) + row[1] * ((down << 16) + HALF_TEXEL) +
+                                         (std::int64_t{row[2]} << 16)) >>
+                                        32);
+            };
+            const int u = at(transform[0]), v = at(transform[1]);
+            left = std::min(left, u - 1), right = std::max(right, u + 1);
+            top = std::min(top, v - 1), bottom = std::max(bottom, v + 1);
+        }
+    left = std::max(left, 0), right = std::min(right, page.width - 1);
+    top = std::max(top, 0), bottom = std::min(bottom, page.height - 1);
+    // No more than the nearest caches hold; the rest is fetched as it is drawn.
+    constexpr std::uintptr_t LINE = 64;
+    constexpr std::int64_t MOST_TEXELS = 64 * 1024;
+    bottom = std::min<std::int64_t>(bottom, top + MOST_TEXELS / std::max(1, right - left + 1));
+    for (int row = top; row <= bottom; ++row) {
+        const std::uint32_t* const texels = page.texels + std::ptrdiff_t{page.stride} * row;
+        const auto first = reinterpret_cast<std::uintptr_t>(texels + left) & ~(LINE - 1);
+        for (auto at = first; at <= reinterpret_cast<std::uintptr_t>(texels + right); at += LINE)
+            __builtin_prefetch(reinterpret_cast<const void*>(at), 0, 3);
+    }
+}
 
 } // namespace boxcar

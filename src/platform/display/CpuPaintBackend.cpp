@@ -444,6 +444,7 @@ void CpuPaintBackend::drawTurned(const Coverage& coverage, const pixman_transfor
     const BilinearSpan::Transform texelsOfPixels{{m[0][0], m[0][1], m[0][2]}, {m[1][0], m[1][1], m[1][2]}};
     std::uint32_t* const pixels = pixman_image_get_data(target);
     const int stride = pixman_image_get_stride(target) / 4;
+    BilinearSpan::fetchAhead(texels, texelsOfPixels, box.x, box.y, box.width, box.height);
     for (int y = box.y; y < box.y + box.height; ++y)
         if (const Box row = coverage.row(y).intersected(box); !row.isEmpty())
             BilinearSpan::drawOver(texels, texelsOfPixels, row.x, y, row.width, alpha,

@@ -235,8 +235,12 @@ int Runtime::run() {
                                : start + std::chrono::duration_cast<Clock::duration>(IDLE_TURN);
         if (hasDrawn) {
             const auto paced = start + std::chrono::duration_cast<Clock::duration>(SHORTEST_FRAME);
-            std::this_thread::sleep_until(paced);
             next = waited > 0 ? std::max(next, paced) : paced;
+            // At rest one wait covers the pace too, so that the loop wakes once a frame rather than twice; input that
+            // comes sooner still waits for the pace.
+            if (next > paced)
+                waitForInputUntil(next);
+            std::this_thread::sleep_until(paced);
         }
         waitForInputUntil(next);
     }
