@@ -106,11 +106,12 @@ const std::vector<std::string> WAYS_OF_DRAWING[] = {
 constexpr const char* WAY_NAMES[] = {"", "whole-copy-", "processor-"};
 
 /// The real deal at the default speed, with no bubble up, waiting for the player's move while the figures sway, in a
-/// window of 1280x720, drawn in the way that the argument names (`WAYS_OF_DRAWING`). For 10 s the processor time of all
+/// window of 1280x720, drawn in the way that the argument names (`WAYS_OF_DRAWING`). For 30 s the processor time of all
 /// the game's threads, of its main thread alone and of the X server, is read from the kernel's counts; the frames are
 /// those that the frame probe saw presented. Then the sway is recorded from the window.
 void tableAtRestInAWindow(benchmark::State& state) {
-    constexpr auto SETTLING = std::chrono::seconds(2), WATCHED = std::chrono::seconds(10);
+    // The figures sway at moments of their own choosing, so that ten seconds may hold twice the motion of the next ten.
+    constexpr auto SETTLING = std::chrono::seconds(2), WATCHED = std::chrono::seconds(30);
     Logger::setSink([](std::string_view) {});
     test::Desktop desktop;
     const test::TemporaryDirectory dataHome;

@@ -27,9 +27,13 @@ std::vector<std::uint32_t> randomPixels(std::mt19937& random, int count) {
 TEST(BilinearSpans, TurnedPagesComeOutAsPixmanDrawsThem) {
     if (!BilinearSpan::IS_AVAILABLE)
         GTEST_SKIP() << "pixman draws turned pages here";
-    constexpr int PAGE_WIDTH = 40, PAGE_HEIGHT = 30, SIDE = 80;
+    // Large enough for most rows to lie within it, and with clear blocks, which are passed over.
+    constexpr int PAGE_WIDTH = 160, PAGE_HEIGHT = 120, SIDE = 80;
     std::mt19937 random(7);
     auto texels = randomPixels(random, PAGE_WIDTH * PAGE_HEIGHT);
+    for (int at = 0; at < PAGE_WIDTH * PAGE_HEIGHT; ++at)
+        if ((at % PAGE_WIDTH / 12 + at / PAGE_WIDTH / 12) % 3 == 0)
+            texels[at] = 0;
     pixman_image_t* const page =
         pixman_image_create_bits(PIXMAN_a8r8g8b8, PAGE_WIDTH, PAGE_HEIGHT, texels.data(), PAGE_WIDTH * 4);
     pixman_image_set_filter(page, PIXMAN_FILTER_BILINEAR, nullptr, 0);
