@@ -58,9 +58,9 @@ template <bool CLAMPED>
 [[gnu::always_inline]] inline __m128i sample(const Texels& texels, std::int32_t u, std::int32_t v) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i down = _mm_set1_epi16(static_cast<short>(weightOf(v)));
-    const __m128i column =
-        _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(texels.top, zero), _mm_sub_epi16(_mm_set1_epi16(WEIGHT_ONE), down)),
-                      _mm_mullo_epi16(_mm_unpacklo_epi8(texels.bottom, zero), down));
+    const __m128i column = _mm_add_epi16(
+        _mm_mullo_epi16(_mm_unpacklo_epi8(texels.top, zero), _mm_sub_epi16(_mm_set1_epi16(WEIGHT_ONE), down)),
+        _mm_mullo_epi16(_mm_unpacklo_epi8(texels.bottom, zero), down));
     const int across = weightOf(u);
     const __m128i pairs = _mm_unpacklo_epi16(column, _mm_srli_si128(column, 8));
     return _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32(across << 16 | (WEIGHT_ONE - across))), 2 * WEIGHT_BITS);
@@ -83,7 +83,8 @@ void drawRow(const BilinearSpan::Page& page, std::int32_t u, std::int32_t v, std
     for (; index + 2 <= count; index += 2, u += 2 * du, v += 2 * dv) {
         const Texels first = texelsAt<CLAMPED>(page, u, v), second = texelsAt<CLAMPED>(page, u + du, v + dv);
         // Clear texels leave the target as it is, and most quads have a clear margin.
-        const __m128i any = _mm_or_si128(_mm_or_si128(first.top, first.bottom), _mm_or_si128(second.top, second.bottom));
+        const __m128i any =
+            _mm_or_si128(_mm_or_si128(first.top, first.bottom), _mm_or_si128(second.top, second.bottom));
         if (_mm_cvtsi128_si64(any) == 0)
             continue;
         const __m128i pair = _mm_packs_epi32(sample(first, u, v), sample(second, u + du, v + dv));
