@@ -130,7 +130,8 @@ void BilinearSpan::drawOver(const Page&, const Transform&, int, int, int, std::u
 
 #endif
 
-void BilinearSpan::fetchAhead(const Page& page, const Transform& transform, int x, int y, int width, int height) {
+void BilinearSpan::fetchAhead(const Page& page, const Transform& transform, int x, int y, int width, int height,
+                              const Span& texels) {
     if (width <= 0 || height <= 0)
         return;
     // The texels that the box's corner pixels sample bound those of the pixels between them.
@@ -147,16 +148,16 @@ void BilinearSpan::fetchAhead(const Page& page, const Transform& transform, int 
             left = std::min(left, u - 1), right = std::max(right, u + 1);
             top = std::min(top, v - 1), bottom = std::max(bottom, v + 1);
         }
-    left = std::max(left, 0), right = std::min(right, page.width - 1);
-    top = std::max(top, 0), bottom = std::min(bottom, page.height - 1);
+    left = std::max({left, texels.left, 0}), right = std::min({right, texels.right, page.width - 1});
+    top = std::max({top, texels.top, 0}), bottom = std::min({bottom, texels.bottom, page.height - 1});
     // No more than the nearest caches hold; the rest is fetched as it is drawn.
     constexpr std::uintptr_t LINE = 64;
     constexpr std::int64_t MOST_TEXELS = 64 * 1024;
     bottom = std::min<std::int64_t>(bottom, top + MOST_TEXELS / std::max(1, right - left + 1));
     for (int row = top; row <= bottom; ++row) {
-        const std::uint32_t* const texels = page.texels + std::ptrdiff_t{page.stride} * row;
-        const auto first = reinterpret_cast<std::uintptr_t>(texels + left) & ~(LINE - 1);
-        for (auto at = first; at <= reinterpret_cast<std::uintptr_t>(texels + right); at += LINE)
+        const std::uint32_t* const line = page.texels + std::ptrdiff_t{page.stride} * row;
+        const auto first = reinterpret_cast<std::uintptr_t>(line + left) & ~(LINE - 1);
+        for (auto at = first; at <= reinterpret_cast<std::uintptr_t>(line + right); at += LINE)
             __builtin_prefetch(reinterpret_cast<const void*>(at), 0, 3);
     }
 }

@@ -30,9 +30,15 @@ public:
     static void drawOver(const Page& page, const Transform& transform, int x, int y, int count, std::uint8_t alpha,
                          std::uint32_t* target);
 
-    /// Asks for the texels that a box of the target samples to be brought near, all at once, before its rows are
-    /// drawn: along a turned row they lie on many lines of the page, each waited for in turn otherwise.
-    static void fetchAhead(const Page& page, const Transform& transform, int x, int y, int width, int height);
+    /// Texels from (left, top) to (right, bottom), both included.
+    struct Span {
+        int left, top, right, bottom;
+    };
+
+    /// Asks for the texels that a box of the target samples within `texels` to be brought near, all at once, before
+    /// its rows are drawn: along a turned row they lie on many lines of the page, each waited for in turn otherwise.
+    static void fetchAhead(const Page& page, const Transform& transform, int x, int y, int width, int height,
+                           const Span& texels);
 };
 
 } // namespace boxcar

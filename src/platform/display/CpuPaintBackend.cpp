@@ -371,7 +371,7 @@ void CpuPaintBackend::drawQuad(const Vertex* corners, const Command& command, Im
         drawKept(coverage, *transform, command.pageStamp, page, box, band, alpha))
         return;
     if (BilinearSpan::IS_AVAILABLE && page && blend == Blend::OVER && !isTinted && !coverage.isUpright()) {
-        drawTurned(coverage, *transform, page, box, band.target, alpha);
+        drawTurned(corners, coverage, *transform, page, box, band.target, alpha);
         return;
     }
 
@@ -436,15 +436,23 @@ bool CpuPaintBackend::drawKept(const Coverage& coverage, const pixman_transform_
     return true;
 }
 
-void CpuPaintBackend::drawTurned(const Coverage& coverage, const pixman_transform_t& transform, Image* page,
-                                 const Box& box, Image* target, std::uint8_t alpha) {
+void CpuPaintBackend::drawTurned(const Vertex* corners, const Coverage& coverage, const pixman_transform_t& transform,
+                                 Image* page, const Box& box, Image* target, std::uint8_t alpha) {
     const BilinearSpan::Page texels{pixman_image_get_data(page), pixman_image_get_width(page),
                                     pixman_image_get_height(page), pixman_image_get_stride(page) / 4};
     const auto& m = transform.matrix;
     const BilinearSpan::Transform texelsOfPixels{{m[0][0], m[0][1], m[0][2]}, {m[1][0], m[1][1], m[1][2]}};
     std::uint32_t* const pixels = pixman_image_get_data(target);
     const int stride = pixman_image_get_stride(target) / 4;
-    BilinearSpan::fetchAhead(texels, texelsOfPixels, box.x, box.y, box.width, box.height);
+    // Its samples lie within the part of the page that its corners name, and the texel beyond each side.
+    const auto [left, right] =
+        std::minmax({corners[0].u, corners[1].u, corners[2].u, corners[3].u, corners[4].u, corners[5].u});
+    const auto [top, bottom] =
+        std::minmax({corners[0].v, corners[1].v, corners[2].v, corners[3].v, corners[4].v, corners[5].v});
+    const auto texel = [](float at, int size) { return static_cast<int>(std::floor(at * size)); };
+    const BilinearSpan::Span named{texel(left, texels.width) - 1, texel(top, texels.height) - 1,
+                                   texel(right, texels.width) + 1, texel(bottom, texels.height) + 1};
+    BilinearSpan::fetchAhead(texels, texelsOfPixels, box.x, box.y, box.width, box.height, named);
     for (int y = box.y; y < box.y + box.height; ++y)
         if (const Box row = coverage.row(y).intersected(box); !row.isEmpty())
             BilinearSpan::drawOver(texels, texelsOfPixels, row.x, y, row.width, alpha,

@@ -77,8 +77,8 @@ private:
     static bool drawKept(const Coverage& coverage, const pixman_transform& transform, std::uint64_t pageStamp,
                          Image* page, const Box& box, Band& band, std::uint8_t alpha);
     /// Row by row where the page is turned or sheared, as pixman would but in a fraction of its time.
-    static void drawTurned(const Coverage& coverage, const pixman_transform& transform, Image* page, const Box& box,
-                           Image* target, std::uint8_t alpha);
+    static void drawTurned(const Vertex* corners, const Coverage& coverage, const pixman_transform& transform,
+                           Image* page, const Box& box, Image* target, std::uint8_t alpha);
     /// The colour where the quad lies within the box, and nothing elsewhere; only its alpha unless per channel.
     static Image* coverageMask(const Coverage& coverage, const Box& box, std::uint32_t color, bool isPerChannel,
                                std::vector<std::uint32_t>& pixels);
