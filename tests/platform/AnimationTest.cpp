@@ -71,9 +71,9 @@ TEST(ALoopAtRest, WaitsForTheStepOfTheRestClockOnWhichTheNextChangeFalls) {
     EXPECT_LE(waited(), Runtime::LONGEST_WAIT + STEP);
     far->cancel();
 
-    // A stepped tween is due at its next step, and changes when the loop wakes for it, however late.
+    // A stepped tween is due at its next step from the moment it is made, and changes when the loop wakes for it,
+    // however late, and not in a turn before.
     ticker().tween(sprite, sprite, 1, {.x = 100, .frameInterval = STEP});
-    driver.step(0);
     const double x = sprite->x();
     const double wait = runtime.timeToNextTurn();
     EXPECT_GT(wait, 0);

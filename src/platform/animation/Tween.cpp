@@ -34,7 +34,10 @@ constexpr DisplayProperty DISPLAY_PROPERTIES[] = {
 Tween::Tween(Owner owner, const Object* target, double seconds, TweenVars vars)
     : _owner(std::move(owner)), _target(target), _duration(seconds), _delay(vars.delay),
       _ease(vars.ease.value_or(Ease::LINEAR)), _onComplete(std::move(vars.onComplete)),
-      _frameInterval(vars.frameInterval) {}
+      _frameInterval(vars.frameInterval) {
+    if (_frameInterval > 0)
+        _frame = frameNow();
+}
 
 Ptr<Tween> Tween::of(Owner owner, DisplayObject& target, double seconds, TweenVars vars) {
     auto tween = create<Tween>(std::move(owner), &target, seconds, vars);
@@ -66,20 +69,21 @@ void Tween::seek(double time) {
 double Tween::timeToChange() const {
     if (isFinished())
         return NEVER;
-    if (_frameInterval > 0 && _frame >= 0) {
-        const double uptime = Runtime::instance().uptime();
-        return (_frame + 1) * _frameInterval - uptime;
-    }
+    if (_frameInterval > 0)
+        return (_frame + 1) * _frameInterval - Runtime::instance().uptime();
     return std::max(0.0, _delay - _time);
+}
+
+double Tween::frameNow() const {
+    // A loop that waits for the next interval wakes on its sum of seconds, which rounding may leave just short.
+    return std::floor(Runtime::instance().uptime() / _frameInterval + STEP_TOLERANCE);
 }
 
 void Tween::advanceTime(double seconds) {
     _time += seconds;
     if (_frameInterval > 0) {
         // Counted on the run's clock, so that all such tweens change in the same frames, their last one too.
-        // A loop that waits for the next interval wakes on its sum of seconds, which rounding may leave just short.
-        const double frame = std::floor(Runtime::instance().uptime() / _frameInterval + STEP_TOLERANCE);
-        if (frame == std::exchange(_frame, frame))
+        if (const double frame = frameNow(); frame == std::exchange(_frame, frame))
             return;
     }
     seek(_time);

@@ -48,6 +48,9 @@ public:
     double timeToChange() const override;
 
 private:
+    /// The interval of the run that the uptime lies in.
+    double frameNow() const;
+
     struct Property {
         std::function<double()> get;
         std::function<void(double)> set;
@@ -64,7 +67,8 @@ private:
     std::vector<Property> _properties;
     double _time = 0;
     double _frameInterval;
-    /// The interval of the run last shown.
+    /// The interval of the run last shown: at first the one it was made in, whose start it shows already, so that its
+    /// first change falls on the next step with every other tween's rather than in whatever turn comes first.
     double _frame = -1;
     bool _isFinished = false;
 };
