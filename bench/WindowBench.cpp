@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -98,6 +99,32 @@ int largestStep(const Bitmap& before, const Bitmap& after) {
     return largest;
 }
 
+/// One read of the window's picture: when it was asked for and answered, and whether it differed from the one before.
+struct Reading {
+    double askedMs, answeredMs;
+    bool isNew;
+};
+
+/// The rest steps that the window never showed. At rest the tapping hand changes the table on every step of the rest
+/// clock, so that each new picture should follow the last by one step. A change came at most as late as the answer
+/// that first showed it, and no earlier than the last read before that one was asked (that read still showed the old
+/// picture), so the least time between two changes is known: where even that is longer than a step, a step went by
+/// that the window never showed. The size of a step shows nothing of that, as the figures choose how fast they lean.
+int missedRestSteps(const std::vector<Reading>& readings) {
+    constexpr double STEP_MS = Runtime::REST_STEP * 1000, TOLERANCE_MS = 5;
+    int missed = 0;
+    std::optional<double> lastShownBy;
+    for (std::size_t index = 1; index < readings.size(); ++index) {
+        if (!readings[index].isNew)
+            continue;
+        const double earliest = readings[index - 1].askedMs;
+        if (lastShownBy && earliest - *lastShownBy > STEP_MS + TOLERANCE_MS)
+            missed += static_cast<int>((earliest - *lastShownBy - TOLERANCE_MS) / STEP_MS);
+        lastShownBy = readings[index].answeredMs;
+    }
+    return missed;
+}
+
 /// How each benchmark's argument draws the game: the GPU's back end presented the default way, the same forced to copy
 /// the whole frame each time, and the processor's back end.
 const std::vector<std::string> WAYS_OF_DRAWING[] = {
@@ -161,12 +188,19 @@ void tableAtRestInAWindow(benchmark::State& state) {
     // answers, and the steps between those that differ.
     constexpr double RECORDED_MS = 4000;
     std::vector<Bitmap> pictures;
-    for (const Stopwatch recording; recording.milliseconds() < RECORDED_MS;)
-        if (Bitmap picture = desktop.picture(WINDOW); pictures.empty() || picture != pictures.back())
+    std::vector<Reading> readings;
+    for (const Stopwatch recording; recording.milliseconds() < RECORDED_MS;) {
+        const double asked = recording.milliseconds();
+        Bitmap picture = desktop.picture(WINDOW);
+        const bool isNew = pictures.empty() || picture != pictures.back();
+        readings.push_back({asked, recording.milliseconds(), isNew});
+        if (isNew)
             pictures.push_back(std::move(picture));
+    }
     int step = 0;
     for (std::size_t index = 1; index < pictures.size(); ++index)
         step = std::max(step, largestStep(pictures[index - 1], pictures[index]));
+    state.counters["missedSteps"] = missedRestSteps(readings);
     if (const char* const directory = std::getenv("BOXCAR_RECORDING"))
         for (std::size_t index = 0; index < pictures.size(); ++index)
             pictures[index].savePng(std::string(directory) + "/sway-" + WAY_NAMES[state.range(0)] +
