@@ -1,5 +1,6 @@
 """The game's sound through a real sound server of the benchmark's own, a PulseAudio null sink as a desktop has one:
-the idle main menu, the game and the server together, beside the dummy driver; and the wait from a tap to its sound.
+the idle main menu, the game and the server together, beside the dummy driver and the least that the menu's music
+costs on it; and the wait from a tap to its sound.
 Each through the game's own stream and through SDL's, in turns. See docs/performance.md."""
 
 import json
@@ -103,21 +104,26 @@ def read_until(stream, part, timeout=30):
 def idle_menu(game, environment, server=None):
     """The game's share of a core and wake-ups a second at the idle main menu with its music, and the server's."""
     with tempfile.TemporaryDirectory(prefix="idle-menu-") as storage:
-        variables = {**os.environ, "XDG_DATA_HOME": storage, "SDL_VIDEODRIVER": "offscreen", "BOXCAR_LOG": "1",
-                     **environment}
-        process = subprocess.Popen([game], env=variables, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        drain = None
-        try:
-            read_until(process.stderr, MENU_LINE)
-            # The log goes on; it must not fill its pipe.
-            drain = subprocess.Popen(["cat"], stdin=process.stderr, stdout=subprocess.DEVNULL)
-            time.sleep(SETTLING)
-            return watch(process.pid, server.process.pid if server and "PULSE_SERVER" in environment else None)
-        finally:
-            process.send_signal(signal.SIGTERM)
-            process.wait(timeout=20)
-            if drain:
-                drain.wait(timeout=20)
+        variables = {"XDG_DATA_HOME": storage, "SDL_VIDEODRIVER": "offscreen", "BOXCAR_LOG": "1", **environment}
+        return idle([game], MENU_LINE, variables, server)
+
+
+def idle(command, ready_line, environment, server):
+    """Started with `environment` and watched once it has logged `ready_line` and settled."""
+    process = subprocess.Popen(command, env={**os.environ, **environment}, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE)
+    drain = None
+    try:
+        read_until(process.stderr, ready_line)
+        # The log goes on; it must not fill its pipe.
+        drain = subprocess.Popen(["cat"], stdin=process.stderr, stdout=subprocess.DEVNULL)
+        time.sleep(SETTLING)
+        return watch(process.pid, server.process.pid if server and "PULSE_SERVER" in environment else None)
+    finally:
+        process.send_signal(signal.SIGTERM)
+        process.wait(timeout=20)
+        if drain:
+            drain.wait(timeout=20)
 
 
 def watch(game_pid, server_pid):
@@ -143,14 +149,18 @@ def ways(server):
     }
 
 
-def idle_menus(game, server):
-    """For each way, the medians of the game's and the server's share of a core and wake-ups a second. The ways take
-    turns, twice, so that the machine's moods fall on all of them."""
+def idle_menus(build, server):
+    """For each way, the medians of the game's and the server's share of a core and wake-ups a second, and beside
+    them the floor program's on the dummy driver. All take turns, twice, so that the machine's moods fall on all."""
+    game = build / "app" / "boxcar-holdem"
+    floor = [build / "bench" / "sound-floor", build / "app" / "sounds" / "music" / "menu.ogg"]
     runs = {}
     for _ in range(2):
         for name, environment in ways(server).items():
             print(f"Measuring the idle main menu, {name}", file=sys.stderr)
             runs.setdefault(name, []).append(idle_menu(game, environment, server))
+        print("Measuring the idle menu's floor", file=sys.stderr)
+        runs.setdefault("floor", []).append(idle(floor, "playing", {"SDL_AUDIODRIVER": "dummy"}, None))
 
     def median(name, part, index):
         values = sorted(run[part][index] for run in runs[name] if part in run)
@@ -177,7 +187,7 @@ def taps_to_sound(bench, server):
 def figures(build):
     """Rows of bench/run: a figure's name, value, target and whether that is met (None where there is no target)."""
     with sound_server() as server:
-        idle = idle_menus(build / "app" / "boxcar-holdem", server)
+        idle = idle_menus(build, server)
         taps = taps_to_sound(build / "bench" / "sound-bench", server)
 
     def note(name, value):
@@ -200,6 +210,7 @@ def figures(build):
         ("Idle menu through a sound server", f"{both('stream'):.2f} %", "1.5 % or less", both("stream") <= 1.5),
         note("game + server, wake-ups", usage("stream")),
         note("dummy driver, same run", f"{idle['dummy']['game']:.2f} %, {idle['dummy']['gameWakes']:.0f} a s"),
+        note("its floor: the music alone", f"{idle['floor']['game']:.2f} %, {idle['floor']['gameWakes']:.0f} a s"),
         note("SDL's stream", usage("sdl")),
         note("SDL's, 128 ms asked", usage("sdl-latency")),
         ("Tap to the sound server, mean", f"{stream['takenMs']:.0f} ms", than_sdl,

@@ -1,0 +1,114 @@
+// The least that the idle main menu's music can cost on this machine: the sound device opened as the game opens it,
+// and the same file decoded from memory, 32768 frames at a time as the game decodes it once it plays on, and added
+// to each of the device's buffers. Nothing else runs: the main thread sleeps until the program is stopped.
+//
+// sound-floor <file.ogg>
+
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int SAMPLE_RATE = 48000, STEREO = 2, BUFFER_FRAMES = 2048;
+constexpr long AHEAD_FRAMES = 32768;
+
+struct Music {
+    std::string bytes;
+    std::size_t at = 0;
+    OggVorbis_File file{};
+    // Left and right side by side, as the device takes them.
+    std::vector<float> ahead = std::vector<float>(STEREO * AHEAD_FRAMES);
+    long aheadCount = 0;
+    long played = 0;
+
+    static std::size_t read(void* into, std::size_t size, std::size_t count, void* source) {
+        auto& music = *static_cast<Music*>(source);
+        const std::size_t items = size == 0 ? 0 : std::min(count, (music.bytes.size() - music.at) / size);
+        std::memcpy(into, music.bytes.data() + music.at, items * size);
+        music.at += items * size;
+        return items;
+    }
+
+    static int seek(void* source, ogg_int64_t offset, int whence) {
+        auto& music = *static_cast<Music*>(source);
+        const auto base = static_cast<ogg_int64_t>(whence == SEEK_CUR   ? music.at
+                                                   : whence == SEEK_END ? music.bytes.size()
+                                                                        : 0);
+        if (base + offset < 0 || base + offset > static_cast<ogg_int64_t>(music.bytes.size()))
+            return -1;
+        music.at = static_cast<std::size_t>(base + offset);
+        return 0;
+    }
+
+    static long tell(void* source) { return static_cast<long>(static_cast<Music*>(source)->at); }
+
+    /// From the start again at the end, as the menu's music loops.
+    void decodeAhead() {
+        aheadCount = 0;
+        while (aheadCount < AHEAD_FRAMES) {
+            float** channels = nullptr;
+            const long count = ov_read_float(&file, &channels, static_cast<int>(AHEAD_FRAMES - aheadCount), nullptr);
+            if (count <= 0) {
+                ov_pcm_seek(&file, 0);
+                continue;
+            }
+            const int right = ov_info(&file, 0)->channels - 1;
+            for (long frame = 0; frame < count; ++frame) {
+                ahead[STEREO * (aheadCount + frame)] = channels[0][frame];
+                ahead[STEREO * (aheadCount + frame) + 1] = channels[right][frame];
+            }
+            aheadCount += count;
+        }
+        played = 0;
+    }
+};
+
+void fill(void* source, Uint8* buffer, int byteCount) {
+    auto& music = *static_cast<Music*>(source);
+    auto* const out = reinterpret_cast<float*>(buffer);
+    const long frames = byteCount / static_cast<long>(STEREO * sizeof(float));
+    for (long done = 0; done < frames;) {
+        if (music.played == music.aheadCount)
+            music.decodeAhead();
+        const long count = std::min(frames - done, music.aheadCount - music.played);
+        const float* const in = &music.ahead[STEREO * music.played];
+        for (long sample = 0; sample < STEREO * count; ++sample)
+            out[STEREO * done + sample] += in[sample];
+        done += count;
+        music.played += count;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2)
+        return 2;
+    static Music music;
+    std::ifstream input(argv[1], std::ios::binary);
+    music.bytes.assign(std::istreambuf_iterator<char>(input), {});
+    if (ov_open_callbacks(&music, &music.file, nullptr, 0, {Music::read, Music::seek, nullptr, Music::tell}) != 0 ||
+        ov_info(&music.file, 0)->rate != SAMPLE_RATE)
+        return 1;
+    // Stopped as any program is, by its signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_FRAMES, nullptr, 0) != 0)
+        return 1;
+    Mix_HookMusic(fill, &music);
+    std::fputs("playing\n", stderr);
+    std::fflush(stderr);
+    for (;;)
+        pause();
+}
