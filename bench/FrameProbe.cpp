@@ -30,6 +30,17 @@ void noteFrame(bool isPicture) {
     }
 }
 
+void notePixels(long long count) {
+    std::fprintf(stderr, "%s%lld\n", boxcar::bench::PIXELS_LINE, count);
+}
+
+long long pixelsOf(const SDL_Rect* rects, int count) {
+    long long pixels = 0;
+    for (int index = 0; index < count; ++index)
+        pixels += static_cast<long long>(rects[index].w) * rects[index].h;
+    return pixels;
+}
+
 /// Whether the frame about to be shown is the first picture.
 bool finishesFirstPicture(SDL_Renderer* renderer) {
     boxcar::bench::finishDrawing(renderer);
@@ -43,6 +54,7 @@ void copyRectangle(void* display, unsigned long drawable, int x, int y, int widt
     const bool isFrame = std::exchange(isFrameFlushed, false);
     const bool isPicture = isFrame && finishesFirstPicture(SDL_GetRenderer(SDL_GL_GetCurrentWindow()));
     copySubBuffer(display, drawable, x, y, width, height);
+    notePixels(static_cast<long long>(width) * height);
     if (isFrame)
         noteFrame(isPicture);
 }
@@ -65,6 +77,8 @@ int SDL_UpdateWindowSurface(SDL_Window* window) {
     static auto* const update = next<int(SDL_Window*)>("SDL_UpdateWindowSurface");
     const bool isPicture = finishesFirstPicture(window);
     const int result = update(window);
+    if (const SDL_Surface* const surface = SDL_GetWindowSurface(window))
+        notePixels(static_cast<long long>(surface->w) * surface->h);
     noteFrame(isPicture);
     return result;
 }
@@ -73,6 +87,7 @@ int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int 
     static auto* const update = next<int(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
     const bool isPicture = finishesFirstPicture(window);
     const int result = update(window, rects, count);
+    notePixels(pixelsOf(rects, count));
     noteFrame(isPicture);
     return result;
 }
@@ -81,6 +96,9 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
     static auto* const present = next<void(SDL_Renderer*)>("SDL_RenderPresent");
     const bool isPicture = finishesFirstPicture(renderer);
     present(renderer);
+    // A swap hands over the whole window, whatever was drawn anew.
+    if (int width = 0, height = 0; SDL_GetRendererOutputSize(renderer, &width, &height) == 0)
+        notePixels(static_cast<long long>(width) * height);
     noteFrame(isPicture);
 }
 

@@ -14,6 +14,9 @@ namespace boxcar::bench {
 /// What the frame probe logs.
 inline constexpr const char* FRAME_LINE = "frame shown";
 inline constexpr const char* PICTURE_LINE = "first picture shown";
+/// Followed by the count of pixels that a present handed to the window system: the motion's own measure, which the
+/// figures' sway makes larger in one run than in the next.
+inline constexpr const char* PIXELS_LINE = "pixels sent ";
 
 /// Runs from its construction, on the wall clock or on a clock of processor time.
 class Stopwatch {

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -47,6 +48,15 @@ int countIn(std::string_view text, std::string_view part) {
     for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
         ++count;
     return count;
+}
+
+/// The pixels that the probe saw handed to the window system in `text`.
+double pixelsSentIn(std::string_view text) {
+    double pixels = 0;
+    const std::string_view part = PIXELS_LINE;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+        pixels += std::strtod(text.data() + at + part.size(), nullptr);
+    return pixels;
 }
 
 /// The way frames reach the window, as the game logs it.
@@ -173,6 +183,7 @@ void tableAtRestInAWindow(benchmark::State& state) {
     const int program = game.process().id();
     while (state.KeepRunning()) {
         const int framesBefore = countIn(game.process().output(), FRAME_LINE);
+        const double pixelsBefore = pixelsSentIn(game.process().output());
         const double gameBefore = processorMilliseconds(program), serverBefore = processorMilliseconds(server),
                      mainBefore = processorMilliseconds(program, program);
         const Stopwatch watched;
@@ -182,7 +193,8 @@ void tableAtRestInAWindow(benchmark::State& state) {
             {"cpuPercent", (processorMilliseconds(program) - gameBefore) / seconds / 10},
             {"serverCpuPercent", (processorMilliseconds(server) - serverBefore) / seconds / 10},
             {"mainThreadCpuPercent", (processorMilliseconds(program, program) - mainBefore) / seconds / 10},
-            {"framesPerSecond", (countIn(game.process().output(), FRAME_LINE) - framesBefore) / seconds}};
+            {"framesPerSecond", (countIn(game.process().output(), FRAME_LINE) - framesBefore) / seconds},
+            {"megapixelsSentPerSecond", (pixelsSentIn(game.process().output()) - pixelsBefore) / seconds / 1e6}};
     }
     // The sway as the window shows it: every picture that the server holds for a few seconds, read as fast as it
     // answers, and the steps between those that differ.
