@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,13 +58,16 @@ struct Music {
     /// From the start again at the end, as the menu's music loops.
     void decodeAhead() {
         aheadCount = 0;
-        while (aheadCount < AHEAD_FRAMES) {
+        for (bool isAtStart = false; aheadCount < AHEAD_FRAMES;) {
             float** channels = nullptr;
             const long count = ov_read_float(&file, &channels, static_cast<int>(AHEAD_FRAMES - aheadCount), nullptr);
             if (count <= 0) {
-                ov_pcm_seek(&file, 0);
+                // A file that gives nothing even from its start is left silent.
+                if (std::exchange(isAtStart, true) || ov_pcm_seek(&file, 0) != 0)
+                    break;
                 continue;
             }
+            isAtStart = false;
             const int right = ov_info(&file, 0)->channels - 1;
             for (long frame = 0; frame < count; ++frame) {
                 ahead[STEREO * (aheadCount + frame)] = channels[0][frame];
@@ -82,6 +86,8 @@ void fill(void* source, Uint8* buffer, int byteCount) {
     for (long done = 0; done < frames;) {
         if (music.played == music.aheadCount)
             music.decodeAhead();
+        if (music.aheadCount == 0)
+            return;
         const long count = std::min(frames - done, music.aheadCount - music.played);
         const float* const in = &music.ahead[STEREO * music.played];
         for (long sample = 0; sample < STEREO * count; ++sample)
