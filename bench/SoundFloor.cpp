@@ -4,16 +4,16 @@
 //
 // sound-floor <file.ogg>
 
-#define OV_EXCLUDE_STATIC_CALLBACKS
+#include "platform/audio/AudioDevice.hpp"
+#include "platform/audio/MemoryInput.hpp"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <vorbis/vorbisfile.h>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -22,38 +22,18 @@
 
 namespace {
 
-constexpr int SAMPLE_RATE = 48000, STEREO = 2, BUFFER_FRAMES = 2048;
+using boxcar::SAMPLE_RATE;
+constexpr int STEREO = 2;
 constexpr long AHEAD_FRAMES = 32768;
 
 struct Music {
     std::string bytes;
-    std::size_t at = 0;
+    boxcar::MemoryInput input;
     OggVorbis_File file{};
     // Left and right side by side, as the device takes them.
     std::vector<float> ahead = std::vector<float>(STEREO * AHEAD_FRAMES);
     long aheadCount = 0;
     long played = 0;
-
-    static std::size_t read(void* into, std::size_t size, std::size_t count, void* source) {
-        auto& music = *static_cast<Music*>(source);
-        const std::size_t items = size == 0 ? 0 : std::min(count, (music.bytes.size() - music.at) / size);
-        std::memcpy(into, music.bytes.data() + music.at, items * size);
-        music.at += items * size;
-        return items;
-    }
-
-    static int seek(void* source, ogg_int64_t offset, int whence) {
-        auto& music = *static_cast<Music*>(source);
-        const auto base = static_cast<ogg_int64_t>(whence == SEEK_CUR   ? music.at
-                                                   : whence == SEEK_END ? music.bytes.size()
-                                                                        : 0);
-        if (base + offset < 0 || base + offset > static_cast<ogg_int64_t>(music.bytes.size()))
-            return -1;
-        music.at = static_cast<std::size_t>(base + offset);
-        return 0;
-    }
-
-    static long tell(void* source) { return static_cast<long>(static_cast<Music*>(source)->at); }
 
     /// From the start again at the end, as the menu's music loops.
     void decodeAhead() {
@@ -105,12 +85,13 @@ int main(int argc, char** argv) {
     static Music music;
     std::ifstream input(argv[1], std::ios::binary);
     music.bytes.assign(std::istreambuf_iterator<char>(input), {});
-    if (ov_open_callbacks(&music, &music.file, nullptr, 0, {Music::read, Music::seek, nullptr, Music::tell}) != 0 ||
+    music.input.bytes = music.bytes;
+    if (ov_open_callbacks(&music.input, &music.file, nullptr, 0, boxcar::MemoryInput::CALLBACKS) != 0 ||
         ov_info(&music.file, 0)->rate != SAMPLE_RATE)
         return 1;
     // Stopped as any program is, by its signal.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_FRAMES, nullptr, 0) != 0)
+    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, STEREO, boxcar::AudioDevice::BUFFER_FRAMES, nullptr, 0) != 0)
         return 1;
     Mix_HookMusic(fill, &music);
     std::fputs("playing\n", stderr);
