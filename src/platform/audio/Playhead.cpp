@@ -1,12 +1,42 @@
 #include "platform/audio/Playhead.hpp"
 
 #include <algorithm>
+#include <cstdlib>
+#include <sys/mman.h>
 
 namespace boxcar {
 
 namespace {
 
-constexpr std::int64_t BLOCK_FRAMES = 512;
+/// Full scale, -1..1, at 16 bits. What lies beyond it is clipped; the game's music keeps well under it.
+constexpr float KEPT_SCALE = 32767;
+constexpr float UNPACKED_SCALE = 1 / KEPT_SCALE;
+
+/// The loops over frames go a few at a time, a count the compiler can see, so that it does them side by side.
+constexpr std::size_t STRIDE = 16;
+
+/// Rounded to the nearest step. The sum is kept above zero, so that cutting off its fraction rounds it, with no call
+/// into the maths library and comparisons that the compiler turns into the processor's own: it can then do many side
+/// by side.
+std::int16_t pack(float sample) {
+    constexpr float ZERO = 32768.5f, LOWEST = ZERO - KEPT_SCALE, HIGHEST = ZERO + KEPT_SCALE;
+    float biased = sample * KEPT_SCALE + ZERO;
+    biased = biased < LOWEST ? LOWEST : biased;
+    biased = biased > HIGHEST ? HIGHEST : biased;
+    return static_cast<std::int16_t>(static_cast<int>(biased) - 32768);
+}
+
+/// Room for `count` frames, taken as they are filled, in pages of 2 MB where the system gives them: the kernel's work
+/// on each new page of 4 KB, 50 of them a second, costs the sound's thread more than packing the frames. Null where
+/// there is no room, and then the play decodes every pass.
+std::unique_ptr<Playhead::KeptFrame[], Playhead::Freeing> keptFrames(std::int64_t count) {
+    constexpr std::size_t LARGE_PAGE = 2 << 20;
+    const std::size_t pages = (count * sizeof(Playhead::KeptFrame) + LARGE_PAGE - 1) / LARGE_PAGE;
+    void* const memory = std::aligned_alloc(LARGE_PAGE, pages * LARGE_PAGE);
+    if (memory != nullptr)
+        madvise(memory, pages * LARGE_PAGE, MADV_HUGEPAGE);
+    return std::unique_ptr<Playhead::KeptFrame[], Playhead::Freeing>(static_cast<Playhead::KeptFrame*>(memory));
+}
 
 /// A jump in gain is heard as a click, so the way from silence to full level takes 3 ms.
 constexpr float MAX_GAIN_STEP = 1 / (0.003f * SAMPLE_RATE);
@@ -19,7 +49,10 @@ float stepToward(float gain, float target, float step = MAX_GAIN_STEP) {
 
 Playhead::Playhead(std::shared_ptr<const SoundData> data, std::int64_t start, int repeats, std::int64_t repeatStart)
     : _data(std::move(data)), _repeatStart(repeatStart), _position(start),
-      _repeatLimit(repeatStart < _data->frameCount ? repeats : 0) {}
+      _repeatLimit(repeatStart < _data->frameCount ? repeats : 0) {
+    if (_repeatLimit > 0)
+        _kept = keptFrames(_data->frameCount - _repeatStart);
+}
 
 void Playhead::mixInto(std::span<AudioFrame> output) {
     while (!output.empty() && !isFinished()) {
@@ -43,13 +76,11 @@ void Playhead::skip(std::int64_t frameCount) {
 }
 
 void Playhead::addBlock(std::span<AudioFrame> output) {
-    if (!_reader)
-        _reader.emplace(_data->bytes);
     const AudioFrame target = _isStopping ? AudioFrame{} : _targetGain.load();
     const float ducking = _targetDucking;
     const float duckingStep = _duckingStep;
     for (std::int64_t first = _position; !output.empty();) {
-        const auto decoded = _reader->readSome(first, output.size());
+        const auto decoded = framesFrom(first, output.size());
         const auto block = output.first(decoded.size());
         if (_gain.left == target.left && _gain.right == target.right && _ducking == ducking)
             addSteadily(decoded, block, target, ducking);
@@ -65,13 +96,53 @@ void Playhead::addBlock(std::span<AudioFrame> output) {
     }
 }
 
+std::span<const AudioFrame> Playhead::framesFrom(std::int64_t first, std::size_t most) {
+    const std::int64_t keptEnd = _repeatStart + _keptCount;
+    if (_kept && first >= _repeatStart && first < keptEnd)
+        return unpackKept(first, std::min<std::size_t>(most, keptEnd - first));
+    if (!_reader)
+        _reader.emplace(_data->bytes);
+    const auto decoded = _reader->readSome(first, most);
+    if (!_kept || first != keptEnd)
+        return decoded;
+    // Every pass is heard as the kept frames, the first too, so that none differs from another by the rounding.
+    const auto count = std::min<std::size_t>(decoded.size(), _data->frameCount - keptEnd);
+    const AudioFrame* __restrict const in = decoded.data();
+    KeptFrame* __restrict const kept = &_kept[_keptCount];
+    const auto keep = [&](std::size_t index) { kept[index] = {pack(in[index].left), pack(in[index].right)}; };
+    std::size_t index = 0;
+    for (; index + STRIDE <= count; index += STRIDE)
+        for (std::size_t offset = index; offset < index + STRIDE; ++offset)
+            keep(offset);
+    for (; index < count; ++index)
+        keep(index);
+    _keptCount += static_cast<std::int64_t>(count);
+    if (_repeatStart + _keptCount == _data->frameCount)
+        _reader.reset(); // Every later pass is kept.
+    return unpackKept(first, count);
+}
+
+std::span<const AudioFrame> Playhead::unpackKept(std::int64_t first, std::size_t count) {
+    const KeptFrame* __restrict const kept = &_kept[first - _repeatStart];
+    AudioFrame* __restrict const out = _unpacked.data();
+    count = std::min(count, _unpacked.size());
+    const auto unpack = [&](std::size_t index) {
+        out[index] = {kept[index][0] * UNPACKED_SCALE, kept[index][1] * UNPACKED_SCALE};
+    };
+    std::size_t index = 0;
+    for (; index + STRIDE <= count; index += STRIDE)
+        for (std::size_t offset = index; offset < index + STRIDE; ++offset)
+            unpack(offset);
+    for (; index < count; ++index)
+        unpack(index);
+    return std::span(_unpacked).first(count);
+}
+
 void Playhead::addSteadily(std::span<const AudioFrame> decoded, std::span<AudioFrame> output, AudioFrame gain,
                            float ducking) {
     // The gain that a step toward the target would reach, the target itself, to the bit.
     _gain = gain;
     _ducking = ducking;
-    // A few frames at a time, a count the compiler can see, so that it does them side by side.
-    constexpr std::size_t STRIDE = 16;
     const AudioFrame* __restrict const in = decoded.data();
     AudioFrame* __restrict const out = output.data();
     const auto add = [&](std::size_t index) {

@@ -2,13 +2,17 @@
 
 #include "platform/audio/VorbisReader.hpp"
 
+#include <array>
 #include <atomic>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace boxcar {
 
-/// A sound file as it lies on disk. It stays compressed: each play decodes only what is about to be heard.
+/// A sound file as it lies on disk. It stays compressed: each play decodes only what is about to be heard, and a play
+/// that repeats keeps what it decoded of the part it repeats (`Playhead`).
 struct SoundData {
     std::string bytes;
     std::int64_t frameCount = 0;
@@ -47,8 +51,20 @@ public:
     Progress progress() const { return _progress; }
     bool isFinished() const { return progress().isFinished; }
 
+    /// One frame at 16 bits, which is all that a decoded file holds that can be heard, at half the size of a float.
+    using KeptFrame = std::array<std::int16_t, 2>;
+    struct Freeing {
+        void operator()(void* memory) const { std::free(memory); }
+    };
+
 private:
+    static constexpr std::int64_t BLOCK_FRAMES = 512;
+
     void addBlock(std::span<AudioFrame> output);
+    /// The sound from frame `first` on: at least one frame and at most `most`, up to `BLOCK_FRAMES`, valid until the
+    /// next call.
+    std::span<const AudioFrame> framesFrom(std::int64_t first, std::size_t most);
+    std::span<const AudioFrame> unpackKept(std::int64_t first, std::size_t count);
     /// While the gain and the ducking stay where they are.
     void addSteadily(std::span<const AudioFrame> decoded, std::span<AudioFrame> output, AudioFrame gain, float ducking);
     void moveOn(std::int64_t frameCount);
@@ -58,6 +74,12 @@ private:
     const std::shared_ptr<const SoundData> _data;
     const std::int64_t _repeatStart;
     std::optional<VorbisReader> _reader;
+    /// From `_repeatStart` to the end, filled in order as the frames are first decoded, so that the passes after the
+    /// first decode nothing: decoding is most of what music costs, and the menu's music repeats for as long as the
+    /// player stays. Its pages are only taken as they are filled.
+    std::unique_ptr<KeptFrame[], Freeing> _kept;
+    std::int64_t _keptCount = 0;
+    std::array<AudioFrame, BLOCK_FRAMES> _unpacked;
     AudioFrame _gain;
     float _ducking = 1;
 
