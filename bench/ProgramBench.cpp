@@ -1,6 +1,8 @@
 // The real program, watched from outside.
 
 #include "Measures.hpp"
+#include "game/sound/SoundUrls.hpp"
+#include "platform/audio/VorbisReader.hpp"
 #include "support/TemporaryDirectory.hpp"
 
 #include <benchmark/benchmark.h>
@@ -9,6 +11,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -83,6 +87,7 @@ public:
     }
 
     double peakMegabytes() const { return bench::peakMegabytes(std::to_string(_process)); }
+    double residentMegabytes() const { return megabytes("VmRSS:", std::to_string(_process)); }
 
 private:
     static constexpr int PATIENCE = 20'000;
@@ -124,18 +129,34 @@ void launchToSplash(benchmark::State& state) {
     state.counters = {{"pictureMs", median(picture)}, {"ms", median(wall)}, {"cpuMs", median(processor)}};
 }
 
-/// With the music playing, once the menu and its sign-in question have come to rest.
+/// The length of one pass of the menu's music, from the program's own file.
+int menuMusicMilliseconds() {
+    std::ifstream file(std::filesystem::path(GAME_PROGRAM).parent_path() / SoundUrls::KOT_MENU, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    return static_cast<int>(framesToMilliseconds(VorbisReader(bytes).frameCount()));
+}
+
+/// With the music playing, once the menu and its sign-in question have come to rest: in the music's first pass, which
+/// decodes it, and once it has come round, which plays what the first pass kept.
 void idleMainMenu(benchmark::State& state) {
     constexpr int SETTLING = 4000, WATCHED = 5000;
+    // The music starts as the menu is built, a little before it is shown.
+    const int comeRound = menuMusicMilliseconds() + SETTLING;
     RunningGame game;
     game.waitFor(MENU_LINE);
+    const Stopwatch atTheMenu;
     game.watch(SETTLING);
     while (state.KeepRunning()) {
         const Stopwatch busy(game.processorClock());
         state.counters["frames"] = game.watch(WATCHED);
         state.counters["cpuPercent"] = 100 * busy.milliseconds() / WATCHED;
+        state.counters["peakMB"] = game.peakMegabytes();
+        game.watch(comeRound - static_cast<int>(atTheMenu.milliseconds()));
+        const Stopwatch roundBusy(game.processorClock());
+        state.counters["framesComeRound"] = game.watch(WATCHED);
+        state.counters["cpuPercentComeRound"] = 100 * roundBusy.milliseconds() / WATCHED;
+        state.counters["residentMBComeRound"] = game.residentMegabytes();
     }
-    state.counters["peakMB"] = game.peakMegabytes();
 }
 
 /// The peak of memory up to the idle main menu, drawn by the back end that the argument names: the GPU's (0) or the

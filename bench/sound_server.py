@@ -7,6 +7,7 @@ import json
 import os
 import select
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -101,24 +102,41 @@ def read_until(stream, part, timeout=30):
     sys.exit(f"The game never logged {part}")
 
 
-def idle_menu(game, environment, server=None):
-    """The game's share of a core and wake-ups a second at the idle main menu with its music, and the server's."""
+def ogg_seconds(path):
+    """The length of an Ogg Vorbis file: the sample count of its last page at the rate of its first header."""
+    data = Path(path).read_bytes()
+    rate = struct.unpack_from("<I", data, data.find(b"\x01vorbis") + 12)[0]
+    return struct.unpack_from("<q", data, data.rfind(b"OggS") + 6)[0] / rate
+
+
+def idle_menu(game, environment, server=None, come_round=False):
+    """The game's share of a core and wake-ups a second at the idle main menu with its music, and the server's;
+    with `come_round`, also once the music has played through once and starts again."""
     with tempfile.TemporaryDirectory(prefix="idle-menu-") as storage:
         variables = {"XDG_DATA_HOME": storage, "SDL_VIDEODRIVER": "offscreen", "BOXCAR_LOG": "1", **environment}
-        return idle([game], MENU_LINE, variables, server)
+        # The music starts as the menu is built, a little before it is shown.
+        again = ogg_seconds(game.parent / "sounds" / "music" / "menu.ogg") + SETTLING if come_round else None
+        return idle([game], MENU_LINE, variables, server, again)
 
 
-def idle(command, ready_line, environment, server):
-    """Started with `environment` and watched once it has logged `ready_line` and settled."""
+def idle(command, ready_line, environment, server, again=None):
+    """Started with `environment` and watched once it has logged `ready_line` and settled; and with `again`, once more
+    that many seconds after the line."""
     process = subprocess.Popen(command, env={**os.environ, **environment}, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE)
     drain = None
     try:
         read_until(process.stderr, ready_line)
+        ready = time.monotonic()
         # The log goes on; it must not fill its pipe.
         drain = subprocess.Popen(["cat"], stdin=process.stderr, stdout=subprocess.DEVNULL)
         time.sleep(SETTLING)
-        return watch(process.pid, server.process.pid if server and "PULSE_SERVER" in environment else None)
+        server_pid = server.process.pid if server and "PULSE_SERVER" in environment else None
+        measured = watch(process.pid, server_pid)
+        if again:
+            time.sleep(max(0.0, ready + again - time.monotonic()))
+            measured.update({f"{part} come round": value for part, value in watch(process.pid, server_pid).items()})
+        return measured
     finally:
         process.send_signal(signal.SIGTERM)
         process.wait(timeout=20)
@@ -158,7 +176,7 @@ def idle_menus(build, server):
     for _ in range(2):
         for name, environment in ways(server).items():
             print(f"Measuring the idle main menu, {name}", file=sys.stderr)
-            runs.setdefault(name, []).append(idle_menu(game, environment, server))
+            runs.setdefault(name, []).append(idle_menu(game, environment, server, come_round=name == "stream"))
         print("Measuring the idle menu's floor", file=sys.stderr)
         runs.setdefault("floor", []).append(idle(floor, "playing", {"SDL_AUDIODRIVER": "dummy"}, None))
 
@@ -166,8 +184,9 @@ def idle_menus(build, server):
         values = sorted(run[part][index] for run in runs[name] if part in run)
         return values[len(values) // 2] if values else 0.0
 
-    return {name: {"game": median(name, "game", 0), "gameWakes": median(name, "game", 1),
-                   "server": median(name, "server", 0), "serverWakes": median(name, "server", 1)}
+    return {name: {f"{part}{round_}{suffix}": median(name, f"{part}{round_}", index)
+                   for part in ("game", "server") for round_ in ("", " come round")
+                   for index, suffix in ((0, ""), (1, "Wakes"))}
             for name in runs}
 
 
@@ -193,14 +212,14 @@ def figures(build):
     def note(name, value):
         return "  " + name, value, "", None
 
-    def both(way):
+    def both(way, round_=""):
         measured = idle[way]
-        return measured["game"] + measured["server"]
+        return measured[f"game{round_}"] + measured[f"server{round_}"]
 
-    def usage(way):
+    def usage(way, round_=""):
         measured = idle[way]
-        return (f"{measured['game']:.2f} + {measured['server']:.2f} %, "
-                f"{measured['gameWakes']:.0f} + {measured['serverWakes']:.0f} a s")
+        return (f"{measured[f'game{round_}']:.2f} + {measured[f'server{round_}']:.2f} %, "
+                f"{measured[f'game{round_}Wakes']:.0f} + {measured[f'server{round_}Wakes']:.0f} a s")
 
     stream, sdl = taps["0"], taps["1"]
     # No longer than through SDL's stream in the same run, within what the means of one run's taps vary.
@@ -209,6 +228,9 @@ def figures(build):
     return [
         ("Idle menu through a sound server", f"{both('stream'):.2f} %", "1.5 % or less", both("stream") <= 1.5),
         note("game + server, wake-ups", usage("stream")),
+        ("The same once the music has come round", f"{both('stream', ' come round'):.2f} %", "1.5 % or less",
+         both("stream", " come round") <= 1.5),
+        note("game + server, wake-ups", usage("stream", " come round")),
         note("dummy driver, same run", f"{idle['dummy']['game']:.2f} %, {idle['dummy']['gameWakes']:.0f} a s"),
         note("its floor: the music alone", f"{idle['floor']['game']:.2f} %, {idle['floor']['gameWakes']:.0f} a s"),
         note("SDL's stream", usage("sdl")),
