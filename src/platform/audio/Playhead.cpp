@@ -1,7 +1,7 @@
 #include "platform/audio/Playhead.hpp"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <sys/mman.h>
 
 namespace boxcar {
@@ -27,15 +27,23 @@ std::int16_t pack(float sample) {
 }
 
 /// Room for `count` frames, taken as they are filled, in pages of 2 MB where the system gives them: the kernel's work
-/// on each new page of 4 KB, 50 of them a second, costs the sound's thread more than packing the frames. Null where
-/// there is no room, and then the play decodes every pass.
-std::unique_ptr<Playhead::KeptFrame[], Playhead::Freeing> keptFrames(std::int64_t count) {
+/// on each new page of 4 KB, 50 of them a second, costs the sound's thread more than packing the frames. A mapping of
+/// its own, so that the large pages are asked for nothing else and the room goes back to the system whole with the
+/// play, rather than lying in the allocator's heap. Null where there is no room, and then the play decodes every pass.
+Playhead::KeptFrames keptFrames(std::int64_t count) {
     constexpr std::size_t LARGE_PAGE = 2 << 20;
-    const std::size_t pages = (count * sizeof(Playhead::KeptFrame) + LARGE_PAGE - 1) / LARGE_PAGE;
-    void* const memory = std::aligned_alloc(LARGE_PAGE, pages * LARGE_PAGE);
-    if (memory != nullptr)
-        madvise(memory, pages * LARGE_PAGE, MADV_HUGEPAGE);
-    return std::unique_ptr<Playhead::KeptFrame[], Playhead::Freeing>(static_cast<Playhead::KeptFrame*>(memory));
+    const std::size_t bytes = (count * sizeof(Playhead::KeptFrame) + LARGE_PAGE - 1) / LARGE_PAGE * LARGE_PAGE;
+    // A large page more than that, of which the head and the tail go back, to start the room on a large page.
+    void* const mapped = mmap(nullptr, bytes + LARGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return Playhead::KeptFrames(nullptr, {bytes});
+    const auto address = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t start = (address + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+    if (start > address)
+        munmap(mapped, start - address);
+    munmap(reinterpret_cast<void*>(start + bytes), LARGE_PAGE - (start - address));
+    madvise(reinterpret_cast<void*>(start), bytes, MADV_HUGEPAGE);
+    return Playhead::KeptFrames(reinterpret_cast<Playhead::KeptFrame*>(start), {bytes});
 }
 
 /// A jump in gain is heard as a click, so the way from silence to full level takes 3 ms.
@@ -52,6 +60,10 @@ Playhead::Playhead(std::shared_ptr<const SoundData> data, std::int64_t start, in
       _repeatLimit(repeatStart < _data->frameCount ? repeats : 0) {
     if (_repeatLimit > 0)
         _kept = keptFrames(_data->frameCount - _repeatStart);
+}
+
+void Playhead::Unmapping::operator()(KeptFrame* frames) const {
+    munmap(frames, bytes);
 }
 
 void Playhead::mixInto(std::span<AudioFrame> output) {

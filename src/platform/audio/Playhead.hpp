@@ -4,7 +4,6 @@
 
 #include <array>
 #include <atomic>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,9 +52,11 @@ public:
 
     /// One frame at 16 bits, which is all that a decoded file holds that can be heard, at half the size of a float.
     using KeptFrame = std::array<std::int16_t, 2>;
-    struct Freeing {
-        void operator()(void* memory) const { std::free(memory); }
+    struct Unmapping {
+        std::size_t bytes;
+        void operator()(KeptFrame* frames) const;
     };
+    using KeptFrames = std::unique_ptr<KeptFrame[], Unmapping>;
 
 private:
     static constexpr std::int64_t BLOCK_FRAMES = 512;
@@ -77,7 +78,7 @@ private:
     /// From `_repeatStart` to the end, filled in order as the frames are first decoded, so that the passes after the
     /// first decode nothing: decoding is most of what music costs, and the menu's music repeats for as long as the
     /// player stays. Its pages are only taken as they are filled.
-    std::unique_ptr<KeptFrame[], Freeing> _kept;
+    KeptFrames _kept;
     std::int64_t _keptCount = 0;
     std::array<AudioFrame, BLOCK_FRAMES> _unpacked;
     AudioFrame _gain;
