@@ -12,8 +12,18 @@ namespace {
 constexpr float KEPT_SCALE = 32767;
 constexpr float UNPACKED_SCALE = 1 / KEPT_SCALE;
 
-/// The loops over frames go a few at a time, a count the compiler can see, so that it does them side by side.
-constexpr std::size_t STRIDE = 16;
+/// Calls `each` with every index below `count`, a few at a time in a count that the compiler can see, so that it does
+/// them side by side.
+template <typename Each>
+void forEachFrame(std::size_t count, Each&& each) {
+    constexpr std::size_t STRIDE = 16;
+    std::size_t index = 0;
+    for (; index + STRIDE <= count; index += STRIDE)
+        for (std::size_t offset = index; offset < index + STRIDE; ++offset)
+            each(offset);
+    for (; index < count; ++index)
+        each(index);
+}
 
 /// Rounded to the nearest step. The sum is kept above zero, so that cutting off its fraction rounds it, with no call
 /// into the maths library and comparisons that the compiler turns into the processor's own: it can then do many side
@@ -122,12 +132,7 @@ std::span<const AudioFrame> Playhead::framesFrom(std::int64_t first, std::size_t
     const AudioFrame* __restrict const in = decoded.data();
     KeptFrame* __restrict const kept = &_kept[_keptCount];
     const auto keep = [&](std::size_t index) { kept[index] = {pack(in[index].left), pack(in[index].right)}; };
-    std::size_t index = 0;
-    for (; index + STRIDE <= count; index += STRIDE)
-        for (std::size_t offset = index; offset < index + STRIDE; ++offset)
-            keep(offset);
-    for (; index < count; ++index)
-        keep(index);
+    forEachFrame(count, keep);
     _keptCount += static_cast<std::int64_t>(count);
     if (_repeatStart + _keptCount == _data->frameCount)
         _reader.reset(); // Every later pass is kept.
@@ -141,12 +146,7 @@ std::span<const AudioFrame> Playhead::unpackKept(std::int64_t first, std::size_t
     const auto unpack = [&](std::size_t index) {
         out[index] = {kept[index][0] * UNPACKED_SCALE, kept[index][1] * UNPACKED_SCALE};
     };
-    std::size_t index = 0;
-    for (; index + STRIDE <= count; index += STRIDE)
-        for (std::size_t offset = index; offset < index + STRIDE; ++offset)
-            unpack(offset);
-    for (; index < count; ++index)
-        unpack(index);
+    forEachFrame(count, unpack);
     return std::span(_unpacked).first(count);
 }
 
@@ -161,12 +161,7 @@ void Playhead::addSteadily(std::span<const AudioFrame> decoded, std::span<AudioF
         out[index].left += in[index].left * gain.left * ducking;
         out[index].right += in[index].right * gain.right * ducking;
     };
-    std::size_t index = 0;
-    for (; index + STRIDE <= output.size(); index += STRIDE)
-        for (std::size_t offset = index; offset < index + STRIDE; ++offset)
-            add(offset);
-    for (; index < output.size(); ++index)
-        add(index);
+    forEachFrame(output.size(), add);
 }
 
 std::int64_t Playhead::framesLeft() const {
