@@ -55,7 +55,8 @@ TEST(SoundThread, PlaysWhatTheTurnsStartToItsEndAtTheDevicesPace) {
     theme->load("app:/sounds/music/menu.ogg");
     const auto first = knock->play();
     const auto second = knock->play(20);
-    const auto music = theme->play();
+    // Repeating, so that the frames it keeps are written on the device's thread.
+    const auto music = theme->play(0, 1);
     int ends = 0;
     for (const auto& channel : {first, second})
         channel->addEventListener(SoundChannel::SOUND_COMPLETE, Owner::none(), [&] { ++ends; });
