@@ -1,11 +1,12 @@
 // The least that the idle main menu's music can cost on this machine: the sound device opened as the game opens it,
-// and the same file decoded from memory, 32768 frames at a time as the game decodes it once it plays on, and added
+// and the same file decoded from memory, as many frames at a time as the game decodes once a play goes on, and added
 // to each of the device's buffers. Nothing else runs: the main thread sleeps until the program is stopped.
 //
 // sound-floor <file.ogg>
 
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/audio/MemoryInput.hpp"
+#include "platform/audio/VorbisReader.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -24,7 +25,7 @@ namespace {
 
 using boxcar::SAMPLE_RATE;
 constexpr int STEREO = 2;
-constexpr long AHEAD_FRAMES = 32768;
+constexpr long AHEAD_FRAMES = boxcar::VorbisReader::MOST_AHEAD_FRAMES;
 
 struct Music {
     std::string bytes;

@@ -12,10 +12,8 @@ namespace boxcar {
 
 namespace {
 
-/// The decoder's tables leave the processor's cache between two of the device's buffers, so it pays to decode many at
-/// once: the more, the longer a play goes on from where it was, up to about 0.7 s.
+/// A play starts with this many, decoded at once, and then twice as many each time it goes on from where it was.
 constexpr std::size_t FIRST_AHEAD_FRAMES = 8192;
-constexpr std::size_t MOST_AHEAD_FRAMES = 32768;
 
 /// A few frames at a time, a count the compiler can see, so that it does them side by side.
 void interleave(const float* __restrict left, const float* __restrict right, std::span<AudioFrame> frames) {

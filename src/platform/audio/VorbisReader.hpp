@@ -11,6 +11,11 @@ namespace boxcar {
 /// Decodes an Ogg Vorbis file that lies in memory, a little at a time.
 class VorbisReader {
 public:
+    /// The decoder's tables leave the processor's cache between two of the device's buffers, so a play that goes on
+    /// decodes this much at once: the music's decoding then costs a quarter less than in batches of 0.7 s. Decoding
+    /// 2.7 s takes 8 to 10 ms here, which leaves most of a buffer's 43 ms to a slower machine.
+    static constexpr std::size_t MOST_AHEAD_FRAMES = 131072;
+
     /// `bytes` must outlive the reader. Throws unless they are one mono or stereo stream at `SAMPLE_RATE`.
     explicit VorbisReader(std::string_view bytes);
     ~VorbisReader();
