@@ -139,7 +139,8 @@ int menuMusicMilliseconds() {
 /// With the music playing, once the menu and its sign-in question have come to rest: in the music's first pass, which
 /// decodes it, and once it has come round, which plays what the first pass kept.
 void idleMainMenu(benchmark::State& state) {
-    constexpr int SETTLING = 4000, WATCHED = 5000;
+    // The sound's thread decodes 2.7 s of music at a time, so a window of 5 s would hold one batch or two by chance.
+    constexpr int SETTLING = 4000, WATCHED = 20000;
     // The music starts as the menu is built, a little before it is shown.
     const int comeRound = menuMusicMilliseconds() + SETTLING;
     RunningGame game;
