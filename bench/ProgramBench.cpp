@@ -139,8 +139,10 @@ int menuMusicMilliseconds() {
 /// With the music playing, once the menu and its sign-in question have come to rest: in the music's first pass, which
 /// decodes it, and once it has come round, which plays what the first pass kept.
 void idleMainMenu(benchmark::State& state) {
-    // The sound's thread decodes 2.7 s of music at a time, so a window of 5 s would hold one batch or two by chance.
+    // The sound's thread decodes music a batch at a time, so a short window would hold one batch more or less by
+    // chance.
     constexpr int SETTLING = 4000, WATCHED = 20000;
+    static_assert(std::int64_t{WATCHED} * SAMPLE_RATE / 1000 >= 7 * VorbisReader::MOST_AHEAD_FRAMES);
     // The music starts as the menu is built, a little before it is shown.
     const int comeRound = menuMusicMilliseconds() + SETTLING;
     RunningGame game;

@@ -1,5 +1,6 @@
 #include "platform/audio/Playhead.hpp"
 
+#include "platform/audio/AudioDevice.hpp"
 #include "platform/runtime/Files.hpp"
 #include "support/SoundFixture.hpp"
 
@@ -26,8 +27,9 @@ protected:
     /// `count` frames into silence, a buffer of the device at a time.
     static Frames mix(Playhead& head, std::int64_t count) {
         Frames frames(count);
-        for (std::int64_t done = 0; done < count; done += 2048)
-            head.mixInto(std::span(frames).subspan(done, std::min<std::int64_t>(2048, count - done)));
+        constexpr std::int64_t BUFFER = AudioDevice::BUFFER_FRAMES;
+        for (std::int64_t done = 0; done < count; done += BUFFER)
+            head.mixInto(std::span(frames).subspan(done, std::min(BUFFER, count - done)));
         return frames;
     }
 
