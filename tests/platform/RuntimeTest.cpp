@@ -6,9 +6,13 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sched.h>
+#include <thread>
+#include <unistd.h>
 
 namespace boxcar::test {
 namespace {
@@ -34,6 +38,29 @@ TEST(RuntimeTest, FocusAndExitAreEachReportedOnceAndNoInputArrivesInTheBackgroun
     runtime.exit(1);
     runtime.exit(0);
     EXPECT_EQ(runtime.exitCode(), 1);
+}
+
+// At rest the loop sleeps for as long as nothing is due, up to its longest wait; a request to stop must not wait that
+// out. In a process of its own, as the request stays for the process.
+TEST(RuntimeDeathTest, ARequestToStopEndsTheSleepOfALoopAtRest) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto stopsSoon = [] {
+        Driver driver;
+        driver.showEmptyStage();
+        // Whatever the start-up left running ends first.
+        driver.wait(2);
+        const auto asked = std::chrono::milliseconds(200);
+        std::thread asker([asked] {
+            std::this_thread::sleep_for(asked);
+            kill(getpid(), SIGTERM);
+        });
+        const auto start = std::chrono::steady_clock::now();
+        driver.runtime().run();
+        const std::chrono::duration<double> ran = std::chrono::steady_clock::now() - start;
+        asker.join();
+        std::exit(ran < asked + std::chrono::duration<double>(Runtime::LONGEST_WAIT / 2) ? 0 : 1);
+    };
+    EXPECT_EXIT(stopsSoon(), testing::ExitedWithCode(0), "");
 }
 
 TEST(RuntimeTest, AWishToKeepTheScreenAwakeMadeWhileTheWindowOpensHoldsOnceItIsOpen) {

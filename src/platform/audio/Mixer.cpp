@@ -32,10 +32,12 @@ std::size_t Mixer::playingCount() const {
 
 void Mixer::onTurn(double seconds) {
     publishPlayheads();
-    // A sound's end is reported in the turn after it, which a sleeping loop must not put off.
+    // A sound's end, and that of each pass of one that repeats, is reported in the turn after it, which a sleeping
+    // loop must not put off.
     for (const auto& channel : _channels)
         if (channel->isPlaying())
-            Runtime::instance().expectChangeIn(static_cast<double>(channel->_playhead->framesLeft()) / SAMPLE_RATE);
+            Runtime::instance().expectChangeIn(static_cast<double>(channel->_playhead->framesLeftInPass()) /
+                                               SAMPLE_RATE);
     if (!hasDevice())
         advanceWithoutDevice(seconds);
     for (const auto channels = _channels; const auto& channel : channels)

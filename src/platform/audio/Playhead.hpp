@@ -47,6 +47,7 @@ public:
     std::int64_t position() const { return _position; }
     /// Until the end of the last pass, as things stand.
     std::int64_t framesLeft() const;
+    std::int64_t framesLeftInPass() const { return _data->frameCount - _position; }
     Progress progress() const { return _progress; }
     bool isFinished() const { return progress().isFinished; }
 
@@ -70,7 +71,6 @@ private:
     void addSteadily(std::span<const AudioFrame> decoded, std::span<AudioFrame> output, AudioFrame gain, float ducking);
     void moveOn(std::int64_t frameCount);
     void finish() { _progress = {progress().completedPasses, true}; }
-    std::int64_t framesLeftInPass() const { return _data->frameCount - _position; }
 
     const std::shared_ptr<const SoundData> _data;
     const std::int64_t _repeatStart;

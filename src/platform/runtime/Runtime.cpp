@@ -10,11 +10,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <csignal>
 #include <future>
+#include <mutex>
 #include <random>
+#include <semaphore.h>
 #include <thread>
 
 namespace boxcar {
@@ -27,9 +31,9 @@ using Seconds = std::chrono::duration<double>;
 /// A drawn frame normally waits for the display; this is the pace where it does not.
 constexpr Seconds SHORTEST_FRAME{1.0 / 75};
 constexpr Seconds IDLE_TURN{1.0 / 50};
-/// After a hiccup, animations go on from where they were instead of jumping.
+/// After a hiccup, animations go on from where they were instead of jumping: a turn is no longer than this, or than
+/// the wait that it took, where that was longer.
 constexpr Seconds LONGEST_TURN{0.25};
-static_assert(Runtime::LONGEST_WAIT + Runtime::REST_STEP < LONGEST_TURN.count());
 /// A wait that ends this much after its time still lands on the step that it waited for.
 constexpr double LATE_WAKE = 0.02;
 /// Sums of steps that should meet a step of the rest clock may fall short of it by rounding.
@@ -39,6 +43,36 @@ constexpr int MAX_POST_ROUNDS = 256;
 
 Runtime* currentRuntime = nullptr;
 volatile std::sig_atomic_t wasAskedToStop = 0;
+
+/// The loop sleeps for as long as nothing is due, which a request to stop must not wait out. A signal's handler may do
+/// little more than post a semaphore, so a thread of the runtime's own waits on that and wakes the loop: SDL's wait by
+/// an event that means nothing else, a sleep without SDL by a condition.
+sem_t stopSignalled;
+const bool canSignalStop = sem_init(&stopSignalled, 0, 0) == 0;
+std::atomic<bool> isWatchingForStop = false;
+std::mutex stopMutex;
+std::condition_variable stopAsked;
+
+void watchForStop() {
+    // SDL keeps data for each thread that calls it, and frees it by itself only for threads of its own.
+    struct ThreadData {
+        ~ThreadData() { SDL_TLSCleanup(); }
+    } threadData;
+    for (;;) {
+        if (sem_wait(&stopSignalled) != 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (!isWatchingForStop)
+            return;
+        { const std::scoped_lock lock(stopMutex); }
+        stopAsked.notify_all();
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    }
+}
 
 RuntimeOptions withSystemDefaults(RuntimeOptions options, const Descriptor& descriptor) {
     if (!options.applicationDirectory)
@@ -62,10 +96,23 @@ Runtime::Runtime(RuntimeOptions options)
     currentRuntime = this;
     // From here on a request to stop waits for the loop, so that it never lands in the middle of a save.
     for (const int signal : {SIGINT, SIGTERM})
-        std::signal(signal, [](int) { wasAskedToStop = 1; });
+        std::signal(signal, [](int) {
+            wasAskedToStop = 1;
+            if (canSignalStop)
+                sem_post(&stopSignalled);
+        });
+    if (canSignalStop) {
+        isWatchingForStop = true;
+        _stopWatcher = std::thread(watchForStop);
+    }
 }
 
 Runtime::~Runtime() {
+    if (_stopWatcher.joinable()) {
+        isWatchingForStop = false;
+        sem_post(&stopSignalled);
+        _stopWatcher.join();
+    }
     removeEventListeners();
     _postedCalls.clear();
     AppScope::clear();
@@ -197,8 +244,10 @@ void waitForInputUntil(Clock::time_point deadline) {
     if (milliseconds <= 0)
         return;
     // Its clock counts whole milliseconds, and may end the wait early.
-    if (!canWait || SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)) == 0)
-        std::this_thread::sleep_until(deadline);
+    if (canWait && SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)) != 0)
+        return;
+    std::unique_lock lock(stopMutex);
+    stopAsked.wait_until(lock, deadline, [] { return wasAskedToStop != 0; });
 }
 
 int Runtime::run() {
@@ -220,8 +269,8 @@ int Runtime::run() {
         // A turn that the loop slept for lands on the step of the rest clock it was due at, however late it woke.
         if (waited > 0 && seconds >= waited && seconds < waited + LATE_WAKE)
             seconds = waited;
-        if (seconds > LONGEST_TURN.count()) {
-            seconds = LONGEST_TURN.count();
+        if (const double longest = std::max(LONGEST_TURN.count(), waited); seconds > longest) {
+            seconds = longest;
             previous = start;
         } else {
             previous += std::chrono::duration_cast<Clock::duration>(Seconds(seconds));

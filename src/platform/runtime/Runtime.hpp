@@ -74,8 +74,9 @@ public:
     /// What moves at rest keeps to this one clock, so that it all changes in the same frames: often enough for the
     /// figures' slow sway and for the art's clips, which run at 15 frames a second.
     static constexpr double REST_STEP = 1.0 / 15;
-    /// The loop takes a turn at least this often, whatever is due.
-    static constexpr double LONGEST_WAIT = 0.15;
+    /// The loop takes a turn at least this often, whatever is due. What changes says when (`expectChangeIn`), and
+    /// input and a request to stop wake the loop, so this is only a net.
+    static constexpr double LONGEST_WAIT = 1.0;
 
     /// Settles the window's size; the thread that makes the runtime is the one that makes the window, takes its events
     /// and draws. Throws when there is no display.
@@ -212,6 +213,7 @@ private:
     bool _hasRaisedExiting = false;
     bool _hasBegun = false;
     bool _isStartingAside = false;
+    std::thread _stopWatcher;
 };
 
 } // namespace boxcar

@@ -4,6 +4,7 @@
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/Playhead.hpp"
 #include "platform/runtime/Files.hpp"
+#include "platform/runtime/Runtime.hpp"
 #include "support/SoundFixture.hpp"
 
 #include <future>
@@ -125,6 +126,9 @@ TEST_F(SoundTest, TakesItsTimeAndReportsEveryPassWhenNobodyListens) {
     const auto knock = load(KNOCK);
     const auto channel = knock->play(0, 2);
     countEnds(*channel);
+    // A loop at rest wakes for the end of each pass, not only for that of the last.
+    runtime().turn(0);
+    EXPECT_LE(runtime().timeToNextTurn(), knock->length() / 1000 + Runtime::REST_STEP);
     runtime().turn(knock->length() * 2.9 / 1000);
     EXPECT_EQ(ends, 2);
     EXPECT_TRUE(channel->isPlaying());
