@@ -27,6 +27,11 @@ std::vector<std::uint32_t> randomPixels(std::mt19937& random, int count) {
 TEST(BilinearSpans, TurnedPagesComeOutAsPixmanDrawsThem) {
     if (!BilinearSpan::IS_AVAILABLE)
         GTEST_SKIP() << "pixman draws turned pages here";
+    // Every path that this processor can take; one without AVX2 checks only the first.
+    std::vector<std::pair<BilinearSpan::Path, const char*>> paths;
+    for (const auto& [path, name] : {std::pair{BilinearSpan::Path::SSE2, "SSE2"}, {BilinearSpan::Path::AVX2, "AVX2"}})
+        if (BilinearSpan::canTake(path))
+            paths.emplace_back(path, name);
     // Large enough for most rows to lie within it, and with clear blocks, which are passed over.
     constexpr int PAGE_WIDTH = 160, PAGE_HEIGHT = 120, SIDE = 80;
     std::mt19937 random(7);
@@ -38,6 +43,9 @@ TEST(BilinearSpans, TurnedPagesComeOutAsPixmanDrawsThem) {
         pixman_image_create_bits(PIXMAN_a8r8g8b8, PAGE_WIDTH, PAGE_HEIGHT, texels.data(), PAGE_WIDTH * 4);
     pixman_image_set_filter(page, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_set_repeat(page, PIXMAN_REPEAT_PAD);
+    // Rows of every length up to SIDE - 5, so that each path ends rows on each pixel of its step, and some too short
+    // for a single step.
+    const auto countOf = [](int y) { return 1 + y % (SIDE - 5); };
     std::uniform_real_distribution<double> unit(0, 1);
     for (int round = 0; round < 300; ++round) {
         // Turned, sheared, shrunk and stretched, and reaching past the page's edges, which clamp.
@@ -54,19 +62,23 @@ TEST(BilinearSpans, TurnedPagesComeOutAsPixmanDrawsThem) {
         pixman_image_set_transform(page, &transform);
         const auto alpha = static_cast<std::uint8_t>(round % 3 == 0 ? 255 : random() % 256);
 
-        auto ours = randomPixels(random, SIDE * SIDE);
-        auto theirs = ours;
-        for (int y = 0; y < SIDE; ++y)
-            BilinearSpan::drawOver({texels.data(), PAGE_WIDTH, PAGE_HEIGHT, PAGE_WIDTH}, fixed, 3, y, SIDE - 5, alpha,
-                                   &ours[y * SIDE + 3]);
+        const auto beneath = randomPixels(random, SIDE * SIDE);
+        auto theirs = beneath;
         pixman_image_t* const target = pixman_image_create_bits(PIXMAN_a8r8g8b8, SIDE, SIDE, theirs.data(), SIDE * 4);
         const pixman_color_t fade{0, 0, 0, static_cast<std::uint16_t>(alpha * 0x101)};
         pixman_image_t* const mask = pixman_image_create_solid_fill(&fade);
-        pixman_image_composite32(PIXMAN_OP_OVER, page, alpha == 255 ? nullptr : mask, target, 3, 0, 0, 0, 3, 0,
-                                 SIDE - 5, SIDE);
+        for (int y = 0; y < SIDE; ++y)
+            pixman_image_composite32(PIXMAN_OP_OVER, page, alpha == 255 ? nullptr : mask, target, 3, y, 0, 0, 3, y,
+                                     countOf(y), 1);
         pixman_image_unref(mask);
         pixman_image_unref(target);
-        ASSERT_EQ(ours, theirs) << "round " << round << ", angle " << angle << ", scale " << scale;
+        for (const auto& [path, name] : paths) {
+            auto ours = beneath;
+            for (int y = 0; y < SIDE; ++y)
+                BilinearSpan::drawOver(path, {texels.data(), PAGE_WIDTH, PAGE_HEIGHT, PAGE_WIDTH}, fixed, 3, y,
+                                       countOf(y), alpha, &ours[y * SIDE + 3]);
+            ASSERT_EQ(ours, theirs) << name << ", round " << round << ", angle " << angle << ", scale " << scale;
+        }
     }
     pixman_image_unref(page);
 }

@@ -26,9 +26,21 @@ public:
     static constexpr bool IS_AVAILABLE = false;
 #endif
 
-    /// `count` pixels from (x, y) of the target, at `alpha` of 255, the page clamped at its edges.
+    /// The ways to draw a row: two pixels a step with the vector unit that every 64-bit PC has, or four with AVX2,
+    /// which most have.
+    enum class Path { SSE2, AVX2 };
+
+    /// Whether this processor has the vector unit that `path` is written for.
+    static bool canTake(Path path);
+
+    /// `count` pixels from (x, y) of the target, at `alpha` of 255, the page clamped at its edges, by the fastest path
+    /// that the processor can take.
     static void drawOver(const Page& page, const Transform& transform, int x, int y, int count, std::uint8_t alpha,
                          std::uint32_t* target);
+
+    /// As above, by `path`, which the processor must be able to take.
+    static void drawOver(Path path, const Page& page, const Transform& transform, int x, int y, int count,
+                         std::uint8_t alpha, std::uint32_t* target);
 
     /// Texels from (left, top) to (right, bottom), both included.
     struct Span {
