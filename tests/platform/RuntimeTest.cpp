@@ -45,19 +45,22 @@ TEST(RuntimeTest, FocusAndExitAreEachReportedOnceAndNoInputArrivesInTheBackgroun
 TEST(RuntimeDeathTest, ARequestToStopEndsTheSleepOfALoopAtRest) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto stopsSoon = [] {
-        Driver driver;
-        driver.showEmptyStage();
-        // Whatever the start-up left running ends first.
-        driver.wait(2);
         const auto asked = std::chrono::milliseconds(200);
-        std::thread asker([asked] {
-            std::this_thread::sleep_for(asked);
-            kill(getpid(), SIGTERM);
-        });
-        const auto start = std::chrono::steady_clock::now();
-        driver.runtime().run();
-        const std::chrono::duration<double> ran = std::chrono::steady_clock::now() - start;
-        asker.join();
+        std::chrono::duration<double> ran{};
+        {
+            Driver driver;
+            driver.showEmptyStage();
+            // Whatever the start-up left running ends first.
+            driver.wait(2);
+            std::thread asker([asked] {
+                std::this_thread::sleep_for(asked);
+                kill(getpid(), SIGTERM);
+            });
+            const auto start = std::chrono::steady_clock::now();
+            driver.runtime().run();
+            ran = std::chrono::steady_clock::now() - start;
+            asker.join();
+        }
         std::exit(ran < asked + std::chrono::duration<double>(Runtime::LONGEST_WAIT / 2) ? 0 : 1);
     };
     EXPECT_EXIT(stopsSoon(), testing::ExitedWithCode(0), "");
