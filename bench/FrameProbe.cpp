@@ -22,16 +22,13 @@ Function* next(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
-void noteFrame(bool isPicture) {
-    std::fprintf(stderr, "%s\n", boxcar::bench::FRAME_LINE);
-    if (isPicture) {
-        hasShownPicture = true;
-        std::fprintf(stderr, "%s\n", boxcar::bench::PICTURE_LINE);
-    }
-}
-
-void notePixels(long long count) {
-    std::fprintf(stderr, "%s%lld\n", boxcar::bench::PIXELS_LINE, count);
+/// The pixels handed over, then, where they end a frame, its line and that of the first picture: in one write, as each
+/// write to the log, a file, costs the program some 25 µs, which the game on its own would not spend.
+void note(long long pixels, bool isFrame, bool isPicture) {
+    hasShownPicture = hasShownPicture || isPicture;
+    std::fprintf(stderr, "%s%lld\n%s%s%s%s", boxcar::bench::PIXELS_LINE, pixels,
+                 isFrame ? boxcar::bench::FRAME_LINE : "", isFrame ? "\n" : "",
+                 isPicture ? boxcar::bench::PICTURE_LINE : "", isPicture ? "\n" : "");
 }
 
 long long pixelsOf(const SDL_Rect* rects, int count) {
@@ -54,9 +51,7 @@ void copyRectangle(void* display, unsigned long drawable, int x, int y, int widt
     const bool isFrame = std::exchange(isFrameFlushed, false);
     const bool isPicture = isFrame && finishesFirstPicture(SDL_GetRenderer(SDL_GL_GetCurrentWindow()));
     copySubBuffer(display, drawable, x, y, width, height);
-    notePixels(static_cast<long long>(width) * height);
-    if (isFrame)
-        noteFrame(isPicture);
+    note(static_cast<long long>(width) * height, isFrame, isPicture);
 }
 
 /// Whether the middle of the window's own framebuffer is anything but black, the first time it is not.
@@ -77,9 +72,8 @@ int SDL_UpdateWindowSurface(SDL_Window* window) {
     static auto* const update = next<int(SDL_Window*)>("SDL_UpdateWindowSurface");
     const bool isPicture = finishesFirstPicture(window);
     const int result = update(window);
-    if (const SDL_Surface* const surface = SDL_GetWindowSurface(window))
-        notePixels(static_cast<long long>(surface->w) * surface->h);
-    noteFrame(isPicture);
+    const SDL_Surface* const surface = SDL_GetWindowSurface(window);
+    note(surface ? static_cast<long long>(surface->w) * surface->h : 0, true, isPicture);
     return result;
 }
 
@@ -87,8 +81,7 @@ int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int 
     static auto* const update = next<int(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
     const bool isPicture = finishesFirstPicture(window);
     const int result = update(window, rects, count);
-    notePixels(pixelsOf(rects, count));
-    noteFrame(isPicture);
+    note(pixelsOf(rects, count), true, isPicture);
     return result;
 }
 
@@ -97,9 +90,9 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
     const bool isPicture = finishesFirstPicture(renderer);
     present(renderer);
     // A swap hands over the whole window, whatever was drawn anew.
-    if (int width = 0, height = 0; SDL_GetRendererOutputSize(renderer, &width, &height) == 0)
-        notePixels(static_cast<long long>(width) * height);
-    noteFrame(isPicture);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    note(static_cast<long long>(width) * height, true, isPicture);
 }
 
 int SDL_RenderFlush(SDL_Renderer* renderer) {
