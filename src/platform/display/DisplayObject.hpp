@@ -145,6 +145,8 @@ private:
     bool _isKnownOnStage = false;
     /// Since it was last drawn, it or something in it has changed.
     mutable bool _hasChanged = true;
+    /// How many of its last draws in a row, up to two, found that it had changed.
+    std::uint8_t _changedDraws = 0;
     std::unique_ptr<PaintRecording> _recording;
 };
 

@@ -52,8 +52,10 @@ void Painter::draw(DisplayObject& object) {
     const State outer = _state;
     _state.transform = outer.transform * object.transform();
     _state.alpha *= object.alpha();
-    if (_keepsRecordings && replay(object))
+    if (_keepsRecordings && replay(object)) {
+        object._changedDraws = 0;
         return void(_state = outer);
+    }
 
     if (!_keepsRecordings) {
         object.render(*this);
@@ -64,10 +66,15 @@ void Painter::draw(DisplayObject& object) {
     const std::size_t firstVertex = _vertices.size();
     const std::size_t firstBatch = _batches.size();
     const int lastBatchVertices = _batches.empty() ? 0 : _batches.back().vertexCount;
+    // What has changed at each of its last two draws, such as what holds a swaying figure, would only be recorded to
+    // be drawn anew in the next frame: it is drawn anew until it keeps still for a frame, and its parts that keep
+    // still are replayed meanwhile.
+    object._changedDraws = object._hasChanged ? std::min(object._changedDraws + 1, 2) : 0;
+    const bool isWorthRecording = object._changedDraws < 2;
     // Whatever changes while it draws (a text coming to rest at a new scale) is drawn again next time.
     object._hasChanged = false;
     object.render(*this);
-    if (!object._hasChanged) {
+    if (!object._hasChanged && isWorthRecording) {
         const int merged = firstBatch == 0 ? 0 : _batches[firstBatch - 1].vertexCount - lastBatchVertices;
         record(object, entry, firstVertex, firstBatch, merged);
     } else {
