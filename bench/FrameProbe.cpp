@@ -1,12 +1,17 @@
 // Preloaded into the real program, it adds a line to the log for each frame that is complete, and one more for the
-// first that is not black. A frame reaches the window by a swap, by rectangles copied out of the back buffer, or by
-// rectangles of the window's own framebuffer where the processor draws.
+// first that is not black; or it counts the frames and pixels in a file that it shares with the benchmark. A frame
+// reaches the window by a swap, by rectangles copied out of the back buffer, or by rectangles of the window's own
+// framebuffer where the processor draws.
 
 #include "Measures.hpp"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -22,10 +27,35 @@ Function* next(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
+/// Where `FRAME_COUNTS_VARIABLE` names a file: the counts, shared with whoever reads the file. Null otherwise.
+boxcar::bench::FrameCounts* sharedCounts() {
+    static boxcar::bench::FrameCounts* const counts = []() -> boxcar::bench::FrameCounts* {
+        const char* const path = std::getenv(boxcar::bench::FRAME_COUNTS_VARIABLE);
+        if (!path)
+            return nullptr;
+        const int file = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (file < 0 || ftruncate(file, sizeof(boxcar::bench::FrameCounts)) != 0)
+            return nullptr;
+        void* const mapped =
+            mmap(nullptr, sizeof(boxcar::bench::FrameCounts), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+        close(file);
+        return mapped == MAP_FAILED ? nullptr : static_cast<boxcar::bench::FrameCounts*>(mapped);
+    }();
+    return counts;
+}
+
 /// The pixels handed over, then, where they end a frame, its line and that of the first picture: in one write, as each
-/// write to the log, a file, costs the program some 25 µs, which the game on its own would not spend.
+/// write to the log, a file, costs the program some 25 µs, which the game on its own would not spend. Where the counts
+/// are shared, they are all that is kept, and only the first picture is logged.
 void note(long long pixels, bool isFrame, bool isPicture) {
     hasShownPicture = hasShownPicture || isPicture;
+    if (auto* const counts = sharedCounts()) {
+        __atomic_store_n(&counts->pixels, counts->pixels + pixels, __ATOMIC_RELAXED);
+        __atomic_store_n(&counts->frames, counts->frames + (isFrame ? 1 : 0), __ATOMIC_RELAXED);
+        if (isPicture)
+            std::fprintf(stderr, "%s\n", boxcar::bench::PICTURE_LINE);
+        return;
+    }
     std::fprintf(stderr, "%s%lld\n%s%s%s%s", boxcar::bench::PIXELS_LINE, pixels,
                  isFrame ? boxcar::bench::FRAME_LINE : "", isFrame ? "\n" : "",
                  isPicture ? boxcar::bench::PICTURE_LINE : "", isPicture ? "\n" : "");

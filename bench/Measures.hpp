@@ -17,6 +17,14 @@ inline constexpr const char* PICTURE_LINE = "first picture shown";
 /// Followed by the count of pixels that a present handed to the window system: the motion's own measure, which the
 /// figures' sway makes larger in one run than in the next.
 inline constexpr const char* PIXELS_LINE = "pixels sent ";
+/// Names a file where the probe keeps its counts rather than logging each frame: each write to the log costs the
+/// program some 25 µs, a few hundredths of its time at rest.
+inline constexpr const char* FRAME_COUNTS_VARIABLE = "BOXCAR_FRAME_COUNTS";
+/// The file's contents, as the probe updates them in place.
+struct FrameCounts {
+    long long frames;
+    long long pixels;
+};
 
 /// Runs from its construction, on the wall clock or on a clock of processor time.
 class Stopwatch {

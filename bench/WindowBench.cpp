@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -43,20 +44,18 @@ double processorMilliseconds(int process, std::optional<int> thread = std::nullo
     return (std::stod(values.at(11)) + std::stod(values.at(12))) * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+/// What the frame probe has counted so far in its shared file; none before it has made the file.
+FrameCounts countsIn(const std::filesystem::path& file) {
+    FrameCounts counts{};
+    std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(&counts), sizeof counts);
+    return counts;
+}
+
 int countIn(std::string_view text, std::string_view part) {
     int count = 0;
     for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
         ++count;
     return count;
-}
-
-/// The pixels that the probe saw handed to the window system in `text`.
-double pixelsSentIn(std::string_view text) {
-    double pixels = 0;
-    const std::string_view part = PIXELS_LINE;
-    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
-        pixels += std::strtod(text.data() + at + part.size(), nullptr);
-    return pixels;
 }
 
 /// The way frames reach the window, as the game logs it.
@@ -152,7 +151,11 @@ void tableAtRestInAWindow(benchmark::State& state) {
     Logger::setSink([](std::string_view) {});
     test::Desktop desktop;
     const test::TemporaryDirectory dataHome;
-    std::vector<std::string> environment{"LD_PRELOAD=" FRAME_PROBE};
+    // Counted in a file rather than logged, as the log's writes would be charged to the game.
+    const test::TemporaryDirectory probeHome;
+    const std::filesystem::path counted = probeHome.path() / "frames";
+    std::vector<std::string> environment{"LD_PRELOAD=" FRAME_PROBE,
+                                         std::string(FRAME_COUNTS_VARIABLE) + "=" + counted.string()};
     const auto& way = WAYS_OF_DRAWING[state.range(0)];
     environment.insert(environment.end(), way.begin(), way.end());
     // To compare rasteriser thread counts of software OpenGL against the game's own choice.
@@ -182,19 +185,19 @@ void tableAtRestInAWindow(benchmark::State& state) {
     const int server = desktop.server().id();
     const int program = game.process().id();
     while (state.KeepRunning()) {
-        const int framesBefore = countIn(game.process().output(), FRAME_LINE);
-        const double pixelsBefore = pixelsSentIn(game.process().output());
+        const FrameCounts before = countsIn(counted);
         const double gameBefore = processorMilliseconds(program), serverBefore = processorMilliseconds(server),
                      mainBefore = processorMilliseconds(program, program);
         const Stopwatch watched;
         std::this_thread::sleep_for(WATCHED);
         const double seconds = watched.milliseconds() / 1000;
+        const FrameCounts after = countsIn(counted);
         state.counters = {
             {"cpuPercent", (processorMilliseconds(program) - gameBefore) / seconds / 10},
             {"serverCpuPercent", (processorMilliseconds(server) - serverBefore) / seconds / 10},
             {"mainThreadCpuPercent", (processorMilliseconds(program, program) - mainBefore) / seconds / 10},
-            {"framesPerSecond", (countIn(game.process().output(), FRAME_LINE) - framesBefore) / seconds},
-            {"megapixelsSentPerSecond", (pixelsSentIn(game.process().output()) - pixelsBefore) / seconds / 1e6}};
+            {"framesPerSecond", static_cast<double>(after.frames - before.frames) / seconds},
+            {"megapixelsSentPerSecond", static_cast<double>(after.pixels - before.pixels) / seconds / 1e6}};
     }
     // The sway as the window shows it: every picture that the server holds for a few seconds, read as fast as it
     // answers, and the steps between those that differ.
