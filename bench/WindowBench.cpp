@@ -199,6 +199,9 @@ void tableAtRestInAWindow(benchmark::State& state) {
             {"framesPerSecond", static_cast<double>(after.frames - before.frames) / seconds},
             {"megapixelsSentPerSecond", static_cast<double>(after.pixels - before.pixels) / seconds / 1e6}};
     }
+    // The sway and the tapping hand show frames all the time, so none counted means the probe's file was never shared.
+    if (state.counters["framesPerSecond"] == 0)
+        return state.SkipWithError("The frame probe counted no frame");
     // The sway as the window shows it: every picture that the server holds for a few seconds, read as fast as it
     // answers, and the steps between those that differ.
     constexpr double RECORDED_MS = 4000;
