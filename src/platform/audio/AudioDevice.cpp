@@ -3,6 +3,7 @@
 #include "platform/audio/SoundServerStream.hpp"
 #include "platform/runtime/LoadedLibrary.hpp"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
 
@@ -55,6 +56,10 @@ bool openOutput() {
     const int result = sound->openAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, STEREO, AudioDevice::BUFFER_FRAMES, nullptr,
                                               NO_FORMAT_CHANGES);
     snd_lib_error_set_handler(nullptr);
+    // SDL's sound stays started after a failed open, with a thread that looks for new devices ten times a second for
+    // as long as the game runs. The game opens its output once, so the thread would only wake for nothing.
+    if (result != 0 && SDL_WasInit(SDL_INIT_AUDIO) != 0)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return result == 0;
 }
 

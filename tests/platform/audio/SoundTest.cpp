@@ -7,6 +7,7 @@
 #include "platform/runtime/Runtime.hpp"
 #include "support/SoundFixture.hpp"
 
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -182,9 +183,17 @@ TEST_F(SoundTest, ADamagedFileIsRefusedOrPlaysToAnEnd) {
     EXPECT_LT(played, std::ssize(files) - 2);
 }
 
-TEST(AudioDeviceTest, PullsFromItsOwnThreadOrStaysClosed) {
+TEST(AudioDeviceTest, PullsFromItsOwnThreadOrStaysClosedLeavingNoThread) {
+    const auto threadCount = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+    const auto before = threadCount();
     setenv("SDL_AUDIODRIVER", "absent", 1);
     EXPECT_FALSE(AudioDevice([](auto) { FAIL(); }).isOpen());
+    // A driver that starts, and a device that it cannot open.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "no-such-device", 1);
+    EXPECT_FALSE(AudioDevice([](auto) { FAIL(); }).isOpen());
+    unsetenv("AUDIODEV");
+    EXPECT_EQ(threadCount(), before);
 
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::promise<std::thread::id> pulled;
