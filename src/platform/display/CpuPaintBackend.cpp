@@ -368,7 +368,7 @@ void CpuPaintBackend::drawQuad(const Vertex* corners, const Command& command, Im
 
     const bool isTinted = page && blend == Blend::OVER && (red != alpha || green != alpha || blue != alpha);
     if (page && blend == Blend::OVER && !isTinted && band.kept &&
-        drawKept(coverage, *transform, command.pageStamp, page, box, band, alpha))
+        drawKept(corners, coverage, *transform, command.pageStamp, page, box, band, alpha))
         return;
     if (BilinearSpan::IS_AVAILABLE && page && blend == Blend::OVER && !isTinted && !coverage.isUpright()) {
         drawTurned(corners, coverage, *transform, page, box, band.target, alpha);
@@ -403,8 +403,8 @@ void CpuPaintBackend::drawQuad(const Vertex* corners, const Command& command, Im
         pixman_image_unref(mask);
 }
 
-bool CpuPaintBackend::drawKept(const Coverage& coverage, const pixman_transform_t& transform, std::uint64_t pageStamp,
-                               Image* page, const Box& box, Band& band, std::uint8_t alpha) {
+bool CpuPaintBackend::drawKept(const Vertex* corners, const Coverage& coverage, const pixman_transform_t& transform,
+                               std::uint64_t pageStamp, Image* page, const Box& box, Band& band, std::uint8_t alpha) {
     // A page set on whole pixels at its own size is a copy already.
     const auto& m = transform.matrix;
     constexpr pixman_fixed_t ONE = pixman_fixed_1;
@@ -418,6 +418,12 @@ bool CpuPaintBackend::drawKept(const Coverage& coverage, const pixman_transform_
         Image* const made = pixman_image_create_bits(PAGE_FORMAT, whole.width, whole.height, nullptr, 0);
         if (!made)
             return nullptr;
+        // Over nothing, our turned rows come out as pixman's composite through the quad's mask would, in under a
+        // third of its time.
+        if (BilinearSpan::IS_AVAILABLE && !coverage.isUpright()) {
+            drawTurned(corners, coverage, transform, page, whole, made, 0xFF, {whole.x, whole.y});
+            return made;
+        }
         Image* const mask =
             coverage.isUpright() ? nullptr : coverageMask(coverage, whole, 0xFF000000, false, band.mask);
         pixman_image_composite32(PIXMAN_OP_SRC, page, mask, made, whole.x, whole.y, 0, 0, 0, 0, whole.width,
@@ -437,7 +443,7 @@ bool CpuPaintBackend::drawKept(const Coverage& coverage, const pixman_transform_
 }
 
 void CpuPaintBackend::drawTurned(const Vertex* corners, const Coverage& coverage, const pixman_transform_t& transform,
-                                 Image* page, const Box& box, Image* target, std::uint8_t alpha) {
+                                 Image* page, const Box& box, Image* target, std::uint8_t alpha, Origin origin) {
     const BilinearSpan::Page texels{pixman_image_get_data(page), pixman_image_get_width(page),
                                     pixman_image_get_height(page), pixman_image_get_stride(page) / 4};
     const auto& m = transform.matrix;
@@ -456,7 +462,7 @@ void CpuPaintBackend::drawTurned(const Vertex* corners, const Coverage& coverage
     for (int y = box.y; y < box.y + box.height; ++y)
         if (const Box row = coverage.row(y).intersected(box); !row.isEmpty())
             BilinearSpan::drawOver(texels, texelsOfPixels, row.x, y, row.width, alpha,
-                                   pixels + std::ptrdiff_t{stride} * y + row.x);
+                                   pixels + std::ptrdiff_t{stride} * (y - origin.y) + (row.x - origin.x));
 }
 
 CpuPaintBackend::Image* CpuPaintBackend::coverageMask(const Coverage& coverage, const Box& box, std::uint32_t color,

@@ -74,11 +74,15 @@ private:
     void run(const Command& command, Band& band);
     void drawQuad(const Vertex* corners, const Command& command, Image* page, const Box& bounds, Band& band);
     /// Copies the quad's kept picture, where it has one.
-    static bool drawKept(const Coverage& coverage, const pixman_transform& transform, std::uint64_t pageStamp,
-                         Image* page, const Box& box, Band& band, std::uint8_t alpha);
+    static bool drawKept(const Vertex* corners, const Coverage& coverage, const pixman_transform& transform,
+                         std::uint64_t pageStamp, Image* page, const Box& box, Band& band, std::uint8_t alpha);
+    /// The target pixel at the top left of an image that covers only part of the target.
+    struct Origin {
+        int x, y;
+    };
     /// Row by row where the page is turned or sheared, as pixman would but in a fraction of its time.
     static void drawTurned(const Vertex* corners, const Coverage& coverage, const pixman_transform& transform,
-                           Image* page, const Box& box, Image* target, std::uint8_t alpha);
+                           Image* page, const Box& box, Image* target, std::uint8_t alpha, Origin origin = {0, 0});
     /// The colour where the quad lies within the box, and nothing elsewhere; only its alpha unless per channel.
     static Image* coverageMask(const Coverage& coverage, const Box& box, std::uint32_t color, bool isPerChannel,
                                std::vector<std::uint32_t>& pixels);
