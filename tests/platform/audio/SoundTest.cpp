@@ -185,6 +185,8 @@ TEST_F(SoundTest, ADamagedFileIsRefusedOrPlaysToAnEnd) {
 
 TEST(AudioDeviceTest, PullsFromItsOwnThreadOrStaysClosedLeavingNoThread) {
     const auto threadCount = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+    // The thread checker starts a thread of its own with the first thread that the program starts.
+    std::thread([] {}).join();
     const auto before = threadCount();
     setenv("SDL_AUDIODRIVER", "absent", 1);
     EXPECT_FALSE(AudioDevice([](auto) { FAIL(); }).isOpen());
