@@ -2,15 +2,20 @@
 #include "game/tutorial/TutorialId.hpp"
 #include "game/tutorial/TutorialProxy.hpp"
 #include "game/view/ui/screen/BasePopupMenu.hpp"
+#include "journeys/support/Desktop.hpp"
 #include "journeys/support/Saves.hpp"
 #include "journeys/support/ShippedGame.hpp"
 #include "platform/mvc/Facade.hpp"
 #include "platform/storage/SqlConnection.hpp"
+#include "support/Driver.hpp"
 #include "support/GameDriver.hpp"
 #include "support/LessonPlayer.hpp"
 
+#include <chrono>
 #include <csignal>
 #include <gmock/gmock.h>
+#include <thread>
+#include <unistd.h>
 
 namespace boxcar::test {
 namespace {
@@ -112,6 +117,40 @@ TEST_F(RealWindow, AWindowLargerThanTheScreenIsMadeAsLargeAsFitsAndSaidSo) {
     EXPECT_EQ(size.height, 960);
     await([&] { return game.output().find("A window of 4000x3000 would not fit on the screen") != std::string::npos; },
           [&] { return "the warning; the game has written:\n" + game.output(); });
+}
+
+// At rest the loop sleeps for as long as nothing is due, up to its longest wait. On a real display a tap and a request
+// to stop must each end that sleep, rather than wait to be seen at the next turn. In a process of its own, as the
+// request stays for the process.
+TEST(RealWindowDeathTest, ATapOrARequestToStopEndsTheSleepOfALoopAtRest) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto endsSoon = [](bool isStop) {
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point asked, ended;
+        {
+            Desktop desktop;
+            Driver driver({.desktop = desktop.name()});
+            driver.showEmptyStage();
+            // Whatever the start-up left running ends first.
+            driver.wait(2);
+            Runtime& runtime = driver.runtime();
+            runtime.addEventListener(Runtime::POINTER, Owner::none(), [&](Event&) { runtime.exit(0); });
+            std::thread asker([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                asked = Clock::now();
+                if (isStop)
+                    kill(getpid(), SIGTERM);
+                else
+                    desktop.click({640, 512});
+            });
+            runtime.run();
+            ended = Clock::now();
+            asker.join();
+        }
+        std::exit(ended - asked < std::chrono::duration<double>(Runtime::LONGEST_WAIT / 2) ? 0 : 1);
+    };
+    EXPECT_EXIT(endsSoon(false), testing::ExitedWithCode(0), "") << "a tap";
+    EXPECT_EXIT(endsSoon(true), testing::ExitedWithCode(0), "") << "a request to stop";
 }
 
 } // namespace
