@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
+
 namespace boxcar::bench {
 
 namespace {
@@ -56,7 +59,23 @@ void bareLoop(benchmark::State& state) {
     SDL_Quit();
 }
 
+/// What the machine charges a thread for one sleep of the argument's microseconds, in processor time: at rest the game
+/// sleeps until the next step of the rest clock and again for the X server's answer to each present, the X server
+/// sleeps between frames, and the sound's thread between buffers. A virtual machine charges many times what a real
+/// one does.
+void sleepCost(benchmark::State& state) {
+    const auto length = std::chrono::microseconds(state.range(0));
+    const Stopwatch busy(CLOCK_THREAD_CPUTIME_ID);
+    int sleeps = 0;
+    for (; state.KeepRunning(); ++sleeps)
+        std::this_thread::sleep_for(length);
+    state.counters = {{"microsecondsASleep", 1000 * busy.milliseconds() / sleeps}};
+}
+
 BENCHMARK(bareLoop)->Iterations(600)->Unit(benchmark::kMillisecond);
+// A step of the rest clock, and about as long as the X server takes to answer.
+BENCHMARK(sleepCost)->Arg(1000000 / 15)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(sleepCost)->Arg(200)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
