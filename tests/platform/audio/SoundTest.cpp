@@ -7,9 +7,13 @@
 #include "platform/runtime/Runtime.hpp"
 #include "support/SoundFixture.hpp"
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
+#include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace boxcar::test {
 namespace {
@@ -185,8 +189,16 @@ TEST_F(SoundTest, ADamagedFileIsRefusedOrPlaysToAnEnd) {
 
 TEST(AudioDeviceTest, PullsFromItsOwnThreadOrStaysClosedLeavingNoThread) {
     const auto threadCount = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+    // A thread that has been joined is still listed for a moment, until the kernel has let it go: on a busy machine
+    // long enough to be counted.
+    const auto soon = [](const std::function<bool()>& isSo) {
+        for (int tries = 0; tries < 300 && !isSo(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
     // The thread checker starts a thread of its own with the first thread that the program starts.
-    std::thread([] {}).join();
+    pid_t joined = 0;
+    std::thread([&] { joined = gettid(); }).join();
+    soon([&] { return !std::filesystem::exists("/proc/self/task/" + std::to_string(joined)); });
     const auto before = threadCount();
     setenv("SDL_AUDIODRIVER", "absent", 1);
     EXPECT_FALSE(AudioDevice([](auto) { FAIL(); }).isOpen());
@@ -195,6 +207,7 @@ TEST(AudioDeviceTest, PullsFromItsOwnThreadOrStaysClosedLeavingNoThread) {
     setenv("AUDIODEV", "no-such-device", 1);
     EXPECT_FALSE(AudioDevice([](auto) { FAIL(); }).isOpen());
     unsetenv("AUDIODEV");
+    soon([&] { return threadCount() == before; });
     EXPECT_EQ(threadCount(), before);
 
     setenv("SDL_AUDIODRIVER", "dummy", 1);
