@@ -129,7 +129,8 @@ Window::Window(const Descriptor& app, const RuntimeOptions& options)
 
 void Window::open() {
     const std::string_view asked = painterAsked();
-    _drawsOnProcessor = asked == "cpu";
+    _isProcessorForced = asked == "cpu";
+    _drawsOnProcessor = _isProcessorForced;
     if (_drawsOnProcessor)
         _flags &= ~SDL_WINDOW_OPENGL;
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -171,11 +172,18 @@ void Window::recreateContext() {
     if (_drawsOnProcessor) {
         // Otherwise SDL backs the framebuffer with a renderer of its own, which draws it on the GPU again.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        if (!SDL_GetWindowSurface(_window.get()))
+        if (SDL_GetWindowSurface(_window.get())) {
+            _backend = std::make_shared<CpuPaintBackend>(_window.get());
+            _presenter = std::make_unique<Presenter>(_window.get());
+            return;
+        }
+        if (_isProcessorForced)
             throwSystemError("Cannot draw into the window");
-        _backend = std::make_shared<CpuPaintBackend>(_window.get());
-        _presenter = std::make_unique<Presenter>(_window.get());
-        return;
+        // Some window systems give SDL no framebuffer to share; the GPU's back end still draws there, software
+        // OpenGL or not.
+        _gpuInsteadOfProcessor =
+            std::string("the window has no framebuffer of its own (") + SDL_GetCurrentVideoDriver() + ")";
+        _drawsOnProcessor = false;
     }
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (_isHeadless ? 0 : SDL_RENDERER_PRESENTVSYNC);
     auto* context = SDL_CreateRenderer(_window.get(), -1, flags);

@@ -55,6 +55,9 @@ public:
     Size largestScreenSize() const { return _largestScreenSize; }
     /// Whether the size asked for was larger than the screen, so that the window was made as large as fits.
     bool isShrunkToFit() const { return _isShrunkToFit; }
+    /// Why the GPU draws where the processor was chosen to, or nothing: the processor needs a framebuffer that the
+    /// window system shares, and not every one gives it.
+    const std::string& gpuInsteadOfProcessor() const { return _gpuInsteadOfProcessor; }
     /// Where the screen lies in the window as it is now, in pixels.
     Rect viewport() const;
     /// The window's size in pixels as it is now, whatever is being drawn into.
@@ -118,6 +121,9 @@ private:
     bool _isHeadless;
     /// Chosen when the window opens.
     bool _drawsOnProcessor = false;
+    /// Then a window that cannot give the processor a framebuffer fails to open.
+    bool _isProcessorForced = false;
+    std::string _gpuInsteadOfProcessor;
     /// OpenGL's own name for what draws it (`GL_RENDERER`), once a context has been made.
     std::string _openGlName;
     bool _copiesWholeFrames;
