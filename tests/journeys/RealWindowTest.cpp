@@ -143,8 +143,8 @@ double likeness(const Bitmap& shown, const Bitmap& expected) {
     return 1.0 * alike / cells;
 }
 
-// Where the window system gives SDL no framebuffer to share, the processor cannot draw as on X11, and software OpenGL
-// must not keep the game from starting. Wayland alone, with no X server to fall back on.
+// SDL's Wayland driver has no framebuffer to share: the processor draws into one of the game's own, with no X server to
+// fall back on, and a forced GPU's back end draws too.
 TEST_F(RealWindow, OnWaylandTheGameShowsItsMenuWithTheBackEndItChose) {
     // A pointer over the window, and the menu's motion, may change a few cells.
     constexpr double MOSTLY = 0.95;
@@ -170,11 +170,6 @@ TEST_F(RealWindow, OnWaylandTheGameShowsItsMenuWithTheBackEndItChose) {
                    {(guide.runtime().applicationDirectory() / Descriptor::read().id).string(), "--size", "800x450"});
     Process game(command);
 
-    if (painter && std::string_view(painter) == "cpu") {
-        EXPECT_EQ(game.exitCode(), 1);
-        EXPECT_THAT(game.output(), HasSubstr("Cannot draw into the window"));
-        return;
-    }
     await(
         [&] {
             const auto shown = compositor.shownWindow();
@@ -182,8 +177,9 @@ TEST_F(RealWindow, OnWaylandTheGameShowsItsMenuWithTheBackEndItChose) {
         },
         [&] { return "the menu on the compositor's screen; the game has logged:\n" + game.output(); });
     ASSERT_FALSE(game.hasEnded()) << game.output();
-    EXPECT_EQ(game.output().find("The GPU's back end draws, though OpenGL is only software") != std::string::npos,
-              !painter);
+    const bool isOnGpu = painter && std::string_view(painter) == "gpu";
+    EXPECT_EQ(game.output().find("drawn by the processor") == std::string::npos, isOnGpu) << game.output();
+    EXPECT_THAT(game.output(), Not(HasSubstr("The GPU's back end draws, though")));
 
     game.send(SIGTERM);
     EXPECT_EQ(game.exitCode(), 0);

@@ -3,6 +3,7 @@
 #include "base/Geometry.hpp"
 #include "base/Object.hpp"
 #include "platform/display/Bitmap.hpp"
+#include "platform/display/Framebuffer.hpp"
 #include "platform/display/PaintBackend.hpp"
 #include "platform/display/Presenter.hpp"
 
@@ -111,6 +112,8 @@ private:
     int _height = 0;
     std::uint32_t _flags = 0;
     Ptr<SDL_Window> _window;
+    /// Where the processor draws; it outlives what draws into it.
+    std::unique_ptr<Framebuffer> _framebuffer;
     Ptr<SDL_Renderer> _context;
     Ptr<PaintBackend> _backend;
     std::unique_ptr<Presenter> _presenter;

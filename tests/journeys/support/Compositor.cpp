@@ -13,7 +13,8 @@ constexpr int POINTER_SIZE = 64;
 
 std::string configurationIn(const TemporaryDirectory& directory) {
     const auto path = directory.path() / "compositor.ini";
-    std::ofstream(path) << "[shell]\nbackground-color=0xff" << std::hex << Compositor::BACKGROUND
+    // Left idle, it would blank its screen.
+    std::ofstream(path) << "[core]\nidle-time=0\n[shell]\nbackground-color=0xff" << std::hex << Compositor::BACKGROUND
                         << "\npanel-position=none\n";
     return path.string();
 }
