@@ -143,9 +143,22 @@ double likeness(const Bitmap& shown, const Bitmap& expected) {
     return 1.0 * alike / cells;
 }
 
+/// The area of `picture` scaled to the size given, the nearest pixel taken.
+Bitmap sampled(const Bitmap& picture, Rect area, Size size) {
+    Bitmap result = Bitmap::filled(toInt(size.width), toInt(size.height), 0);
+    for (int y = 0; y < result.height; ++y)
+        for (int x = 0; x < result.width; ++x) {
+            const int fromX = toInt(area.x + (x + 0.5) * area.width / size.width - 0.5);
+            const int fromY = toInt(area.y + (y + 0.5) * area.height / size.height - 0.5);
+            std::copy_n(picture.pixels.begin() + 4 * (std::size_t{1} * fromY * picture.width + fromX), 4,
+                        result.pixels.begin() + 4 * (std::size_t{1} * y * result.width + x));
+        }
+    return result;
+}
+
 // SDL's Wayland driver has no framebuffer to share: the processor draws into one of the game's own, with no X server to
 // fall back on, and a forced GPU's back end draws too.
-TEST_F(RealWindow, OnWaylandTheGameShowsItsMenuWithTheBackEndItChose) {
+TEST_F(RealWindow, OnWaylandTheMenuShowsWithTheBackEndChosenAlsoWhenTheWindowIsResized) {
     // A pointer over the window, and the menu's motion, may change a few cells.
     constexpr double MOSTLY = 0.95;
     Compositor compositor(desktop);
@@ -177,6 +190,32 @@ TEST_F(RealWindow, OnWaylandTheGameShowsItsMenuWithTheBackEndItChose) {
         },
         [&] { return "the menu on the compositor's screen; the game has logged:\n" + game.output(); });
     ASSERT_FALSE(game.hasEnded()) << game.output();
+
+    // Made lower, the window shows the menu between black bars, in new buffers of its new size.
+    const Size lower{800, 300};
+    const Rect picture{133, 0, 533, 300};
+    compositor.resizeWindow(*compositor.windowArea(), lower);
+    const auto hasBarsAround = [&](const Bitmap& shown) {
+        for (int y = 0; y < shown.height; ++y)
+            for (int x = 0; x < shown.width; ++x)
+                if ((x < picture.x || x >= picture.right()) && shown.colorAt(x, y) != 0)
+                    return false;
+        return true;
+    };
+    await(
+        [&] {
+            const auto shown = compositor.shownWindow();
+            return game.hasEnded() ||
+                   (shown && shown->width == lower.width && shown->height == lower.height && hasBarsAround(*shown) &&
+                    likeness(sampled(*shown, picture, ShippedGame::START_SIZE), menu) >= MOSTLY);
+        },
+        [&] {
+            if (const char* const directory = std::getenv("BOXCAR_SCREENSHOTS"); directory && compositor.shownWindow())
+                compositor.shownWindow()->savePng(std::filesystem::path(directory) / "window.png");
+            return "the lower window's menu between bars; the game has logged:\n" + game.output();
+        });
+    ASSERT_FALSE(game.hasEnded()) << game.output();
+
     const bool isOnGpu = painter && std::string_view(painter) == "gpu";
     EXPECT_EQ(game.output().find("drawn by the processor") == std::string::npos, isOnGpu) << game.output();
     EXPECT_THAT(game.output(), Not(HasSubstr("The GPU's back end draws, though")));

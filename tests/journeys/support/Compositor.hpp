@@ -18,10 +18,17 @@ public:
 
     /// What a client needs to reach it, and nothing that would lead it to the desktop's X server.
     std::vector<std::string> environment() const;
-    /// What the screen shows where a window covers it, or nothing while none does. The pointer is too small to count.
+    /// Where a window covers the screen, or nothing while none does. The pointer is too small to count.
+    std::optional<Rect> windowArea() const;
+    /// What the screen shows there.
     std::optional<Bitmap> shownWindow() const;
+    /// Drags the bottom right corner of the window at `area` with the compositor's own binding, as a player would
+    /// where the window draws no frame of its own; the pointer is left in the middle of the window.
+    void resizeWindow(Rect area, Size size);
 
 private:
+    std::optional<Rect> windowArea(const Bitmap& screen) const;
+
     Desktop& _desktop;
     TemporaryDirectory _runtimeDirectory;
     Process _server;
