@@ -76,6 +76,8 @@ int play(const RuntimeOptions& options) {
                     "A window of " + std::to_string(toInt(options.windowSize.width)) + "x" +
                         std::to_string(toInt(options.windowSize.height)) +
                         " would not fit on the screen, so it is made as large as fits");
+    if (const std::string& why = runtime->window().gpuInsteadOfProcessor(); !why.empty())
+        Logger::log(Logger::WARNING_LOG, "main", "The GPU's back end draws, though OpenGL is only software: " + why);
     Logger::log(Logger::CHECKPOINT_LOG, "main",
                 "Frames reach the window as " + runtime->window().presenter().description());
     return runtime->run();

@@ -210,21 +210,18 @@ std::unique_ptr<PaintBackend::Store> CpuPaintBackend::adopt(PagePixels pixels) {
 }
 
 CpuPaintBackend::Image* CpuPaintBackend::windowImage() {
-    SDL_Surface* const surface = SDL_GetWindowSurface(_window);
-    if (!surface)
-        throw std::runtime_error(std::string("Cannot draw into the window: ") + SDL_GetError());
-    if (_windowImage && _windowPixels == surface->pixels && pixman_image_get_width(_windowImage) == surface->w &&
-        pixman_image_get_height(_windowImage) == surface->h)
+    if (!_framebuffer)
+        throw std::runtime_error("Cannot draw into a window without one");
+    const Framebuffer::Pixels pixels = _framebuffer->pixels();
+    if (_windowImage && _windowPixels == pixels.data && pixman_image_get_width(_windowImage) == pixels.width &&
+        pixman_image_get_height(_windowImage) == pixels.height)
         return _windowImage;
     if (_windowImage)
         pixman_image_unref(_windowImage);
-    const std::uint32_t format = surface->format->format;
-    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888)
-        throw std::runtime_error(std::string("Cannot draw into a window of ") + SDL_GetPixelFormatName(format));
     _windowImage =
-        pixman_image_create_bits(format == SDL_PIXELFORMAT_RGB888 ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, surface->w,
-                                 surface->h, static_cast<std::uint32_t*>(surface->pixels), surface->pitch);
-    _windowPixels = surface->pixels;
+        pixman_image_create_bits(pixels.format == Framebuffer::Format::XRGB ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8,
+                                 pixels.width, pixels.height, pixels.data, pixels.pitch);
+    _windowPixels = pixels.data;
     return _windowImage;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/display/BandWorkers.hpp"
+#include "platform/display/Framebuffer.hpp"
 #include "platform/display/KeptQuads.hpp"
 #include "platform/display/PaintBackend.hpp"
 
 #include <memory>
 #include <vector>
 
-struct SDL_Window;
 union pixman_image;
 struct pixman_transform;
 
@@ -26,8 +26,8 @@ public:
     /// Bands of a busy frame, the caller's among them, where the process may use as many cores.
     static constexpr int MOST_BANDS = 4;
 
-    /// Its framebuffer must be made after SDL was told not to back it with a renderer of its own.
-    explicit CpuPaintBackend(SDL_Window* window) : _window(window) {}
+    /// Draws into the window's framebuffer, which must outlive it; only into pages without one.
+    explicit CpuPaintBackend(Framebuffer* framebuffer) : _framebuffer(framebuffer) {}
     ~CpuPaintBackend() override;
 
     const char* name() const override { return "the processor, with pixman into the window's shared framebuffer"; }
@@ -69,7 +69,7 @@ private:
         KeptQuads* kept = nullptr;
     };
 
-    /// The window's framebuffer as an image, made anew when SDL makes a new one (after a resize).
+    /// The window's framebuffer as an image, made anew when its pixels move (after a resize, or to another buffer).
     Image* windowImage();
     void run(const Command& command, Band& band);
     void drawQuad(const Vertex* corners, const Command& command, Image* page, const Box& bounds, Band& band);
@@ -87,7 +87,7 @@ private:
     static Image* coverageMask(const Coverage& coverage, const Box& box, std::uint32_t color, bool isPerChannel,
                                std::vector<std::uint32_t>& pixels);
 
-    SDL_Window* _window;
+    Framebuffer* _framebuffer;
     Image* _target = nullptr;
     Image* _windowImage = nullptr;
     void* _windowPixels = nullptr;

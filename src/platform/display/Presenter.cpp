@@ -1,5 +1,7 @@
 #include "platform/display/Presenter.hpp"
 
+#include "platform/display/Framebuffer.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -70,9 +72,10 @@ Presenter::Presenter(SDL_Window* window, SDL_Renderer* renderer, bool copiesWhol
         _description = "the whole frame, copied from a texture of its own" + _description;
 }
 
-Presenter::Presenter(SDL_Window* window)
-    : _window(window), _path(Path::SHARED_FRAMEBUFFER),
-      _description("the changed rectangles of the window's own framebuffer, drawn by the processor") {}
+Presenter::Presenter(Framebuffer& framebuffer)
+    : _framebuffer(&framebuffer), _path(Path::SHARED_FRAMEBUFFER),
+      _description("the changed rectangles of the window's own framebuffer, drawn by the processor (" +
+                   framebuffer.description() + ")") {}
 
 void Presenter::chooseForGlx(bool copiesWholeFrames) {
     auto* const display = lookUp<Handle()>("glXGetCurrentDisplay");
@@ -208,22 +211,20 @@ void Presenter::present(const std::vector<Rect>& areas) const {
 }
 
 void Presenter::presentFramebuffer(const std::vector<Rect>& areas) const {
-    const SDL_Surface* const surface = SDL_GetWindowSurface(_window);
-    if (!surface)
+    const Framebuffer::Area bounds = _framebuffer->bounds();
+    if (bounds.width <= 0 || bounds.height <= 0)
         return;
-    std::vector<SDL_Rect> rectangles;
+    std::vector<Framebuffer::Area> rectangles;
     for (const Rect& area : areas) {
-        const int left = std::clamp(static_cast<int>(std::floor(area.x)), 0, surface->w);
-        const int top = std::clamp(static_cast<int>(std::floor(area.y)), 0, surface->h);
-        const int right = std::clamp(static_cast<int>(std::ceil(area.right())), left, surface->w);
-        const int bottom = std::clamp(static_cast<int>(std::ceil(area.bottom())), top, surface->h);
+        const int left = std::clamp(static_cast<int>(std::floor(area.x)), 0, bounds.width);
+        const int top = std::clamp(static_cast<int>(std::floor(area.y)), 0, bounds.height);
+        const int right = std::clamp(static_cast<int>(std::ceil(area.right())), left, bounds.width);
+        const int bottom = std::clamp(static_cast<int>(std::ceil(area.bottom())), top, bounds.height);
         if (right > left && bottom > top)
             rectangles.push_back({left, top, right - left, bottom - top});
     }
-    if (areas.empty())
-        SDL_UpdateWindowSurface(_window);
-    else if (!rectangles.empty())
-        SDL_UpdateWindowSurfaceRects(_window, rectangles.data(), static_cast<int>(rectangles.size()));
+    if (areas.empty() || !rectangles.empty())
+        _framebuffer->present(rectangles);
 }
 
 } // namespace boxcar

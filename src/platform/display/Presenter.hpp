@@ -11,6 +11,8 @@ struct SDL_Window;
 
 namespace boxcar {
 
+class Framebuffer;
+
 /// How a frame goes from the back buffer into the window. The way is chosen once for each GPU context, from what the
 /// system offers: at best only the changed areas travel, and the back buffer keeps the frame for the next one.
 class Presenter {
@@ -35,8 +37,8 @@ public:
     /// For the context that `renderer` has made current. With `copiesWholeFrames`, the last way is taken whatever
     /// the system offers.
     Presenter(SDL_Window* window, SDL_Renderer* renderer, bool copiesWholeFrames);
-    /// For the window's own framebuffer.
-    explicit Presenter(SDL_Window* window);
+    /// For the window's own framebuffer, which must outlive it.
+    explicit Presenter(Framebuffer& framebuffer);
 
     Path path() const { return _path; }
     /// For the log: the way, and the extensions behind it.
@@ -60,9 +62,10 @@ private:
     void presentFramebuffer(const std::vector<Rect>& areas) const;
     void chooseForEgl(bool copiesWholeFrames);
 
-    SDL_Window* _window;
+    SDL_Window* _window = nullptr;
     /// Null for the window's own framebuffer.
     SDL_Renderer* _renderer = nullptr;
+    Framebuffer* _framebuffer = nullptr;
     Path _path = Path::WHOLE_COPY;
     std::string _description;
     /// The window's size in pixels when a frame was last drawn.

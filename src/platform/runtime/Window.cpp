@@ -129,7 +129,8 @@ Window::Window(const Descriptor& app, const RuntimeOptions& options)
 
 void Window::open() {
     const std::string_view asked = painterAsked();
-    _drawsOnProcessor = asked == "cpu";
+    _isProcessorForced = asked == "cpu";
+    _drawsOnProcessor = _isProcessorForced;
     if (_drawsOnProcessor)
         _flags &= ~SDL_WINDOW_OPENGL;
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -152,6 +153,7 @@ void Window::open() {
         _presenter.reset();
         _backend.reset();
         _context.reset();
+        _framebuffer.reset();
         _window.reset();
         throw;
     }
@@ -168,14 +170,21 @@ void Window::recreateContext() {
     _presenter.reset();
     _backend.reset();
     _context.reset();
+    _framebuffer.reset();
     if (_drawsOnProcessor) {
         // Otherwise SDL backs the framebuffer with a renderer of its own, which draws it on the GPU again.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        if (!SDL_GetWindowSurface(_window.get()))
-            throwSystemError("Cannot draw into the window");
-        _backend = std::make_shared<CpuPaintBackend>(_window.get());
-        _presenter = std::make_unique<Presenter>(_window.get());
-        return;
+        std::string why;
+        if ((_framebuffer = Framebuffer::of(_window.get(), why))) {
+            _backend = std::make_shared<CpuPaintBackend>(_framebuffer.get());
+            _presenter = std::make_unique<Presenter>(*_framebuffer);
+            return;
+        }
+        if (_isProcessorForced)
+            throwSystemError("Cannot draw into the window, as " + why);
+        // Where the window system shares no framebuffer, the GPU's back end still draws, software OpenGL or not.
+        _gpuInsteadOfProcessor = why;
+        _drawsOnProcessor = false;
     }
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (_isHeadless ? 0 : SDL_RENDERER_PRESENTVSYNC);
     auto* context = SDL_CreateRenderer(_window.get(), -1, flags);

@@ -3,6 +3,7 @@
 #include "base/Geometry.hpp"
 #include "base/Object.hpp"
 #include "platform/display/Bitmap.hpp"
+#include "platform/display/Framebuffer.hpp"
 #include "platform/display/PaintBackend.hpp"
 #include "platform/display/Presenter.hpp"
 
@@ -55,6 +56,9 @@ public:
     Size largestScreenSize() const { return _largestScreenSize; }
     /// Whether the size asked for was larger than the screen, so that the window was made as large as fits.
     bool isShrunkToFit() const { return _isShrunkToFit; }
+    /// Why the GPU draws where the processor was chosen to, or nothing: the processor needs a framebuffer that the
+    /// window system shares, and not every one gives it.
+    const std::string& gpuInsteadOfProcessor() const { return _gpuInsteadOfProcessor; }
     /// Where the screen lies in the window as it is now, in pixels.
     Rect viewport() const;
     /// The window's size in pixels as it is now, whatever is being drawn into.
@@ -108,6 +112,8 @@ private:
     int _height = 0;
     std::uint32_t _flags = 0;
     Ptr<SDL_Window> _window;
+    /// Where the processor draws; it outlives what draws into it.
+    std::unique_ptr<Framebuffer> _framebuffer;
     Ptr<SDL_Renderer> _context;
     Ptr<PaintBackend> _backend;
     std::unique_ptr<Presenter> _presenter;
@@ -118,6 +124,9 @@ private:
     bool _isHeadless;
     /// Chosen when the window opens.
     bool _drawsOnProcessor = false;
+    /// Then a window that cannot give the processor a framebuffer fails to open.
+    bool _isProcessorForced = false;
+    std::string _gpuInsteadOfProcessor;
     /// OpenGL's own name for what draws it (`GL_RENDERER`), once a context has been made.
     std::string _openGlName;
     bool _copiesWholeFrames;
