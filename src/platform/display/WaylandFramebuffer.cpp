@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
 
 namespace boxcar {
 
@@ -20,6 +21,13 @@ namespace {
 
 wl_proxy* proxyOf(void* object) {
     return static_cast<wl_proxy*>(object);
+}
+
+/// Destroyed only where made, and once: a framebuffer that failed halfway is released too.
+template <typename Object, typename Destroy>
+void destroyHeld(Object*& object, Destroy destroy) {
+    if (object)
+        destroy(std::exchange(object, nullptr));
 }
 
 } // namespace
@@ -98,18 +106,10 @@ WaylandFramebuffer::~WaylandFramebuffer() {
 void WaylandFramebuffer::release() {
     _buffers = {};
     _retired.clear();
-    if (_shm)
-        wl_shm_destroy(_shm);
-    _shm = nullptr;
-    if (_registry)
-        wl_registry_destroy(_registry);
-    _registry = nullptr;
-    if (_displayOnQueue)
-        wl_proxy_wrapper_destroy(_displayOnQueue);
-    _displayOnQueue = nullptr;
-    if (_queue)
-        wl_event_queue_destroy(_queue);
-    _queue = nullptr;
+    destroyHeld(_shm, wl_shm_destroy);
+    destroyHeld(_registry, wl_registry_destroy);
+    destroyHeld(_displayOnQueue, wl_proxy_wrapper_destroy);
+    destroyHeld(_queue, wl_event_queue_destroy);
 }
 
 WaylandFramebuffer::Size WaylandFramebuffer::windowSize() const {

@@ -86,22 +86,20 @@ void Compositor::resizeWindow(Rect area, Size size) {
     // The compositor follows the pointer only from when it enters the screen's window; the corner is within the
     // window, as the binding takes the edges nearest the pointer.
     const Point corner{area.right() - 4, area.bottom() - 4};
-    std::vector<std::string> command{"env", "DISPLAY=" + _desktop.name(), "xdotool", "mousemove"};
+    std::vector<std::string> arguments{"mousemove"};
     for (const auto& moves : {at(SCREEN_SIZE.width + 20, SCREEN_SIZE.height + 20), at(corner.x, corner.y)}) {
-        command.insert(command.end(), moves.begin(), moves.end());
-        command.insert(command.end(), {"sleep", "0.2", "mousemove"});
+        arguments.insert(arguments.end(), moves.begin(), moves.end());
+        arguments.insert(arguments.end(), {"sleep", "0.2", "mousemove"});
     }
-    command.pop_back();
-    command.insert(command.end(), {"keydown", "Super_L", "mousedown", "3", "mousemove"});
+    arguments.pop_back();
+    arguments.insert(arguments.end(), {"keydown", "Super_L", "mousedown", "3", "mousemove"});
     const auto to = at(corner.x + size.width - area.width, corner.y + size.height - area.height);
-    command.insert(command.end(), to.begin(), to.end());
-    command.insert(command.end(), {"sleep", "0.2", "mouseup", "3", "keyup", "Super_L", "mousemove"});
+    arguments.insert(arguments.end(), to.begin(), to.end());
+    arguments.insert(arguments.end(), {"sleep", "0.2", "mouseup", "3", "keyup", "Super_L", "mousemove"});
     // Out of the way of the window's edges.
     const auto middle = at(area.x + size.width / 2, area.y + size.height / 2);
-    command.insert(command.end(), middle.begin(), middle.end());
-    Process tool(std::move(command));
-    if (tool.exitCode() != 0)
-        throw std::runtime_error("xdotool has failed: " + tool.output());
+    arguments.insert(arguments.end(), middle.begin(), middle.end());
+    _desktop.xdotool(std::move(arguments));
 }
 
 } // namespace boxcar::test

@@ -40,11 +40,11 @@ public:
     /// The same as a picture.
     std::optional<Bitmap> picture(WindowId window) const;
     const Process& server() const { return _server; }
+    /// Runs xdotool on this desktop with those arguments, and gives what it wrote; throws where it fails.
+    std::string xdotool(std::vector<std::string> arguments) const;
 
 private:
     struct Connection;
-
-    std::string xdotool(std::vector<std::string> arguments) const;
 
     /// Longer and wider than what the game's library counts as a double click.
     static constexpr std::chrono::milliseconds DOUBLE_CLICK_TIME{700};
