@@ -5,6 +5,8 @@
 #include "platform/audio/SoundChannel.hpp"
 #include "platform/runtime/Runtime.hpp"
 
+#include <cstring>
+
 namespace boxcar {
 
 Mixer& Mixer::instance() {
@@ -80,7 +82,8 @@ void Mixer::advanceWithoutDevice(double seconds) {
 }
 
 void Mixer::mix(std::span<AudioFrame> output) {
-    std::ranges::fill(output, AudioFrame{});
+    // Cleared whole, where filling it frame by frame takes eight bytes at a time.
+    std::memset(static_cast<void*>(output.data()), 0, output.size_bytes());
     const std::scoped_lock lock(_playheadsMutex);
     for (const auto& playhead : _playheads)
         playhead->mixInto(output);

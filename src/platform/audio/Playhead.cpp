@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <sys/mman.h>
 
 namespace boxcar {
@@ -119,24 +120,36 @@ void Playhead::addBlock(std::span<AudioFrame> output) {
 }
 
 std::span<const AudioFrame> Playhead::framesFrom(std::int64_t first, std::size_t most) {
+    // Every pass is heard as the kept frames, the first too, so that none differs from another by the rounding.
+    if (_kept && first == _repeatStart + _keptCount)
+        keepAhead();
     const std::int64_t keptEnd = _repeatStart + _keptCount;
     if (_kept && first >= _repeatStart && first < keptEnd)
         return unpackKept(first, std::min<std::size_t>(most, keptEnd - first));
     if (!_reader)
         _reader.emplace(_data->bytes);
-    const auto decoded = _reader->readSome(first, most);
-    if (!_kept || first != keptEnd)
-        return decoded;
-    // Every pass is heard as the kept frames, the first too, so that none differs from another by the rounding.
-    const auto count = std::min<std::size_t>(decoded.size(), _data->frameCount - keptEnd);
-    const AudioFrame* __restrict const in = decoded.data();
-    KeptFrame* __restrict const kept = &_kept[_keptCount];
-    const auto keep = [&](std::size_t index) { kept[index] = {pack(in[index].left), pack(in[index].right)}; };
-    forEachFrame(count, keep);
+    return _reader->readSome(first, most);
+}
+
+void Playhead::keepAhead() {
+    if (!_reader)
+        _reader.emplace(_data->bytes);
+    const std::int64_t keptEnd = _repeatStart + _keptCount;
+    const auto count = std::min<std::size_t>(_keepBatch, _data->frameCount - keptEnd);
+    _keepBatch = std::min(2 * _keepBatch, VorbisReader::MOST_AHEAD_FRAMES);
+    KeptFrame* kept = &_kept[_keptCount];
+    _reader->decodeInto(keptEnd, count, [&kept](std::span<const AudioFrame> decoded) {
+        const AudioFrame* __restrict const in = decoded.data();
+        KeptFrame* __restrict const out = kept;
+        forEachFrame(decoded.size(), [&](std::size_t index) {
+            out[index] = {pack(in[index].left), pack(in[index].right)};
+        });
+        kept += decoded.size();
+    });
+    // What the file does not give stays silent: the room was taken from the system cleared.
     _keptCount += static_cast<std::int64_t>(count);
     if (_repeatStart + _keptCount == _data->frameCount)
         _reader.reset(); // Every later pass is kept.
-    return unpackKept(first, count);
 }
 
 std::span<const AudioFrame> Playhead::unpackKept(std::int64_t first, std::size_t count) {
@@ -155,13 +168,23 @@ void Playhead::addSteadily(std::span<const AudioFrame> decoded, std::span<AudioF
     // The gain that a step toward the target would reach, the target itself, to the bit.
     _gain = gain;
     _ducking = ducking;
+    // Two frames at a time as four floats, left and right in turn: frame by frame, the compiler does only two.
+    using TwoFrames = float __attribute__((vector_size(4 * sizeof(float))));
+    const TwoFrames gains{gain.left, gain.right, gain.left, gain.right};
     const AudioFrame* __restrict const in = decoded.data();
     AudioFrame* __restrict const out = output.data();
-    const auto add = [&](std::size_t index) {
+    std::size_t index = 0;
+    for (; index + 2 <= output.size(); index += 2) {
+        TwoFrames from, to;
+        std::memcpy(&from, &in[index], sizeof from);
+        std::memcpy(&to, &out[index], sizeof to);
+        to += from * gains * ducking;
+        std::memcpy(static_cast<void*>(&out[index]), &to, sizeof to);
+    }
+    for (; index < output.size(); ++index) {
         out[index].left += in[index].left * gain.left * ducking;
         out[index].right += in[index].right * gain.right * ducking;
-    };
-    forEachFrame(output.size(), add);
+    }
 }
 
 std::int64_t Playhead::framesLeft() const {

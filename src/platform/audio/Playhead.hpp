@@ -66,6 +66,8 @@ private:
     /// The sound from frame `first` on: at least one frame and at most `most`, up to `BLOCK_FRAMES`, valid until the
     /// next call.
     std::span<const AudioFrame> framesFrom(std::int64_t first, std::size_t most);
+    /// Decodes the next batch of what is kept, straight into it.
+    void keepAhead();
     std::span<const AudioFrame> unpackKept(std::int64_t first, std::size_t count);
     /// While the gain and the ducking stay where they are.
     void addSteadily(std::span<const AudioFrame> decoded, std::span<AudioFrame> output, AudioFrame gain, float ducking);
@@ -75,11 +77,13 @@ private:
     const std::shared_ptr<const SoundData> _data;
     const std::int64_t _repeatStart;
     std::optional<VorbisReader> _reader;
-    /// From `_repeatStart` to the end, filled in order as the frames are first decoded, so that the passes after the
-    /// first decode nothing: decoding is most of what music costs, and the menu's music repeats for as long as the
-    /// player stays. Its pages are only taken as they are filled.
+    /// From `_repeatStart` to the end, filled in order a batch ahead of the play, decoded straight into it, so that the
+    /// passes after the first decode nothing: decoding is most of what music costs, and the menu's music repeats for as
+    /// long as the player stays. Its pages are only taken as they are filled.
     KeptFrames _kept;
     std::int64_t _keptCount = 0;
+    /// How many frames the next batch decodes into what is kept, as the reader decodes ahead.
+    std::size_t _keepBatch = VorbisReader::FIRST_AHEAD_FRAMES;
     std::array<AudioFrame, BLOCK_FRAMES> _unpacked;
     AudioFrame _gain;
     float _ducking = 1;

@@ -3,6 +3,7 @@
 #include "platform/audio/MemoryInput.hpp"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -11,9 +12,6 @@
 namespace boxcar {
 
 namespace {
-
-/// A play starts with this many, decoded at once, and then twice as many each time it goes on from where it was.
-constexpr std::size_t FIRST_AHEAD_FRAMES = 8192;
 
 /// A few frames at a time, a count the compiler can see, so that it does them side by side.
 void interleave(const float* __restrict left, const float* __restrict right, std::span<AudioFrame> frames) {
@@ -54,6 +52,33 @@ struct VorbisReader::Stream {
 
     std::span<AudioFrame> aheadFrames() { return std::span(ahead).first(aheadCount); }
 
+    std::size_t decodeInto(std::int64_t first, std::size_t count,
+                           const std::function<void(std::span<const AudioFrame>)>& take) {
+        std::size_t handed = 0;
+        // What was decoded ahead goes first, so that the file is not sought back to.
+        if (first >= aheadStart && first < aheadStart + std::ssize(aheadFrames())) {
+            const auto held = aheadFrames().subspan(first - aheadStart);
+            handed = std::min(count, held.size());
+            take(held.first(handed));
+        }
+        first += static_cast<std::int64_t>(handed);
+        if (handed == count || (ov_pcm_tell(&file) != first && ov_pcm_seek(&file, first) != 0))
+            return handed;
+        const int rightChannel = ov_info(&file, 0)->channels - 1;
+        while (handed < count) {
+            float** channels = nullptr;
+            const auto most = static_cast<int>(std::min(count - handed, piece.size()));
+            const long decoded = ov_read_float(&file, &channels, most, nullptr);
+            if (decoded <= 0)
+                break;
+            const auto frames = std::span(piece).first(decoded);
+            interleave(channels[0], channels[rightChannel], frames);
+            take(frames);
+            handed += frames.size();
+        }
+        return handed;
+    }
+
     /// How many frames came out.
     std::size_t decode(std::int64_t first, std::span<AudioFrame> frames) {
         if (ov_pcm_tell(&file) != first && ov_pcm_seek(&file, first) != 0)
@@ -74,6 +99,8 @@ struct VorbisReader::Stream {
     MemoryInput input;
     OggVorbis_File file{};
     std::vector<AudioFrame> ahead;
+    /// Small enough to stay in the processor's nearest cache while it is handed on.
+    std::array<AudioFrame, 1024> piece;
     std::size_t aheadCount = 0;
     std::int64_t aheadStart = 0;
 };
@@ -102,6 +129,11 @@ void VorbisReader::read(std::int64_t first, std::span<AudioFrame> frames) {
 std::span<const AudioFrame> VorbisReader::readSome(std::int64_t first, std::size_t most) {
     const auto decoded = _stream->decodedFrom(first);
     return decoded.first(std::min(decoded.size(), most));
+}
+
+std::size_t VorbisReader::decodeInto(std::int64_t first, std::size_t count,
+                                     const std::function<void(std::span<const AudioFrame>)>& take) {
+    return _stream->decodeInto(first, count, take);
 }
 
 } // namespace boxcar

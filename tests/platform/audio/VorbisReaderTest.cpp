@@ -5,6 +5,7 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace boxcar::test {
@@ -67,6 +68,22 @@ TEST_F(VorbisReaderTest, GivesTheDecodersFramesWhateverItReadBefore) {
             expectAsDecoded(reader, straight, first, 2048);
         for (const std::int64_t first : {end / 2, std::int64_t{5001}, end - 1, end - 333, end + 50, std::int64_t{0}})
             expectAsDecoded(reader, straight, first, 100000);
+
+        // Handed on as decoded: from what was decoded ahead on past it, from inside it, after a seek, and past the
+        // end, where there is nothing.
+        for (const std::int64_t first : {std::int64_t{0}, std::int64_t{3000}, end / 3, end + 50}) {
+            constexpr std::size_t ASKED = 40000;
+            Frames handed;
+            const std::size_t count = reader.decodeInto(first, ASKED, [&](std::span<const AudioFrame> frames) {
+                handed.insert(handed.end(), frames.begin(), frames.end());
+            });
+            ASSERT_EQ(count, handed.size());
+            ASSERT_EQ(count, std::clamp<std::int64_t>(end - first, 0, ASKED)) << "from " << first;
+            for (std::size_t index = 0; index < count; ++index)
+                ASSERT_TRUE(handed[index].left == straight[first + index].left &&
+                            handed[index].right == straight[first + index].right)
+                    << "frame " << first + index << ", handed from " << first;
+        }
     }
 }
 
