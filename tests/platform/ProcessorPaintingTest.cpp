@@ -96,45 +96,102 @@ std::vector<Vertex> quad(double x, double y, double width, double height, double
     return {at(0, 0, 0, 0), at(1, 0, 1, 0), at(0, 1, 0, 1), at(1, 0, 1, 0), at(1, 1, 1, 1), at(0, 1, 0, 1)};
 }
 
+/// Turned, shrunk, faded and clipped, as the table's still pictures and its figures are, each moved by (`dx`, `dy`).
+std::vector<std::pair<std::vector<Vertex>, std::optional<PaintBackend::Box>>> tablePictures(float dx = 0,
+                                                                                            float dy = 0) {
+    std::vector<std::pair<std::vector<Vertex>, std::optional<PaintBackend::Box>>> pictures{
+        {quad(40.3, 10.6, 50, 40, 0.4, 255), std::nullopt},
+        {quad(5.5, 60.25, 27.7, 29.1, 0, 255), std::nullopt},
+        {quad(90.1, 50.7, 60, 45, -0.2, 140), PaintBackend::Box{100, 60, 30, 25}},
+        {quad(70.5, 5.5, 40, 30, 0, 200), std::nullopt}};
+    for (auto& [corners, clip] : pictures)
+        for (Vertex& corner : corners) {
+            corner.x += dx;
+            corner.y += dy;
+        }
+    return pictures;
+}
+
+/// A back end with a page and a target of its own.
+struct Painting {
+    CpuPaintBackend backend{nullptr};
+    std::unique_ptr<PaintBackend::Store> page = backend.makeStore(32, 32, false);
+    std::unique_ptr<PaintBackend::Store> target = backend.makeStore(160, 120, true);
+
+    void write(const std::vector<std::uint32_t>& pixels) {
+        backend.write(*page, 0, 32, {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size() * 4});
+    }
+    Bitmap frame(float dx = 0, float dy = 0) {
+        PaintBackend& painter = backend;
+        painter.setTarget(target.get());
+        painter.fill(0xFF203040);
+        for (const auto& [corners, clip] : tablePictures(dx, dy))
+            painter.drawQuads(corners, page.get(), clip, PaintBackend::Blend::OVER);
+        return painter.readTarget();
+    }
+};
+
 TEST(KeptQuadsOfTheProcessor, CopyWhatFilteringDrewAndFollowTheirPage) {
     std::mt19937 random(3);
-    const auto frame = [](PaintBackend& painter, PaintBackend::Store& on, PaintBackend::Store& from) {
-        painter.setTarget(&on);
-        painter.fill(0xFF203040);
-        // Turned, shrunk, faded and clipped, as the table's still pictures are.
-        for (const auto& [corners, clip] :
-             std::vector<std::pair<std::vector<Vertex>, std::optional<PaintBackend::Box>>>{
-                 {quad(40.3, 10.6, 50, 40, 0.4, 255), std::nullopt},
-                 {quad(5.5, 60.25, 27.7, 29.1, 0, 255), std::nullopt},
-                 {quad(90.1, 50.7, 60, 45, -0.2, 140), PaintBackend::Box{100, 60, 30, 25}},
-                 {quad(70.5, 5.5, 40, 30, 0, 200), std::nullopt}})
-            painter.drawQuads(corners, &from, clip, PaintBackend::Blend::OVER);
-        return painter.readTarget();
-    };
-    /// A back end with a page and a target of its own.
-    struct Painting {
-        CpuPaintBackend backend{nullptr};
-        std::unique_ptr<PaintBackend::Store> page = backend.makeStore(32, 32, false);
-        std::unique_ptr<PaintBackend::Store> target = backend.makeStore(160, 120, true);
-        void write(const std::vector<std::uint32_t>& pixels) {
-            backend.write(*page, 0, 32, {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size() * 4});
-        }
-    };
     Painting kept;
     kept.write(randomPixels(random, 32 * 32));
-    const Bitmap first = frame(kept.backend, *kept.target, *kept.page);
+    const Bitmap first = kept.frame();
     EXPECT_EQ(kept.backend.kept().bytes(), 0U) << "nothing is kept the first time";
     for (int again = 1; again <= 3; ++again)
-        ASSERT_TRUE(frame(kept.backend, *kept.target, *kept.page) == first) << "drawn again " << again << " times";
+        ASSERT_TRUE(kept.frame() == first) << "drawn again " << again << " times";
     EXPECT_GT(kept.backend.kept().bytes(), 0U);
 
     const auto pixels = randomPixels(random, 32 * 32);
     kept.write(pixels);
     Painting fresh;
     fresh.write(pixels);
-    const Bitmap rewritten = frame(kept.backend, *kept.target, *kept.page);
+    const Bitmap rewritten = kept.frame();
     EXPECT_FALSE(rewritten == first);
-    EXPECT_TRUE(rewritten == frame(fresh.backend, *fresh.target, *fresh.page));
+    EXPECT_TRUE(rewritten == fresh.frame());
+}
+
+TEST(KeptQuadsOfTheProcessor, CopyWhatTheyKeptWhereTheQuadsMovedByWholePixels) {
+    std::mt19937 random(5);
+    const auto pixels = randomPixels(random, 32 * 32);
+    Painting kept;
+    kept.write(pixels);
+    kept.frame();
+    kept.frame();
+    const std::size_t bytes = kept.backend.kept().bytes();
+    ASSERT_GT(bytes, 0U);
+    // Moves that keep every corner within the target and move it exactly in floats, as a figure's corners move on the
+    // screen, which a move up past a power of two need not do.
+    const auto still = tablePictures();
+    const auto isExact = [&](float dx, float dy) {
+        const auto moved = tablePictures(dx, dy);
+        for (std::size_t picture = 0; picture < moved.size(); ++picture)
+            for (std::size_t corner = 0; corner < moved[picture].first.size(); ++corner) {
+                const Vertex &from = still[picture].first[corner], &to = moved[picture].first[corner];
+                if (to.x - dx != from.x || to.y - dy != from.y || to.x < 0 || to.x > 160 || to.y < 0 || to.y > 120)
+                    return false;
+            }
+        return true;
+    };
+    int moves = 0;
+    for (float dx = -3; dx <= 1; ++dx)
+        for (float dy = -4; dy <= 9; dy += 3) {
+            if ((dx == 0 && dy == 0) || !isExact(dx, dy))
+                continue;
+            ++moves;
+            Painting fresh;
+            fresh.write(pixels);
+            // Twice, as a quad found nowhere is kept the second time it is drawn.
+            kept.frame(dx, dy);
+            EXPECT_TRUE(kept.frame(dx, dy) == fresh.frame(dx, dy)) << "moved by " << dx << ", " << dy;
+            EXPECT_EQ(kept.backend.kept().bytes(), bytes) << "nothing new kept, moved by " << dx << ", " << dy;
+        }
+    ASSERT_GE(moves, 3);
+    // Moved by part of a pixel, the quads filter their pages anew, and are kept anew.
+    Painting fresh;
+    fresh.write(pixels);
+    kept.frame(0.5f, 0.25f);
+    EXPECT_TRUE(kept.frame(0.5f, 0.25f) == fresh.frame(0.5f, 0.25f));
+    EXPECT_GT(kept.backend.kept().bytes(), bytes);
 }
 
 TEST(KeptQuadsOfTheProcessor, KeepWhatIsDrawnTwiceAndLetTheOldestGo) {
@@ -145,7 +202,7 @@ TEST(KeptQuadsOfTheProcessor, KeepWhatIsDrawnTwiceAndLetTheOldestGo) {
         return pixman_image_create_bits(PIXMAN_a8r8g8b8, 4, 4, nullptr, 0);
     };
     const auto key = [](std::uint64_t page, int width) {
-        return KeptQuads::Key{page, {65536, 0, 0, 0, 65536, 0}, {0, 0, width, 1024}};
+        return KeptQuads::Key{page, {65536, 0, 0, 0, 65536, 0}, {0, 0, width, 1024}, {}};
     };
     EXPECT_EQ(kept.find(key(1, 64), make), nullptr);
     EXPECT_NE(kept.find(key(1, 64), make), nullptr);

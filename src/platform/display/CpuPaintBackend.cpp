@@ -7,7 +7,9 @@
 #include <SDL.h>
 #include <pixman.h>
 
+#include <array>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -85,12 +87,15 @@ struct Solid {
 
 } // namespace
 
-/// Where a quad lies, as its two triangles cover pixels: rows of pixels whose centres lie within.
+/// Where a quad lies, as its two triangles cover pixels: rows of pixels whose centres lie within. It is worked out from
+/// the whole pixel at its first corner, so that a quad moved by whole pixels covers the same pixels, moved.
 class CpuPaintBackend::Coverage {
 public:
     explicit Coverage(const PaintBackend::Vertex* corners)
-        : _origin{corners[0].x, corners[0].y}, _across{corners[1].x - _origin.x, corners[1].y - _origin.y},
-          _down{corners[2].x - _origin.x, corners[2].y - _origin.y} {}
+        : _base{static_cast<int>(std::floor(corners[0].x)), static_cast<int>(std::floor(corners[0].y))},
+          _origin{corners[0].x - _base.x, corners[0].y - _base.y},
+          _across{corners[1].x - corners[0].x, corners[1].y - corners[0].y}, _down{corners[2].x - corners[0].x,
+                                                                                   corners[2].y - corners[0].y} {}
 
     bool isFlat() const { return _across.x * _down.y - _across.y * _down.x == 0; }
     bool isUpright() const { return _across.y == 0 && _down.x == 0; }
@@ -107,7 +112,7 @@ public:
     PaintBackend::Box row(int y) const {
         // Where the row's centre line meets the quad, as fractions of its two sides.
         const double det = _across.x * _down.y - _across.y * _down.x;
-        const double centre = y + 0.5 - _origin.y;
+        const double centre = (y - _base.y) + 0.5 - _origin.y;
         double left = -1e9;
         double right = 1e9;
         // side(x) = (a x + b) / det lies within [0, 1).
@@ -129,15 +134,25 @@ public:
         within(-_across.y, _across.x * centre);
         if (right <= left)
             return {};
-        return between(left + _origin.x, y, right + _origin.x, y + 1.0);
+        return between(left + _origin.x, y - _base.y, right + _origin.x, y - _base.y + 1.0);
     }
+
+    /// The whole pixel that it is worked out from.
+    int baseX() const { return _base.x; }
+    int baseY() const { return _base.y; }
+    /// All that tells which pixels it covers, from its base: alike for two quads that cover the same, moved.
+    std::array<double, 6> shape() const { return {_origin.x, _origin.y, _across.x, _across.y, _down.x, _down.y}; }
 
 private:
-    static PaintBackend::Box between(double left, double top, double right, double bottom) {
+    /// From the base's edges, in the target's pixels.
+    PaintBackend::Box between(double left, double top, double right, double bottom) const {
         const auto first = [](double edge) { return static_cast<int>(std::ceil(edge - 0.5)); };
-        return {first(left), first(top), first(right) - first(left), first(bottom) - first(top)};
+        return {_base.x + first(left), _base.y + first(top), first(right) - first(left), first(bottom) - first(top)};
     }
 
+    struct {
+        int x, y;
+    } _base;
     Point _origin;
     Point _across;
     Point _down;
@@ -145,8 +160,10 @@ private:
 
 namespace {
 
-/// From the target's pixels to the page's texels, as the quad's corners and their places in the page give.
-std::optional<pixman_transform_t> texelsOf(const PaintBackend::Vertex* corners, Image* page) {
+/// From the target's pixels to the page's texels, as the quad's corners and their places in the page give. Worked out
+/// from the pixel (`baseX`, `baseY`) and moved from there exactly, so that a quad moved by whole pixels samples its
+/// page as before.
+std::optional<pixman_transform_t> texelsOf(const PaintBackend::Vertex* corners, Image* page, int baseX, int baseY) {
     const double width = pixman_image_get_width(page);
     const double height = pixman_image_get_height(page);
     const auto& [x0, y0, u0, v0, c0] = corners[0];
@@ -161,16 +178,21 @@ std::optional<pixman_transform_t> texelsOf(const PaintBackend::Vertex* corners, 
     // The texel edges over the inverse of the pixel edges.
     const double m00 = (su * dy - tu * ay) / det, m01 = (tu * ax - su * dx) / det;
     const double m10 = (sv * dy - tv * ay) / det, m11 = (tv * ax - sv * dx) / det;
-    const double ox = u0 * width - m00 * x0 - m01 * y0;
-    const double oy = v0 * height - m10 * x0 - m11 * y0;
+    const double ox = u0 * width - m00 * (x0 - baseX) - m01 * (y0 - baseY);
+    const double oy = v0 * height - m10 * (x0 - baseX) - m11 * (y0 - baseY);
     pixman_transform_t transform;
     pixman_transform_init_identity(&transform);
-    transform.matrix[0][0] = pixman_double_to_fixed(m00);
-    transform.matrix[0][1] = pixman_double_to_fixed(m01);
-    transform.matrix[0][2] = pixman_double_to_fixed(ox);
-    transform.matrix[1][0] = pixman_double_to_fixed(m10);
-    transform.matrix[1][1] = pixman_double_to_fixed(m11);
-    transform.matrix[1][2] = pixman_double_to_fixed(oy);
+    auto& m = transform.matrix;
+    m[0][0] = pixman_double_to_fixed(m00);
+    m[0][1] = pixman_double_to_fixed(m01);
+    m[1][0] = pixman_double_to_fixed(m10);
+    m[1][1] = pixman_double_to_fixed(m11);
+    const auto moved = [&](const pixman_fixed_t* row, double origin) {
+        return static_cast<pixman_fixed_t>(std::int64_t{pixman_double_to_fixed(origin)} - std::int64_t{row[0]} * baseX -
+                                           std::int64_t{row[1]} * baseY);
+    };
+    m[0][2] = moved(m[0], ox);
+    m[1][2] = moved(m[1], oy);
     return transform;
 }
 
@@ -345,7 +367,7 @@ void CpuPaintBackend::drawQuad(const Vertex* corners, const Command& command, Im
     Image* source = page;
     std::optional<pixman_transform_t> transform;
     if (page) {
-        transform = texelsOf(corners, page);
+        transform = texelsOf(corners, page, coverage.baseX(), coverage.baseY());
         if (!transform)
             return;
         pixman_image_set_transform(page, &*transform);
@@ -409,7 +431,15 @@ bool CpuPaintBackend::drawKept(const Vertex* corners, const Coverage& coverage, 
         return false;
     const Box whole =
         coverage.box().intersected({0, 0, pixman_image_get_width(band.target), pixman_image_get_height(band.target)});
-    const KeptQuads::Key key{pageStamp, {m[0][0], m[0][1], m[0][2], m[1][0], m[1][1], m[1][2]}, whole};
+    // From the coverage's base: a quad moved by whole pixels finds what it drew before.
+    const int baseX = coverage.baseX(), baseY = coverage.baseY();
+    const auto fromBase = [&](const pixman_fixed_t* row) {
+        return static_cast<std::int32_t>(row[2] + std::int64_t{row[0]} * baseX + std::int64_t{row[1]} * baseY);
+    };
+    const KeptQuads::Key key{pageStamp,
+                             {m[0][0], m[0][1], fromBase(m[0]), m[1][0], m[1][1], fromBase(m[1])},
+                             {whole.x - baseX, whole.y - baseY, whole.width, whole.height},
+                             coverage.shape()};
     Image* const picture = band.kept->find(key, [&]() -> Image* {
         // The page as the quad covers it, over nothing: what the quad's own composite would put there at full alpha.
         Image* const made = pixman_image_create_bits(PAGE_FORMAT, whole.width, whole.height, nullptr, 0);

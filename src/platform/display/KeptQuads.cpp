@@ -3,6 +3,7 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace boxcar {
 
@@ -15,7 +16,7 @@ constexpr std::size_t MOST_SEEN = 4096;
 
 bool KeptQuads::Key::operator==(const Key& other) const {
     return page == other.page && transform == other.transform && box.x == other.box.x && box.y == other.box.y &&
-           box.width == other.box.width && box.height == other.box.height;
+           box.width == other.box.width && box.height == other.box.height && shape == other.shape;
 }
 
 std::size_t KeptQuads::Hash::operator()(const Key& key) const {
@@ -25,6 +26,9 @@ std::size_t KeptQuads::Hash::operator()(const Key& key) const {
         mix(value);
     mix(std::int64_t{key.box.x} << 32 | static_cast<std::uint32_t>(key.box.y));
     mix(std::int64_t{key.box.width} << 32 | static_cast<std::uint32_t>(key.box.height));
+    // Equal keys hash alike: -0 is 0.
+    for (const double value : key.shape)
+        mix(value == 0 ? 0 : std::bit_cast<std::int64_t>(value));
     return static_cast<std::size_t>(hash ^ hash >> 29);
 }
 

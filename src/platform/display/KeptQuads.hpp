@@ -15,8 +15,9 @@ namespace boxcar {
 
 /// What still quads come out as where their page is scaled, turned or lies between pixels, kept to be copied: such a
 /// quad filters four texels for each pixel, a copy takes one. A quad is kept when it is drawn the same a second time,
-/// so that what moves is never kept, and beyond the budget the least lately drawn go. The picture is what drawing the
-/// quad whole would put over a clear target, to the bit, so copying it changes nothing on the screen.
+/// so that what moves on is never kept, and beyond the budget the least lately drawn go. Keys are counted from a pixel
+/// of the quad's own, so that one moved by whole pixels, as a swaying figure is, is the same quad. The picture is what
+/// drawing the quad whole would put over a clear target, to the bit, so copying it changes nothing on the screen.
 class KeptQuads {
 public:
     /// Two frames of a window of 1920x1080: room for the still pictures of a table, small beside the atlases.
@@ -27,10 +28,12 @@ public:
     struct Key {
         /// The page's pixels as they are: renewed whenever they change.
         std::uint64_t page;
-        /// From the target's pixels to the page's texels, in pixman's fixed point.
+        /// From the target's pixels to the page's texels, in pixman's fixed point, counted from the quad's base pixel.
         std::array<std::int32_t, 6> transform;
-        /// All the target pixels the quad covers.
+        /// All the target pixels the quad covers, from its base pixel.
         PaintBackend::Box box;
+        /// Where its corners lie from its base pixel, which tells the pixels that it covers.
+        std::array<double, 6> shape;
 
         bool operator==(const Key& other) const;
     };
