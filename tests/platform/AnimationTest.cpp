@@ -6,6 +6,7 @@
 #include "support/Driver.hpp"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace boxcar::test {
 namespace {
@@ -48,6 +49,49 @@ TEST(SteppedTweens, ChangeOnlyOnceInTheirIntervalAllTogetherAndEndWhereTheyWereS
     EXPECT_EQ(secondAlone, 0);
     EXPECT_EQ(first->x(), 100);
     EXPECT_EQ(second->x(), 50);
+}
+
+TEST(TweensInWholePixels, SlideByWholePixelsOfTheWindowAndLandWhereTheyWereSent) {
+    Driver driver;
+    Stage& stage = driver.showEmptyStage();
+    // Scaled, and the stage scaled again to the window, so that a unit is no whole number of pixels.
+    const auto scaled = create<Sprite>(), turned = create<Sprite>();
+    scaled->setScaleX(1.37);
+    scaled->setScaleY(0.61);
+    turned->setRotation(0.3);
+    stage.addChild(scaled);
+    stage.addChild(turned);
+    const auto across = create<Sprite>(), down = create<Sprite>(), slanted = create<Sprite>();
+    scaled->addChild(across);
+    scaled->addChild(down);
+    turned->addChild(slanted);
+    across->setX(10.3);
+    down->setY(-4.15);
+    slanted->setX(10.3);
+    driver.screenshot();
+    ASSERT_GT(stage.pixelsPerUnit().x, 0);
+    const double acrossPixels = 1.37 * stage.pixelsPerUnit().x, downPixels = 0.61 * stage.pixelsPerUnit().y;
+    ASSERT_GT(std::abs(acrossPixels - std::round(acrossPixels)), 0.01);
+
+    ticker().tween(across, across, 1, {.x = 37.9, .wholePixels = true});
+    ticker().tween(down, down, 1, {.y = 21.6, .ease = Ease::QUAD_OUT, .wholePixels = true});
+    ticker().tween(slanted, slanted, 1, {.x = 37.9, .wholePixels = true});
+    std::set<double> acrossSteps, slantedSteps;
+    for (int turn = 0; turn < 58; ++turn) {
+        driver.step(1.0 / 60);
+        const double acrossMoved = (across->x() - 10.3) * acrossPixels, downMoved = (down->y() + 4.15) * downPixels;
+        EXPECT_NEAR(acrossMoved, std::round(acrossMoved), 1e-9) << "turn " << turn;
+        EXPECT_NEAR(downMoved, std::round(downMoved), 1e-9) << "turn " << turn;
+        acrossSteps.insert(across->x());
+        slantedSteps.insert(slanted->x());
+    }
+    // A turned parent's children slide as any tween moves them.
+    EXPECT_GT(slantedSteps.size(), acrossSteps.size());
+    EXPECT_GT(acrossSteps.size(), 10U);
+    driver.step(0.1);
+    EXPECT_EQ(across->x(), 37.9);
+    EXPECT_EQ(down->y(), 21.6);
+    EXPECT_EQ(slanted->x(), 37.9);
 }
 
 TEST(ALoopAtRest, WaitsForTheStepOfTheRestClockOnWhichTheNextChangeFalls) {

@@ -1,6 +1,7 @@
 #include "platform/animation/Tween.hpp"
 
 #include "platform/display/DisplayObject.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 #include <algorithm>
@@ -29,6 +30,21 @@ constexpr DisplayProperty DISPLAY_PROPERTIES[] = {
     {&TweenVars::alpha, &DisplayObject::alpha, &DisplayObject::setAlpha},
 };
 
+/// Rounds a move from `start` to whole window pixels along x (or y) of the target's parent, or leaves it where the
+/// parent is turned or nothing has been painted yet.
+double inWholePixels(const DisplayObject& target, bool isAcross, double start, double value) {
+    const Stage* const stage = target.stage();
+    if (!stage)
+        return value;
+    const Matrix parent = target.parent() ? target.parent()->stageTransform() : Matrix{};
+    // A unit along x goes to (a, b) on the stage, one along y to (c, d).
+    const double slant = isAcross ? parent.b : parent.c;
+    const double pixels = isAcross ? parent.a * stage->pixelsPerUnit().x : parent.d * stage->pixelsPerUnit().y;
+    if (slant != 0 || pixels == 0 || !std::isfinite(pixels))
+        return value;
+    return start + std::round((value - start) * pixels) / pixels;
+}
+
 } // namespace
 
 Tween::Tween(Owner owner, const Object* target, double seconds, TweenVars vars)
@@ -42,14 +58,21 @@ Tween::Tween(Owner owner, const Object* target, double seconds, TweenVars vars)
 Ptr<Tween> Tween::of(Owner owner, DisplayObject& target, double seconds, TweenVars vars) {
     auto tween = create<Tween>(std::move(owner), &target, seconds, vars);
     for (const auto& property : DISPLAY_PROPERTIES)
-        if (const auto& end = vars.*property.end)
+        if (const auto& end = vars.*property.end) {
+            std::function<double(double, double)> snap;
+            if (vars.wholePixels && (property.end == &TweenVars::x || property.end == &TweenVars::y))
+                snap = [&target, isAcross = property.end == &TweenVars::x](double start, double value) {
+                    return inWholePixels(target, isAcross, start, value);
+                };
             tween->animate([&] { return (target.*property.get)(); },
-                           [&](double value) { (target.*property.set)(value); }, *end);
+                           [&](double value) { (target.*property.set)(value); }, *end, std::move(snap));
+        }
     return tween;
 }
 
-void Tween::animate(std::function<double()> get, std::function<void(double)> set, double endValue) {
-    _properties.push_back({std::move(get), std::move(set), endValue});
+void Tween::animate(std::function<double()> get, std::function<void(double)> set, double endValue,
+                    std::function<double(double, double)> snap) {
+    _properties.push_back({std::move(get), std::move(set), endValue, std::move(snap)});
 }
 
 void Tween::seek(double time) {
@@ -61,8 +84,10 @@ void Tween::seek(double time) {
     for (auto& property : _properties) {
         if (!property.start && time >= _delay)
             property.start = property.get();
-        if (property.start)
-            property.set(hasEnded ? property.end : *property.start + (property.end - *property.start) * progress);
+        if (!property.start)
+            continue;
+        const double value = *property.start + (property.end - *property.start) * progress;
+        property.set(hasEnded ? property.end : property.snap ? property.snap(*property.start, value) : value);
     }
 }
 

@@ -21,6 +21,10 @@ struct TweenVars {
     /// that takes the same interval: a slow motion looks smooth at fewer frames than the screen could show. Between
     /// those steps it asks for no turn (`Runtime::REST_STEP` is the interval that the loop keeps to at rest).
     double frameInterval = 0;
+    /// Where true, x and y move from where they start by whole pixels of the window, and land on their end values
+    /// exactly: what only slides then looks as it did, moved, which the processor's drawing copies rather than filters
+    /// again. Where the parent is turned, so that no move along one of them is whole pixels, they move as without.
+    bool wholePixels = false;
 };
 
 /// Moves numbers of a target to new values. The start values are taken when the delay has run out.
@@ -33,7 +37,9 @@ public:
     static Ptr<Tween> of(Owner owner, DisplayObject& target, double seconds, TweenVars vars);
 
     /// `get` and `set` are only called while the target is alive.
-    void animate(std::function<double()> get, std::function<void(double)> set, double endValue);
+    /// `snap`, if given, takes the start and a value on the way and gives the value to set.
+    void animate(std::function<double()> get, std::function<void(double)> set, double endValue,
+                 std::function<double(double, double)> snap = {});
 
     /// Stops where it is, without completing.
     void kill() { _isFinished = true; }
@@ -55,6 +61,7 @@ private:
         std::function<double()> get;
         std::function<void(double)> set;
         double end;
+        std::function<double(double, double)> snap;
         std::optional<double> start;
     };
 

@@ -163,8 +163,8 @@ Painter Stage::paint(bool anew) {
     settle();
     _hasChanged = false;
     const Rect viewport = Runtime::instance().window().viewport();
-    Painter painter({viewport.width / _size.width, 0, 0, viewport.height / _size.height, viewport.x, viewport.y},
-                    !anew);
+    _pixelsPerUnit = {viewport.width / _size.width, viewport.height / _size.height};
+    Painter painter({_pixelsPerUnit.x, 0, 0, _pixelsPerUnit.y, viewport.x, viewport.y}, !anew);
     painter.clipTo(stageRect());
     render(painter);
     return painter;

@@ -70,6 +70,8 @@ public:
     Painter paint(bool anew = false);
     /// Draws a frame and reads it back.
     Bitmap screenshot();
+    /// The window's pixels for a unit of the stage, across and down, as the last frame was painted; 0 before.
+    Point pixelsPerUnit() const { return _pixelsPerUnit; }
 
 protected:
     void onCreate() override;
@@ -104,6 +106,7 @@ private:
     /// A frame with small changes waits for its time, unpainted.
     bool _isHoldingFrame = false;
     double _lastShown = -WHOLE_COPY_INTERVAL;
+    Point _pixelsPerUnit;
 };
 
 } // namespace boxcar

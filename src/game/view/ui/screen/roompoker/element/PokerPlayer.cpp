@@ -30,7 +30,8 @@ constexpr double TURN_DURATION = 0.1;
 constexpr double SWAY_ANGLE = PI / 16, SWAY_DISTANCE = 6;
 constexpr double SWAY_SHORTEST = 0.2, SWAY_LONGEST = 0.8;
 /// A sway moves a few pixels in a fraction of a second, easing out: the rest clock's steps show it smoothly, in the
-/// same frames as a waiting player's tapping hand, and a step that moves it by less than a pixel is not drawn.
+/// same frames as a waiting player's tapping hand, and a step that moves it by less than a pixel is not drawn. The
+/// figure slides by whole pixels, so that its pictures are copied rather than filtered again at each step.
 constexpr double SWAY_FRAME = Runtime::REST_STEP;
 
 bool isShown(const Ptr<HatEffect>& effect) {
@@ -150,7 +151,8 @@ double PokerPlayer::animateIdle(Random& random, std::optional<double> homeX) {
     const double tilt = around(SWAY_ANGLE);
     ticker().tween(this, _hat, duration(), {.rotation = tilt, .frameInterval = SWAY_FRAME});
     const double shift = around(SWAY_DISTANCE);
-    ticker().tween(this, share(this), duration(), {.x = home + shift, .frameInterval = SWAY_FRAME});
+    ticker().tween(this, share(this), duration(),
+                   {.x = home + shift, .frameInterval = SWAY_FRAME, .wholePixels = true});
     return home;
 }
 
