@@ -12,7 +12,11 @@ extern "C" const char* __tsan_default_suppressions() {
         // The sound server's client library makes its locks on one thread and hands them to its loop's thread through
         // lock-free queues of its own, built without the checker; only its lock function is named, so that the game's
         // own code on that loop's thread stays checked.
-        "race:pa_mutex_lock\n";
+        "race:pa_mutex_lock\n"
+        // A file that FreeType mapped on the start's thread, and let go, may lie where a library is loaded later: the
+        // checker still holds the mapping as that thread's write, and takes the library's first use of its own globals
+        // for a race with it. Only the mapping itself is named; no race of the program's own has it as an access.
+        "race:interceptor_mmap$\n";
 }
 
 /// A report fails the program that made it, even where its tests passed.

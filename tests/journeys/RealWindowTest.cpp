@@ -219,7 +219,7 @@ TEST_F(RealWindow, OnWaylandTheMenuShowsWithTheBackEndChosenAlsoWhenTheWindowIsR
     EXPECT_THAT(game.output(), Not(HasSubstr("The GPU's back end draws, though")));
 
     game.send(SIGTERM);
-    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_EQ(game.exitCode(), 0) << game.output();
     EXPECT_THAT(game.output(), Not(HasSubstr("ERROR")));
 }
 
