@@ -136,10 +136,11 @@ int menuMusicMilliseconds() {
     return static_cast<int>(framesToMilliseconds(VorbisReader(bytes).frameCount()));
 }
 
-/// With the music playing, once the menu and its sign-in question have come to rest: in the music's first pass, which
-/// decodes it, and once it has come round, which plays what the first pass kept.
+/// With the music playing, once the menu and its sign-in question have come to rest: in the music's first pass, and
+/// once it has come round. Both play the frames that the build decoded; without them the first pass decodes the music
+/// and the next plays what the first kept.
 void idleMainMenu(benchmark::State& state) {
-    // The sound's thread decodes music a batch at a time, so a short window would hold one batch more or less by
+    // Music without its frames is decoded a batch at a time, so a short window would hold one batch more or less by
     // chance.
     constexpr int SETTLING = 4000, WATCHED = 20000;
     static_assert(std::int64_t{WATCHED} * SAMPLE_RATE / 1000 >= 7 * VorbisReader::MOST_AHEAD_FRAMES);

@@ -1,11 +1,11 @@
 // The least that the idle main menu's music can cost on this machine: the sound device opened as the game opens it,
-// and the same file decoded from memory, as many frames at a time as the game decodes once a play goes on, and added
-// to each of the device's buffers. Nothing else runs: the main thread sleeps until the program is stopped.
+// and the same music played from the frames that the build decoded beside it, as the game plays them, added to each of
+// the device's buffers. Nothing else runs: the main thread sleeps until the program is stopped.
 //
 // sound-floor <file.ogg>
 
 #include "platform/audio/AudioDevice.hpp"
-#include "platform/audio/MemoryInput.hpp"
+#include "platform/audio/DecodedFrames.hpp"
 #include "platform/audio/VorbisReader.hpp"
 
 #include <SDL.h>
@@ -17,62 +17,34 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
 using boxcar::SAMPLE_RATE;
 constexpr int STEREO = 2;
-constexpr long AHEAD_FRAMES = boxcar::VorbisReader::MOST_AHEAD_FRAMES;
+constexpr float UNPACKED_SCALE = 1 / boxcar::PACKED_SCALE;
 
 struct Music {
-    std::string bytes;
-    boxcar::MemoryInput input;
-    OggVorbis_File file{};
-    // Left and right side by side, as the device takes them.
-    std::vector<float> ahead = std::vector<float>(STEREO * AHEAD_FRAMES);
-    long aheadCount = 0;
-    long played = 0;
-
-    /// From the start again at the end, as the menu's music loops.
-    void decodeAhead() {
-        aheadCount = 0;
-        for (bool isAtStart = false; aheadCount < AHEAD_FRAMES;) {
-            float** channels = nullptr;
-            const long count = ov_read_float(&file, &channels, static_cast<int>(AHEAD_FRAMES - aheadCount), nullptr);
-            if (count <= 0) {
-                // A file that gives nothing even from its start is left silent.
-                if (std::exchange(isAtStart, true) || ov_pcm_seek(&file, 0) != 0)
-                    break;
-                continue;
-            }
-            isAtStart = false;
-            const int right = ov_info(&file, 0)->channels - 1;
-            for (long frame = 0; frame < count; ++frame) {
-                ahead[STEREO * (aheadCount + frame)] = channels[0][frame];
-                ahead[STEREO * (aheadCount + frame) + 1] = channels[right][frame];
-            }
-            aheadCount += count;
-        }
-        played = 0;
-    }
+    std::optional<boxcar::DecodedFrames> decoded;
+    std::size_t played = 0;
 };
 
+/// From the start again at the end, as the menu's music loops.
 void fill(void* source, Uint8* buffer, int byteCount) {
     auto& music = *static_cast<Music*>(source);
+    const auto frames = music.decoded->frames();
     auto* const out = reinterpret_cast<float*>(buffer);
-    const long frames = byteCount / static_cast<long>(STEREO * sizeof(float));
-    for (long done = 0; done < frames;) {
-        if (music.played == music.aheadCount)
-            music.decodeAhead();
-        if (music.aheadCount == 0)
-            return;
-        const long count = std::min(frames - done, music.aheadCount - music.played);
-        const float* const in = &music.ahead[STEREO * music.played];
-        for (long sample = 0; sample < STEREO * count; ++sample)
-            out[STEREO * done + sample] += in[sample];
+    const std::size_t wanted = byteCount / (STEREO * sizeof(float));
+    for (std::size_t done = 0; done < wanted;) {
+        if (music.played == frames.size())
+            music.played = 0;
+        const std::size_t count = std::min(wanted - done, frames.size() - music.played);
+        for (std::size_t frame = 0; frame < count; ++frame) {
+            out[STEREO * (done + frame)] += frames[music.played + frame][0] * UNPACKED_SCALE;
+            out[STEREO * (done + frame) + 1] += frames[music.played + frame][1] * UNPACKED_SCALE;
+        }
         done += count;
         music.played += count;
     }
@@ -85,10 +57,13 @@ int main(int argc, char** argv) {
         return 2;
     static Music music;
     std::ifstream input(argv[1], std::ios::binary);
-    music.bytes.assign(std::istreambuf_iterator<char>(input), {});
-    music.input.bytes = music.bytes;
-    if (ov_open_callbacks(&music.input, &music.file, nullptr, 0, boxcar::MemoryInput::CALLBACKS) != 0 ||
-        ov_info(&music.file, 0)->rate != SAMPLE_RATE)
+    const std::string bytes{std::istreambuf_iterator<char>(input), {}};
+    try {
+        music.decoded = boxcar::DecodedFrames::open(boxcar::decoded_frames::besideOf(argv[1]), bytes,
+                                                    boxcar::VorbisReader(bytes).frameCount());
+    } catch (const std::runtime_error&) {
+    }
+    if (!music.decoded)
         return 1;
     // Stopped as any program is, by its signal.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

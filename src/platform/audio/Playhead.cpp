@@ -9,9 +9,7 @@ namespace boxcar {
 
 namespace {
 
-/// Full scale, -1..1, at 16 bits. What lies beyond it is clipped; the game's music keeps well under it.
-constexpr float KEPT_SCALE = 32767;
-constexpr float UNPACKED_SCALE = 1 / KEPT_SCALE;
+constexpr float UNPACKED_SCALE = 1 / PACKED_SCALE;
 
 /// Calls `each` with every index below `count`, a few at a time in a count that the compiler can see, so that it does
 /// them side by side.
@@ -24,17 +22,6 @@ void forEachFrame(std::size_t count, Each&& each) {
             each(offset);
     for (; index < count; ++index)
         each(index);
-}
-
-/// Rounded to the nearest step. The sum is kept above zero, so that cutting off its fraction rounds it, with no call
-/// into the maths library and comparisons that the compiler turns into the processor's own: it can then do many side
-/// by side.
-std::int16_t pack(float sample) {
-    constexpr float ZERO = 32768.5f, LOWEST = ZERO - KEPT_SCALE, HIGHEST = ZERO + KEPT_SCALE;
-    float biased = sample * KEPT_SCALE + ZERO;
-    biased = biased < LOWEST ? LOWEST : biased;
-    biased = biased > HIGHEST ? HIGHEST : biased;
-    return static_cast<std::int16_t>(static_cast<int>(biased) - 32768);
 }
 
 /// Room for `count` frames, taken as they are filled, in pages of 2 MB where the system gives them: the kernel's work
@@ -69,7 +56,7 @@ float stepToward(float gain, float target, float step = MAX_GAIN_STEP) {
 Playhead::Playhead(std::shared_ptr<const SoundData> data, std::int64_t start, int repeats, std::int64_t repeatStart)
     : _data(std::move(data)), _repeatStart(repeatStart), _position(start),
       _repeatLimit(repeatStart < _data->frameCount ? repeats : 0) {
-    if (_repeatLimit > 0)
+    if (_repeatLimit > 0 && !_data->decoded)
         _kept = keptFrames(_data->frameCount - _repeatStart);
 }
 
@@ -120,12 +107,14 @@ void Playhead::addBlock(std::span<AudioFrame> output) {
 }
 
 std::span<const AudioFrame> Playhead::framesFrom(std::int64_t first, std::size_t most) {
+    if (_data->decoded)
+        return unpack(&_data->decoded->frames()[first], std::min<std::size_t>(most, _data->frameCount - first));
     // Every pass is heard as the kept frames, the first too, so that none differs from another by the rounding.
     if (_kept && first == _repeatStart + _keptCount)
         keepAhead();
     const std::int64_t keptEnd = _repeatStart + _keptCount;
     if (_kept && first >= _repeatStart && first < keptEnd)
-        return unpackKept(first, std::min<std::size_t>(most, keptEnd - first));
+        return unpack(&_kept[first - _repeatStart], std::min<std::size_t>(most, keptEnd - first));
     if (!_reader)
         _reader.emplace(_data->bytes);
     return _reader->readSome(first, most);
@@ -152,14 +141,13 @@ void Playhead::keepAhead() {
         _reader.reset(); // Every later pass is kept.
 }
 
-std::span<const AudioFrame> Playhead::unpackKept(std::int64_t first, std::size_t count) {
-    const KeptFrame* __restrict const kept = &_kept[first - _repeatStart];
+std::span<const AudioFrame> Playhead::unpack(const KeptFrame* __restrict const kept, std::size_t count) {
     AudioFrame* __restrict const out = _unpacked.data();
     count = std::min(count, _unpacked.size());
-    const auto unpack = [&](std::size_t index) {
+    const auto widen = [&](std::size_t index) {
         out[index] = {kept[index][0] * UNPACKED_SCALE, kept[index][1] * UNPACKED_SCALE};
     };
-    forEachFrame(count, unpack);
+    forEachFrame(count, widen);
     return std::span(_unpacked).first(count);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/DecodedFrames.hpp"
 #include "platform/audio/VorbisReader.hpp"
 
 #include <array>
@@ -11,10 +12,12 @@
 namespace boxcar {
 
 /// A sound file as it lies on disk. It stays compressed: each play decodes only what is about to be heard, and a play
-/// that repeats keeps what it decoded of the part it repeats (`Playhead`).
+/// that repeats keeps what it decoded of the part it repeats (`Playhead`). Music comes with its frames decoded by the
+/// build, and is then heard from those and decodes nothing.
 struct SoundData {
     std::string bytes;
     std::int64_t frameCount = 0;
+    std::optional<DecodedFrames> decoded;
 };
 
 /// One play's way through a file: all that the main thread and the audio thread share. The mixer calls `mixInto`
@@ -51,8 +54,7 @@ public:
     Progress progress() const { return _progress; }
     bool isFinished() const { return progress().isFinished; }
 
-    /// One frame at 16 bits, which is all that a decoded file holds that can be heard, at half the size of a float.
-    using KeptFrame = std::array<std::int16_t, 2>;
+    using KeptFrame = PackedFrame;
     struct Unmapping {
         std::size_t bytes;
         void operator()(KeptFrame* frames) const;
@@ -68,7 +70,7 @@ private:
     std::span<const AudioFrame> framesFrom(std::int64_t first, std::size_t most);
     /// Decodes the next batch of what is kept, straight into it.
     void keepAhead();
-    std::span<const AudioFrame> unpackKept(std::int64_t first, std::size_t count);
+    std::span<const AudioFrame> unpack(const KeptFrame* kept, std::size_t count);
     /// While the gain and the ducking stay where they are.
     void addSteadily(std::span<const AudioFrame> decoded, std::span<AudioFrame> output, AudioFrame gain, float ducking);
     void moveOn(std::int64_t frameCount);

@@ -14,7 +14,10 @@ Ptr<const SoundData> readSound(std::string_view url) {
     if (!file.bytes)
         throw std::runtime_error(file.error);
     const std::int64_t frameCount = VorbisReader(*file.bytes).frameCount();
-    return std::make_shared<SoundData>(SoundData{std::move(*file.bytes), frameCount});
+    auto data = std::make_shared<SoundData>(SoundData{std::move(*file.bytes), frameCount, std::nullopt});
+    if (const auto frames = resolveAppUrl(decoded_frames::besideOf(url)))
+        data->decoded = DecodedFrames::open(*frames, data->bytes, frameCount);
+    return data;
 }
 
 } // namespace

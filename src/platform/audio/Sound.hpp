@@ -6,7 +6,8 @@ namespace boxcar {
 
 struct SoundData;
 
-/// An Ogg Vorbis file that can be played, also several times at once.
+/// An Ogg Vorbis file that can be played, also several times at once. Where the build has decoded it into a frames
+/// file beside it (`DecodedFrames`), it is played from those.
 class Sound final : public EventDispatcher {
 public:
     static constexpr std::string_view COMPLETE = "complete";

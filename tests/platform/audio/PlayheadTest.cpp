@@ -88,5 +88,44 @@ TEST_F(PlayheadTest, APassHeardAgainIsTheOneBeforeItAndDecodesNothing) {
     }
 }
 
+TEST_F(PlayheadTest, MusicWithItsFramesIsHeardAsItsDecodingAndDecodesNothing) {
+    // From the start of a loop, and from before the point that a loop repeats from.
+    struct Case {
+        const char* name;
+        std::string_view path;
+        std::int64_t startFromEnd, repeatFromEnd;
+    };
+    for (const auto& [name, path, startFromEnd, repeatFromEnd] :
+         {Case{"a loop", "sounds/music/menu.ogg", 0, 0},
+          Case{"from before the repeat", "sounds/music/table.ogg", 70000, 50000}}) {
+        SCOPED_TRACE(name);
+        const auto decoding = load(path);
+        const std::int64_t end = decoding->frameCount;
+        const std::int64_t start = startFromEnd == 0 ? 0 : end - startFromEnd;
+        const std::int64_t repeat = repeatFromEnd == 0 ? 0 : end - repeatFromEnd;
+        auto framed = load(path);
+        framed->decoded =
+            DecodedFrames::open(runtime().applicationDirectory() / decoded_frames::besideOf(path), framed->bytes, end);
+        ASSERT_TRUE(framed->decoded);
+        // Were it to decode, it would find no sound.
+        std::ranges::fill(framed->bytes, '\0');
+
+        Playhead byDecoding(decoding, start, 1, repeat), byFrames(framed, start, 1, repeat);
+        const std::int64_t all = end - start + end - repeat;
+        const Frames heard = mix(byFrames, all), decoded = mix(byDecoding, all);
+        // Before the repeat, and up to the end of the block that crosses it, a play that decodes hears the decoder's
+        // own floats; from the next pass on, what it kept at 16 bits.
+        const auto exact = static_cast<std::ptrdiff_t>(end - start);
+        for (std::size_t index = 0; index < heard.size(); ++index) {
+            const float tolerance = static_cast<std::ptrdiff_t>(index) < exact ? KEPT_ROUNDING : 0;
+            ASSERT_TRUE(std::abs(heard[index].left - decoded[index].left) <= tolerance &&
+                        std::abs(heard[index].right - decoded[index].right) <= tolerance)
+                << "frame " << index << ": " << heard[index].left << " against " << decoded[index].left;
+        }
+        EXPECT_GT(deviation(heard), 0.01) << "it is not silence";
+        EXPECT_TRUE(byFrames.isFinished());
+    }
+}
+
 } // namespace
 } // namespace boxcar::test

@@ -6,9 +6,12 @@
 #include "platform/runtime/Files.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "support/SoundFixture.hpp"
+#include "support/TemporaryDirectory.hpp"
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <string>
@@ -21,6 +24,7 @@ namespace {
 constexpr std::string_view THEME = "sounds/music/menu.ogg";
 constexpr std::string_view TABLE_LOOP = "sounds/music/table.ogg";
 constexpr std::string_view KNOCK = "sounds/effects/knock.ogg";
+constexpr PackedFrame PLANTED{8000, -8000};
 
 class SoundTest : public SoundFixture {
 protected:
@@ -36,6 +40,44 @@ protected:
 
     int ends = 0;
 };
+
+TEST_F(SoundTest, MusicIsHeardFromTheFramesBesideItWhereTheyAreItsOwn) {
+    // Frames that the file could not have given: a steady level, as no music holds.
+    const std::string music = *readAppFile("app:/" + std::string(THEME)).bytes;
+    std::string planted = decoded_frames::encode(music);
+    const std::size_t header = planted.size() - VorbisReader(music).frameCount() * sizeof(PackedFrame);
+    for (std::size_t at = header; at < planted.size(); at += sizeof(PackedFrame))
+        std::memcpy(&planted[at], &PLANTED, sizeof PLANTED);
+    const Frames theme = heardSound(THEME);
+
+    struct Case {
+        const char* name;
+        std::string frames;
+        bool isHeard;
+    };
+    for (const auto& [name, frames, isHeard] :
+         {Case{"its own", planted, true},
+          Case{"another sound's", decoded_frames::encode(*readAppFile("app:/" + std::string(KNOCK)).bytes), false}}) {
+        SCOPED_TRACE(name);
+        const TemporaryDirectory overlay;
+        std::filesystem::create_directories(overlay.path() / "sounds/music");
+        std::ofstream(overlay.path() / THEME, std::ios::binary).write(music.data(), std::ssize(music));
+        std::ofstream(overlay.path() / decoded_frames::besideOf(THEME), std::ios::binary)
+            .write(frames.data(), std::ssize(frames));
+        runtime().setAppOverlay(overlay.path());
+        const auto channel = load(THEME)->play();
+        const Frames heard = record(200);
+        runtime().setAppOverlay({});
+        channel->stop();
+        record(20);
+        const auto steady = between(heard, 100, 200);
+        if (isHeard) {
+            EXPECT_NEAR(steady[0].left, PLANTED[0] / PACKED_SCALE, EXACT) << "the frames file is what plays";
+        }
+        EXPECT_GT(deviation(steady), 0.01) << "not silent";
+        EXPECT_EQ(deviation(steady, between(theme, 100, 200)) < EXACT, !isHeard);
+    }
+}
 
 TEST_F(SoundTest, PlaysFromAnOffsetAtItsSetLevelAndPanningWithoutAClick) {
     const Frames theme = heardSound(THEME);
