@@ -30,8 +30,8 @@ constexpr DisplayProperty DISPLAY_PROPERTIES[] = {
     {&TweenVars::alpha, &DisplayObject::alpha, &DisplayObject::setAlpha},
 };
 
-/// Rounds a move from `start` to whole window pixels along x (or y) of the target's parent, or leaves it where the
-/// parent is turned or nothing has been painted yet.
+} // namespace
+
 double inWholePixels(const DisplayObject& target, bool isAcross, double start, double value) {
     const Stage* const stage = target.stage();
     if (!stage)
@@ -44,8 +44,6 @@ double inWholePixels(const DisplayObject& target, bool isAcross, double start, d
         return value;
     return start + std::round((value - start) * pixels) / pixels;
 }
-
-} // namespace
 
 Tween::Tween(Owner owner, const Object* target, double seconds, TweenVars vars)
     : _owner(std::move(owner)), _target(target), _duration(seconds), _delay(vars.delay),

@@ -27,6 +27,11 @@ struct TweenVars {
     bool wholePixels = false;
 };
 
+/// `value` moved to the nearest whole number of window pixels from `start`, along x (or y) of the target's parent, as
+/// `TweenVars::wholePixels` moves a tween on its way; left as it is where the parent is turned or nothing has been
+/// painted yet.
+double inWholePixels(const DisplayObject& target, bool isAcross, double start, double value);
+
 /// Moves numbers of a target to new values. The start values are taken when the delay has run out.
 class Tween final : public Animatable {
 public:

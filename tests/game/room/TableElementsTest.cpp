@@ -16,6 +16,8 @@
 #include "platform/display/MovieClip.hpp"
 #include "support/Arrange.hpp"
 
+#include <set>
+
 namespace boxcar::test {
 namespace {
 
@@ -66,6 +68,34 @@ TEST_F(TableElementsTest, AMoveAskedForAtTheEndOfAnotherIsPlayed) {
     wait(5);
     EXPECT_EQ(ends, 2);
     EXPECT_THAT(rightSleeve(figure), testing::MatchesRegex("boy_cloth_left_tap_0[4-7]"));
+}
+
+TEST_F(TableElementsTest, ASwayingFigureOnlyEverLiesWholePixelsFromWhereItStood) {
+    // Its pictures are kept where they were drawn, so that each place it comes back to is copied, not drawn anew.
+    screenshot();
+    struct Seat {
+        Ptr<PokerPlayer> figure;
+        double home;
+        std::set<double> places;
+    };
+    std::vector<Seat> swaying;
+    for (const int seat : seats().usedSeats())
+        if (const auto figure = seats().figure(seat))
+            swaying.push_back({figure, figure->x(), {}});
+    ASSERT_FALSE(swaying.empty());
+    for (int step = 0; step < 300; ++step) {
+        wait(Runtime::REST_STEP);
+        for (auto& [figure, home, places] : swaying) {
+            const double pixels = figure->parent()->stageTransform().a * figure->stage()->pixelsPerUnit().x;
+            ASSERT_GT(pixels, 0);
+            ASSERT_EQ(figure->parent()->stageTransform().b, 0);
+            const double moved = (figure->x() - home) * pixels;
+            ASSERT_NEAR(moved, std::round(moved), 1e-6) << "step " << step;
+            places.insert(figure->x());
+        }
+    }
+    for (const auto& seat : swaying)
+        EXPECT_GT(seat.places.size(), 2U) << "it sways";
 }
 
 TEST_F(TableElementsTest, HatEffectsFollowTheMoods) {

@@ -31,7 +31,8 @@ constexpr double SWAY_ANGLE = PI / 16, SWAY_DISTANCE = 6;
 constexpr double SWAY_SHORTEST = 0.2, SWAY_LONGEST = 0.8;
 /// A sway moves a few pixels in a fraction of a second, easing out: the rest clock's steps show it smoothly, in the
 /// same frames as a waiting player's tapping hand, and a step that moves it by less than a pixel is not drawn. The
-/// figure slides by whole pixels, so that its pictures are copied rather than filtered again at each step.
+/// figure slides by whole pixels and ends each sway a whole number of pixels from home, so that its pictures are
+/// copied rather than filtered again, at each step and in every sway after the first few.
 constexpr double SWAY_FRAME = Runtime::REST_STEP;
 
 bool isShown(const Ptr<HatEffect>& effect) {
@@ -150,9 +151,10 @@ double PokerPlayer::animateIdle(Random& random, std::optional<double> homeX) {
     const double home = homeX.value_or(x());
     const double tilt = around(SWAY_ANGLE);
     ticker().tween(this, _hat, duration(), {.rotation = tilt, .frameInterval = SWAY_FRAME});
-    const double shift = around(SWAY_DISTANCE);
-    ticker().tween(this, share(this), duration(),
-                   {.x = home + shift, .frameInterval = SWAY_FRAME, .wholePixels = true});
+    // Every sway ends a whole number of pixels from home, so that the figure only ever lies where its pictures have
+    // been kept before.
+    const double to = inWholePixels(*this, true, home, home + around(SWAY_DISTANCE));
+    ticker().tween(this, share(this), duration(), {.x = to, .frameInterval = SWAY_FRAME, .wholePixels = true});
     return home;
 }
 
