@@ -18,7 +18,8 @@ from pathlib import Path
 MENU_LINE = "[object ChangeScreenCompletedCMD] | MainMenuScreenMed"
 # Long enough for the menu's sign-in question to come to rest, and for the server to settle on its stream.
 SETTLING = 4.0
-# Many of the batches in which the music is decoded, 2.7 s each, so that the window does not catch one more by chance.
+# Music without its frames is decoded 2.7 s at a time: many such batches, so that the window does not catch one more by
+# chance.
 WATCHED = 20.0
 SINK = "bench"
 SINK_FORMAT = "format=float32le rate=48000 channels=2"
